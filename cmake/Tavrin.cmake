@@ -1,0 +1,88 @@
+# Building blocks for the subsystem folders. Include paths are rooted at the source tree:
+# #include "option/settings/settings_block.h".
+#
+#   tavrin_library(<name> [SOURCES ...] [WIN32_SOURCES ...] [DEPS ...] [WIN32_LIBS ...])
+#       A static library. SOURCES are portable and build in both presets; WIN32_SOURCES
+#       (files under a win32/ folder) and WIN32_LIBS (system import libraries) only in win32.
+#   tavrin_host_test(<name> SOURCES ... [DEPS ...])
+#       A GoogleTest program of portable tests, built and run natively (host preset).
+#   tavrin_win32_test(<name> SOURCES ... [DEPS ...] [WIN32_LIBS ...] [SERIAL] [TIMEOUT s])
+#       One Windows test program of an area, one ctest entry, run through Wine (win32 preset).
+#       SERIAL: it starts processes or uses the shared display, pointer, named objects or
+#       window titles, so it holds the desktop lock and runs alone among such tests.
+#
+# In the win32 preset every program, DLL and test lands in ${CMAKE_BINARY_DIR}/bin, so a test
+# finds the deliverables (lan.dll, OSD.exe, Option.exe) in its own folder, as a user has them.
+
+if(TAVRIN_WIN32)
+  set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+endif()
+
+function(tavrin_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wno-sign-conversion)
+endfunction()
+
+function(tavrin_sanitize target)
+  if(TAVRIN_SANITIZE AND NOT TAVRIN_WIN32)
+    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+  endif()
+endfunction()
+
+function(tavrin_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;WIN32_SOURCES;DEPS;WIN32_LIBS")
+  set(sources ${arg_SOURCES})
+  if(TAVRIN_WIN32)
+    list(APPEND sources ${arg_WIN32_SOURCES})
+  endif()
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${arg_DEPS})
+    if(TAVRIN_WIN32)
+      target_link_libraries(${name} PUBLIC ${arg_WIN32_LIBS})
+    endif()
+    tavrin_warnings(${name})
+    tavrin_sanitize(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE ${arg_DEPS})
+  endif()
+endfunction()
+
+function(tavrin_host_test name)
+  if(TAVRIN_WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPS")
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_DEPS} GTest::gmock GTest::gtest_main)
+  tavrin_warnings(${name})
+  tavrin_sanitize(${name})
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} DISCOVERY_TIMEOUT 30)
+endfunction()
+
+function(tavrin_win32_test name)
+  if(NOT TAVRIN_WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "SOURCES;DEPS;WIN32_LIBS")
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_DEPS} ${arg_WIN32_LIBS} GTest::gmock GTest::gtest_main)
+  tavrin_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS win32)
+  if(arg_SERIAL)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+  endif()
+endfunction()
