@@ -69,7 +69,7 @@ bool NamesMatch(std::u16string_view libraryName, std::u16string_view name) {
 
 bool MacroNameExists(const MacroLibrary& library, std::u16string_view name) {
     for (std::size_t i = 0; i < library.size(); ++i) {
-        if (NamesMatch(RecordName(*library.MacroAt(i)), name)) return true;
+        if (NamesMatch(RecordName(library[i]), name)) return true;
     }
     return false;
 }
@@ -78,7 +78,7 @@ MacroMatch FindMacroForKey(const MacroLibrary& library, const KeyAssignment& ent
     MacroMatch match;
     const std::u16string_view name = EntryName(entry);
     for (std::size_t i = 0; i < library.size(); ++i) {
-        const MacroRecord& record = *library.MacroAt(i);
+        const MacroRecord& record = library[i];
         if (!NamesMatch(RecordName(record), name)) continue;
         match.found = true;
         match.index = static_cast<int>(i);
@@ -128,7 +128,7 @@ void ImportMacrosFromKeys(MacroLibrary& library, const SettingsBlock& working) {
             if (taken[index]) continue;
             taken[index] = true;
             if (!match.identical) {
-                MacroRecord& record = *library.MacroAt(index);
+                MacroRecord& record = library[index];
                 std::copy(std::begin(entry.events), std::end(entry.events), record.events);
                 record.eventCount = UsableEventCount(entry.count);
                 record.repeatCount = entry.repeatCount;
@@ -149,7 +149,7 @@ void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) 
             if (!match.found) {
                 RevertMacroKey(profile, slot);
             } else {
-                const MacroRecord& record = *library.MacroAt(static_cast<std::size_t>(match.index));
+                const MacroRecord& record = library[static_cast<std::size_t>(match.index)];
                 entry.count = static_cast<std::uint16_t>(UsableEventCount(record.eventCount));
                 CopyMacroNameIntoEntry(entry, record);
                 std::copy(std::begin(record.events), std::end(record.events), entry.events);

@@ -20,6 +20,10 @@ public:
     MacroRecord* MacroAt(std::size_t position);
     const MacroRecord* MacroAt(std::size_t position) const;
 
+    // A position known to exist.
+    MacroRecord& operator[](std::size_t position) { return *records_[position]; }
+    const MacroRecord& operator[](std::size_t position) const { return *records_[position]; }
+
     MacroRecord& Append(const MacroRecord& record);
     void RemoveMacroAt(std::size_t position);
     void FreeMacroLibrary() { records_.clear(); }
