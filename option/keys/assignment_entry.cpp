@@ -104,6 +104,8 @@ void RevertMacroKey(ProfileRecord& profile, int entry) {
     DecrementTotal(profile);
 }
 
+void RepairTotalMacro(ProfileRecord& profile) { profile.TotalMacro = CountEntriesInUse(profile); }
+
 KeyCode FillKeyCombination(KeyAssignment& pending, std::span<const KeyCode> keys) {
     if (keys.size() <= 1) {
         pending.action = kActionPlainKey;

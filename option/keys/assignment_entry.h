@@ -67,6 +67,10 @@ bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result,
 // Gives a macro key back its default code and frees its entry.
 void RevertMacroKey(ProfileRecord& profile, int entry);
 
+// Images from outside may carry a "TotalMacro" that is not the number of entries in use; the
+// count is derived again from the entry codes.
+void RepairTotalMacro(ProfileRecord& profile);
+
 // Captured keys of the keyboard-key panel: one key is a plain code (returned), two to four fill
 // `pending` as a combination and return kResultInPendingEntry.
 KeyCode FillKeyCombination(KeyAssignment& pending, std::span<const KeyCode> keys);
