@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "option/keys/key_catalogue.h"
+
 namespace tavrin {
 namespace {
 
@@ -117,6 +119,18 @@ KeyCode FillKeyCombination(KeyAssignment& pending, std::span<const KeyCode> keys
     for (std::size_t i = 0; i < kComboKeySlots; ++i) pending.keys[i] = i < n ? keys[i] : 0;
     pending.count = static_cast<std::uint16_t>(n);
     return kResultInPendingEntry;
+}
+
+std::u16string KeyCombinationText(const KeyAssignment& entry, const KeyboardLayout& layout,
+                                  const LanguageLookup& language) {
+    std::u16string text;
+    for (const std::uint16_t key : entry.keys) {
+        // Slots past the count are 0; anything above a byte is no key code.
+        if (key == 0 || key > 0xFF) continue;
+        if (!text.empty()) text += u'+';
+        text += KeyCodeName(static_cast<KeyCode>(key), layout, language);
+    }
+    return text;
 }
 
 }  // namespace tavrin

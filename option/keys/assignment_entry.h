@@ -3,10 +3,13 @@
 // than one byte one of the profile's 30 KeyAssignment entries, pointed to by entry code 152 + n.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "option/app/language.h"
 #include "option/keys/key_assignment.h"
 #include "option/keys/key_code.h"
+#include "option/keys/keyboard_layout.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
@@ -74,5 +77,9 @@ void RepairTotalMacro(ProfileRecord& profile);
 // Captured keys of the keyboard-key panel: one key is a plain code (returned), two to four fill
 // `pending` as a combination and return kResultInPendingEntry.
 KeyCode FillKeyCombination(KeyAssignment& pending, std::span<const KeyCode> keys);
+
+// The text of a key combination: the names of its nonzero keys joined by "+" ("L_Shift+A").
+std::u16string KeyCombinationText(const KeyAssignment& entry, const KeyboardLayout& layout,
+                                  const LanguageLookup& language);
 
 }  // namespace tavrin

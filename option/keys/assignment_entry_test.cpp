@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "option/keys/table_keyboard_layout.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {
@@ -189,6 +190,33 @@ TEST_F(AssignmentEntryTest, OutOfRangeInputsStoreNothing) {
     Profile().TotalMacro = 0;
     RevertMacroKey(Profile(), 0);
     EXPECT_EQ(Profile().TotalMacro, 0);
+}
+
+TEST_F(AssignmentEntryTest, CombinationTextJoinsTheNamesOfItsKeys) {
+    const TableKeyboardLayout us = UsLayout();
+    const TableKeyboardLayout german = GermanLayout();
+    struct Case {
+        std::vector<KeyCode> keys;
+        const KeyboardLayout& layout;
+        std::u16string text;
+    } cases[] = {
+        {{225, 4}, us, u"L_Shift+A"},
+        {{226, 229, 58}, us, u"L_Alt+R_Shift+F1"},
+        {{230, 28}, german, u"R_Alt+Z"},  // the key that German prints Z on
+        {{20}, us, u"Q"},
+    };
+    for (const Case& c : cases) {
+        KeyAssignment pending{};
+        FillKeyCombination(pending, c.keys);
+        if (c.keys.size() == 1) pending.keys[0] = c.keys[0];
+        EXPECT_EQ(KeyCombinationText(pending, c.layout, NoLanguage()), c.text);
+    }
+    KeyAssignment hostile{};
+    hostile.keys[0] = 4;
+    hostile.keys[1] = 0;
+    hostile.keys[2] = 0x1234;
+    hostile.keys[3] = 5;
+    EXPECT_EQ(KeyCombinationText(hostile, us, NoLanguage()), u"A+B");
 }
 
 }  // namespace
