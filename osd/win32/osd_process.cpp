@@ -16,8 +16,8 @@ std::wstring ParentOf(const std::wstring& folder) {
 
 void RemoveTree(const std::wstring& folder) {
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return;
+  const FindHandle search(FindFirstFileW((folder + L"*").c_str(), &found));
+  if (!search) return;
   do {
     const std::wstring name = found.cFileName;
     if (name == L"." || name == L"..") continue;
@@ -27,8 +27,7 @@ void RemoveTree(const std::wstring& folder) {
     } else {
       DeleteFileW((folder + name).c_str());
     }
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.Get(), &found));
 }
 
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
@@ -87,13 +86,12 @@ std::wstring PrepareCase(const std::wstring& name, const std::optional<std::stri
 std::vector<std::wstring> FilesIn(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW((folder + L"*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  const FindHandle search(FindFirstFileW((folder + L"*").c_str(), &found));
+  if (!search) return names;
   do {
     const std::wstring name = found.cFileName;
     if (name != L"." && name != L"..") names.push_back(name);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (FindNextFileW(search.Get(), &found));
   return names;
 }
 
@@ -238,35 +236,31 @@ RECT WindowRect(HWND window) {
 }
 
 COLORREF ScreenPixel(int x, int y) {
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, x, y);
-  ReleaseDC(nullptr, screen);
-  return colour;
+  const WindowDc screen(nullptr);
+  return GetPixel(screen.Get(), x, y);
 }
 
 bool ScreenHasColour(const RECT& area, COLORREF colour) {
-  HDC screen = GetDC(nullptr);
+  const WindowDc screen(nullptr);
   bool found = false;
   for (int y = area.top; y < area.bottom && !found; ++y) {
     for (int x = area.left; x < area.right && !found; ++x) {
-      found = GetPixel(screen, x, y) == colour;
+      found = GetPixel(screen.Get(), x, y) == colour;
     }
   }
-  ReleaseDC(nullptr, screen);
   return found;
 }
 
 SIZE OverlayTextSize(std::wstring_view text) {
-  HDC screen = GetDC(nullptr);
+  const WindowDc screen(nullptr);
   const GdiObject font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
                                    DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                                    DEFAULT_QUALITY, DEFAULT_PITCH, L""));
   SIZE size{};
   {
-    const Selection selected(screen, font.Get());
-    GetTextExtentPoint32W(screen, text.data(), static_cast<int>(text.size()), &size);
+    const Selection selected(screen.Get(), font.Get());
+    GetTextExtentPoint32W(screen.Get(), text.data(), static_cast<int>(text.size()), &size);
   }
-  ReleaseDC(nullptr, screen);
   return size;
 }
 
@@ -281,18 +275,15 @@ bool SaveScreenshot(const std::wstring& path) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  const GdiObject section(CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  const WindowDc screen(nullptr);
+  const GdiObject section(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!section) return false;
+  const MemoryDc memory(CreateCompatibleDC(screen.Get()));
   bool copied = false;
-  if (section) {
-    HDC memory = CreateCompatibleDC(screen);
-    {
-      const Selection selected(memory, section.Get());
-      copied = BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY) != 0;
-    }
-    DeleteDC(memory);
+  if (memory) {
+    const Selection selected(memory.Get(), section.Get());
+    copied = BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), 0, 0, SRCCOPY) != 0;
   }
-  ReleaseDC(nullptr, screen);
   if (!copied) return false;
   GdiFlush();
 

@@ -200,22 +200,25 @@ TEST(OsdProgram, HiddenWindowIsAZeroSizedTopMostPopup) {
 
 TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
   const std::wstring exe = TestFolder() + L"OSD.exe";
-  HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-  ASSERT_NE(module, nullptr);
+  const ModuleHandle module(LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  ASSERT_TRUE(module);
   for (int size : {16, 32, 48}) {
     SCOPED_TRACE(size);
-    HICON icon = static_cast<HICON>(LoadImageW(module, MAKEINTRESOURCEW(101), IMAGE_ICON, size,
-                                               size, LR_DEFAULTCOLOR));
-    ASSERT_NE(icon, nullptr);
+    const IconHandle icon(static_cast<HICON>(LoadImageW(
+        module.Get(), MAKEINTRESOURCEW(101), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    ASSERT_TRUE(icon);
     // Drawn on black: the tile's purple and the white lettering must both be there.
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP dib = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, dib);
-    ASSERT_TRUE(DrawIconEx(memory, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL));
+    const WindowDc screen(nullptr);
+    const MemoryDc memory(CreateCompatibleDC(screen.Get()));
+    const GdiObject dib(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(memory && dib);
+    {
+      const Selection selected(memory.Get(), dib.Get());
+      ASSERT_TRUE(DrawIconEx(memory.Get(), 0, 0, icon.Get(), size, size, 0, nullptr, DI_NORMAL));
+    }
     GdiFlush();
     int purple = 0, white = 0;
     const auto* pixel = static_cast<const std::uint8_t*>(bits);
@@ -226,13 +229,7 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
     }
     EXPECT_GT(purple, size * size / 4);
     EXPECT_GT(white, size * size / 40);
-    SelectObject(memory, old);
-    DeleteObject(dib);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    DestroyIcon(icon);
   }
-  FreeLibrary(module);
 
   DWORD ignored = 0;
   const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);

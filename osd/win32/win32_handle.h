@@ -60,7 +60,37 @@ struct GdiObjectTraits {
 };
 using GdiObject = UniqueHandle<HGDIOBJ, GdiObjectTraits>;
 
-// A window's drawing context from GetDC, released on destruction.
+struct FindTraits {
+  static bool Valid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
+  static void Close(HANDLE h) { FindClose(h); }
+};
+using FindHandle = UniqueHandle<HANDLE, FindTraits>;
+
+struct ModuleTraits {
+  static bool Valid(HMODULE h) { return h != nullptr; }
+  static void Close(HMODULE h) {
+    if (!FreeLibrary(h)) TraceFailure(L"FreeLibrary");
+  }
+};
+using ModuleHandle = UniqueHandle<HMODULE, ModuleTraits>;
+
+struct IconTraits {
+  static bool Valid(HICON h) { return h != nullptr; }
+  static void Close(HICON h) {
+    if (!DestroyIcon(h)) TraceFailure(L"DestroyIcon");
+  }
+};
+using IconHandle = UniqueHandle<HICON, IconTraits>;
+
+struct MemoryDcTraits {
+  static bool Valid(HDC h) { return h != nullptr; }
+  static void Close(HDC h) {
+    if (!DeleteDC(h)) TraceFailure(L"DeleteDC");
+  }
+};
+using MemoryDc = UniqueHandle<HDC, MemoryDcTraits>;
+
+// A window's drawing context from GetDC (the screen's for no window), released on destruction.
 class WindowDc {
  public:
   explicit WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {
