@@ -10,7 +10,7 @@ namespace tavrin {
 
 class Session {
 public:
-    Session(ProgramState& state, DeviceChannel& channel, SettingsFiles& files, SessionView& view,
+    Session(ProgramState& state, DeviceChannel& channel, SettingsStore& files, SessionView& view,
             const Clock& clock, const LanguageLookup& language)
         : state_(state), channel_(channel), files_(files), view_(view), clock_(clock),
           language_(language) {}
@@ -45,7 +45,7 @@ private:
 
     ProgramState& state_;
     DeviceChannel& channel_;
-    SettingsFiles& files_;
+    SettingsStore& files_;
     SessionView& view_;
     const Clock& clock_;
     const LanguageLookup& language_;

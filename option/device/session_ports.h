@@ -8,9 +8,9 @@
 namespace tavrin {
 
 // The configuration, profile and macro files of the program folder.
-class SettingsFiles {
+class SettingsStore {
 public:
-    virtual ~SettingsFiles() = default;
+    virtual ~SettingsStore() = default;
     virtual void LoadAllSettings(SettingsBlock& block) = 0;
     virtual void SaveAllSettings(const SettingsBlock& block) = 0;
     virtual void LoadOsdSettings(ProgramState& state) = 0;

@@ -51,7 +51,7 @@ public:
 };
 
 // Keeps "files" in memory; the real files have their own tests.
-class FakeFiles final : public SettingsFiles {
+class FakeFiles final : public SettingsStore {
 public:
     explicit FakeFiles(Log& log) : log_(log), block(std::make_unique<SettingsBlock>()) {
         ClearSettingsBlock(*block);
