@@ -213,6 +213,32 @@ bool Window::FilterMessage(MSG& message) {
 }
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    HWND child = nullptr;
+    switch (message) {
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU) child = item->hwndItem;
+        break;
+    }
+    case WM_MEASUREITEM: {
+        const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
+        if (item->CtlType != ODT_MENU && handle_ != nullptr) child = GetDlgItem(handle_, static_cast<int>(item->CtlID));
+        break;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSTATIC:
+        child = reinterpret_cast<HWND>(lParam);
+        break;
+    default:
+        break;
+    }
+    if (child != nullptr && child != handle_ && FromHandle(child) != nullptr) {
+        const LRESULT reflected = SendMessageW(child, kReflectedBase + message, wParam, lParam);
+        if (message == WM_DRAWITEM || message == WM_MEASUREITEM) return TRUE;
+        if (reflected != 0) return reflected;  // a colour brush; 0 means the control left it
+    }
     switch (kind_) {
     case Kind::Dialog:
         if (deferDefault_ != nullptr) *deferDefault_ = true;

@@ -20,6 +20,32 @@
 
 namespace tavrin {
 
+// Notifications that a parent sends to its own child controls, reflected back to the control
+// that they concern (WM_DRAWITEM, WM_MEASUREITEM, WM_CTLCOLOR*): the control receives
+// kReflectedBase + the original message number with the original parameters.
+inline constexpr UINT kReflectedBase = 0x2000;
+
+// A window that is not a Window object (a tooltip, for example), destroyed with its owner object.
+class OwnedWindow {
+public:
+    OwnedWindow() noexcept = default;
+    explicit OwnedWindow(HWND window) noexcept : window_(window) {}
+    OwnedWindow(const OwnedWindow&) = delete;
+    OwnedWindow& operator=(const OwnedWindow&) = delete;
+    ~OwnedWindow() {
+        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+    }
+    HWND Get() const noexcept { return window_; }
+    explicit operator bool() const noexcept { return window_ != nullptr; }
+    void Reset(HWND window = nullptr) noexcept {
+        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
+        window_ = window;
+    }
+
+private:
+    HWND window_ = nullptr;
+};
+
 class Window {
 public:
     Window() noexcept = default;
@@ -70,7 +96,8 @@ protected:
     // window they were meant for, so an edit field inside the dialog still sees them.
     virtual bool FilterMessage(MSG& message);
 
-    // The default processing of the window's kind: DefWindowProcW, the control's own procedure
+    // The default processing of the window's kind; before it, notifications that belong to a
+    // child Window are reflected to it (kReflectedBase): DefWindowProcW, the control's own procedure
     // for subclassed controls, or the dialog manager's (deferred, see OnMessage).
     LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
