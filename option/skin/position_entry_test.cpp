@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{u"N,-5,+6,7,8,", u"N", {-5, 6, 2, 14}, u""},
         // Name without numbers.
         PositionCase{u"OnlyName,", u"OnlyName", {0, 0, 0, 0}, u""}),
-    [](const ::testing::TestParamInfo<PositionCase>& info) { return "Row" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PositionCase>& row) { return "Row" + std::to_string(row.index); });
 
 TEST(PositionEntryTest, CutsLongNameAndTip) {
     const std::u16string name(50, u'n');
