@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "option/settings/file_replace.h"
+#include "option/settings/file_store.h"
 #include "option/settings/profile_files.h"
 
 namespace tavrin {
@@ -36,7 +36,7 @@ bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files,
     block.CurrentProfile = files.Config().ReadInt(kSetting, u"CurrentProfile", -1);
     for (int i = 0; i < kProfileCount; ++i) {
         std::string bytes;
-        if (ReadFileBytes(files.ProfilePath(i), bytes) == ReadResult::Read) {
+        if (files.ports.store.Read(files.ProfilePath(i), bytes) == ReadResult::Read) {
             ReadProfileKeys(IniDocument::Parse(bytes, files.ports.codec), block.profiles[i]);
         } else {
             DefaultProfile(block.profiles[i], i, language);

@@ -18,7 +18,7 @@ using testing::ScratchFolder;
 using testing::WriteAll;
 
 const Windows1252Codec kCodec;
-const RenameFileReplacer kReplacer;
+const PortableFileStore kStore;
 
 class TableLanguage final : public LanguageLookup {
 public:
@@ -30,7 +30,7 @@ public:
 struct ConfigFileTest : ::testing::Test {
     ConfigFileTest() { std::filesystem::create_directory(folder / "config"); }
     ScratchFolder folder;
-    SettingsFiles files{folder.Path(), IniPorts{kCodec, kReplacer}};
+    SettingsFiles files{folder.Path(), IniPorts{kCodec, kStore}};
     TableLanguage language;
 };
 

@@ -1,5 +1,8 @@
 #include "option/settings/ini_document.h"
 
+#include <array>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "option/settings/text_field.h"
@@ -43,10 +46,29 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
 std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
 
 void AppendUtf16(std::u16string_view text, std::string& out) {
-    for (const char16_t c : text) {
-        out.push_back(static_cast<char>(c & 0xFF));
-        out.push_back(static_cast<char>(c >> 8));
+    const std::size_t at = out.size();
+    out.resize(at + 2 * text.size());
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!text.empty()) std::memcpy(out.data() + at, text.data(), 2 * text.size());
+    } else {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            out[at + 2 * i] = static_cast<char>(text[i] & 0xFF);
+            out[at + 2 * i + 1] = static_cast<char>(text[i] >> 8);
+        }
     }
+}
+
+std::u16string FromUtf16(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!text.empty()) std::memcpy(text.data(), bytes.data(), 2 * text.size());
+    } else {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                            static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        }
+    }
+    return text;
 }
 
 void AppendUtf8(std::u16string_view text, std::string& out) {
@@ -111,12 +133,19 @@ std::u16string DecodeUtf8(std::string_view s) {
     return out;
 }
 
-int HexDigit(char16_t c) {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    return -1;
-}
+// -1 for a character that is no hexadecimal digit.
+constexpr std::array<signed char, 128> kHexValue = [] {
+    std::array<signed char, 128> table{};
+    for (auto& v : table) v = -1;
+    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['A' + i] = static_cast<signed char>(10 + i);
+        table['a' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+int HexDigit(char16_t c) { return c < 128 ? kHexValue[c] : -1; }
 
 // A line break inside a value would end the line early and let the rest be read as a line of
 // its own (another key, or a section); such characters are written as blanks.
@@ -132,7 +161,10 @@ std::u16string StorableText(std::u16string_view text) {
     const bool changedByReader =
         IsBlank(value.front()) || IsBlank(value.back()) ||
         (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front());
-    if (changedByReader) value = u'"' + value + u'"';
+    if (changedByReader) {
+        value.insert(value.begin(), u'"');
+        value.push_back(u'"');
+    }
     return value;
 }
 
@@ -144,19 +176,17 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.encoding_ = IniEncoding::Utf16;
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
-        const std::size_t units = body.size() / 2;
-        if (body.size() % 2 != 0) doc.tail_.assign(body.substr(body.size() - 1));
-        auto unit = [&](std::size_t i) {
-            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
-                                         static_cast<unsigned char>(body[2 * i + 1]) << 8);
-        };
+        if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
+        const std::u16string all = FromUtf16(body);
+        const std::u16string_view units = all;
         std::size_t i = 0;
-        while (i < units) {
+        while (i < units.size()) {
             Line line;
             const std::size_t start = i;
-            while (i < units && unit(i) != u'\r' && unit(i) != u'\n') line.text.push_back(unit(i++));
-            if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
-            if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
+            while (i < units.size() && units[i] != u'\r' && units[i] != u'\n') ++i;
+            line.text.assign(units.substr(start, i - start));
+            if (i < units.size() && units[i] == u'\r') line.ending.push_back(units[i++]);
+            if (i < units.size() && units[i] == u'\n') line.ending.push_back(units[i++]);
             line.bytes.assign(body.substr(2 * start, 2 * (i - start)));
             Classify(line);
             doc.lines_.push_back(std::move(line));
@@ -307,13 +337,15 @@ bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view ke
     const std::u16string_view value = Value(lines_[i]);
     if (value.size() != 2 * size + 2) return false;
     unsigned sum = 0;
-    for (std::size_t k = 0; k < value.size(); k += 2) {
-        const int high = HexDigit(value[k]);
-        const int low = HexDigit(value[k + 1]);
-        if (high < 0 || low < 0) return false;
-        if (k < 2 * size) sum += static_cast<unsigned>(high * 16 + low);
-        else if (static_cast<unsigned>(high * 16 + low) != (sum & 0xFF)) return false;
+    int invalid = 0;  // negative once any digit was not hexadecimal
+    for (std::size_t k = 0; k < 2 * size; k += 2) {
+        const int high = HexDigit(value[k]), low = HexDigit(value[k + 1]);
+        invalid |= high | low;
+        sum += static_cast<unsigned>(high * 16 + low);
     }
+    const int checkHigh = HexDigit(value[2 * size]), checkLow = HexDigit(value[2 * size + 1]);
+    if ((invalid | checkHigh | checkLow) < 0) return false;
+    if (static_cast<unsigned>(checkHigh * 16 + checkLow) != (sum & 0xFF)) return false;
     auto* out = static_cast<unsigned char*>(destination);
     for (std::size_t k = 0; k < size; ++k) {
         out[k] = static_cast<unsigned char>(HexDigit(value[2 * k]) * 16 + HexDigit(value[2 * k + 1]));
@@ -380,7 +412,8 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
         SetLine(line, std::move(text), line.ending);
         return;
     }
-    std::u16string keyLine = std::u16string(key) + u"=" + std::u16string(value);
+    std::u16string keyLine(key);
+    keyLine.append(1, u'=').append(value);
     const Range range = SectionRange(section);
     if (range.found) {
         // After the section's last key, so that blank lines and comments that lead into the
@@ -392,7 +425,9 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
         InsertLine(at, std::move(keyLine));
         return;
     }
-    InsertLine(lines_.size(), u"[" + std::u16string(section) + u"]");
+    std::u16string header(1, u'[');
+    header.append(section).push_back(u']');
+    InsertLine(lines_.size(), std::move(header));
     InsertLine(lines_.size(), std::move(keyLine));
 }
 
@@ -410,16 +445,15 @@ void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view k
                               const void* source, std::size_t size) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     const auto* bytes = static_cast<const unsigned char*>(source);
-    std::u16string value;
-    value.reserve(2 * size + 2);
+    std::u16string value(2 * size + 2, u'0');
     unsigned sum = 0;
     for (std::size_t k = 0; k < size; ++k) {
-        value.push_back(kDigits[bytes[k] >> 4]);
-        value.push_back(kDigits[bytes[k] & 0x0F]);
+        value[2 * k] = kDigits[bytes[k] >> 4];
+        value[2 * k + 1] = kDigits[bytes[k] & 0x0F];
         sum += bytes[k];
     }
-    value.push_back(kDigits[(sum >> 4) & 0x0F]);
-    value.push_back(kDigits[sum & 0x0F]);
+    value[2 * size] = kDigits[(sum >> 4) & 0x0F];
+    value[2 * size + 1] = kDigits[sum & 0x0F];
     WriteValue(section, key, value);
 }
 

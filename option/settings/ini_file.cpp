@@ -4,7 +4,7 @@ namespace tavrin {
 
 std::optional<IniDocument> IniFile::Load() const {
     std::string bytes;
-    switch (ReadFileBytes(path_, bytes)) {
+    switch (ports_.store.Read(path_, bytes)) {
         case ReadResult::Read: return IniDocument::Parse(bytes, ports_.codec);
         case ReadResult::Missing: return IniDocument(ports_.codec);
         case ReadResult::Unreadable: break;
@@ -13,7 +13,7 @@ std::optional<IniDocument> IniFile::Load() const {
 }
 
 bool IniFile::Save(const IniDocument& document) const {
-    return ports_.replacer.Replace(path_, document.Serialize());
+    return ports_.store.Replace(path_, document.Serialize());
 }
 
 IniDocument IniFile::LoadForReading() const {

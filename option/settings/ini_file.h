@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "option/settings/file_replace.h"
+#include "option/settings/file_store.h"
 #include "option/settings/ini_document.h"
 #include "option/settings/text_codec.h"
 
@@ -18,7 +18,7 @@ namespace tavrin {
 // The two seams of every file access: the ANSI code page and the file replace.
 struct IniPorts {
     const TextCodec& codec;
-    const FileReplacer& replacer;
+    const FileStore& store;
 };
 
 class IniFile {

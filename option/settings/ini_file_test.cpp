@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "option/settings/file_replace.h"
+#include "option/settings/file_store.h"
 #include "option/settings/settings_files_test_support.h"
 
 namespace tavrin {
@@ -13,36 +13,36 @@ using testing::ScratchFolder;
 using testing::WriteAll;
 
 const Windows1252Codec kCodec;
-const RenameFileReplacer kReplacer;
-const IniPorts kPorts{kCodec, kReplacer};
+const PortableFileStore kStore;
+const IniPorts kPorts{kCodec, kStore};
 
-TEST(FileReplaceTest, ReplacesTheFileAndLeavesNoTemporary) {
+TEST(FileStoreTest, ReplacesTheFileAndLeavesNoTemporary) {
     ScratchFolder folder;
     const auto target = folder / "config.ini";
     WriteAll(target, "old");
-    EXPECT_TRUE(kReplacer.Replace(target, "new content"));
+    EXPECT_TRUE(kStore.Replace(target, "new content"));
     EXPECT_EQ(ReadAll(target), "new content");
     EXPECT_FALSE(std::filesystem::exists(TemporaryFor(target)));
 }
 
-TEST(FileReplaceTest, AFailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
+TEST(FileStoreTest, AFailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
     ScratchFolder folder;
     // The temporary cannot be created: its name is taken by a folder.
     const auto blocked = folder / "blocked.ini";
     WriteAll(blocked, "old");
     std::filesystem::create_directories(TemporaryFor(blocked) / "inside");
-    EXPECT_FALSE(kReplacer.Replace(blocked, "new"));
+    EXPECT_FALSE(kStore.Replace(blocked, "new"));
     EXPECT_EQ(ReadAll(blocked), "old");
 
     // The move fails: the target is a folder that is not empty.
     const auto folderTarget = folder / "folder.ini";
     std::filesystem::create_directories(folderTarget / "inside");
-    EXPECT_FALSE(kReplacer.Replace(folderTarget, "new"));
+    EXPECT_FALSE(kStore.Replace(folderTarget, "new"));
     EXPECT_TRUE(std::filesystem::is_directory(folderTarget / "inside"));
     EXPECT_FALSE(std::filesystem::exists(TemporaryFor(folderTarget)));
 
     // The folder does not exist.
-    EXPECT_FALSE(kReplacer.Replace(folder / "missing" / "x.ini", "new"));
+    EXPECT_FALSE(kStore.Replace(folder / "missing" / "x.ini", "new"));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 

@@ -18,14 +18,17 @@ using testing::ToUtf8;
 using testing::WriteAll;
 
 const Windows1252Codec kCodec;
-const RenameFileReplacer kReplacer;
-const IniPorts kPorts{kCodec, kReplacer};
+const PortableFileStore kStore;
+const IniPorts kPorts{kCodec, kStore};
 
-class CountingReplacer final : public FileReplacer {
+class CountingStore final : public FileStore {
 public:
+    ReadResult Read(const std::filesystem::path& path, std::string& out) const override {
+        return kStore.Read(path, out);
+    }
     bool Replace(const std::filesystem::path& target, std::string_view bytes) const override {
         ++count;
-        return kReplacer.Replace(target, bytes);
+        return kStore.Replace(target, bytes);
     }
     mutable int count = 0;
 };
@@ -65,7 +68,7 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
 
     const auto batched = folder / "batched.gkp";
     WriteAll(batched, start);
-    CountingReplacer counting;
+    CountingStore counting;
     ASSERT_TRUE(SaveProfileFile(record, batched, IniPorts{kCodec, counting}));
     EXPECT_EQ(counting.count, 1);
 

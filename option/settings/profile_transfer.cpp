@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "option/settings/file_replace.h"
+#include "option/settings/file_store.h"
 #include "option/settings/ini_document.h"
 #include "option/settings/profile_files.h"
 
@@ -24,9 +24,9 @@ bool IsProfileFileTitle(const std::u16string& title) {
 
 // The copy goes through the crash-safe replace too; a copy onto the file itself is no copy.
 bool CopyFileBytes(std::string_view bytes, const std::filesystem::path& source,
-                   const std::filesystem::path& target, const FileReplacer& replacer) {
+                   const std::filesystem::path& target, const FileStore& store) {
     if (SameExistingFile(source, target)) return true;
-    return replacer.Replace(target, bytes);
+    return store.Replace(target, bytes);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
     IniDocument document(files.ports.codec);
     WriteProfileKeys(document, working.profiles[index]);
     const std::string bytes = document.Serialize();
-    if (!files.ports.replacer.Replace(picked, bytes)) return false;
+    if (!files.ports.store.Replace(picked, bytes)) return false;
 
     WriteProfileFileName(index + 1, title, files);
 
@@ -51,7 +51,7 @@ bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
     if (!IsProfileFileTitle(title)) {
         std::filesystem::path copy = files.programFolder / "config" / picked.stem();
         copy += ".gkp";
-        CopyFileBytes(bytes, picked, copy, files.ports.replacer);
+        CopyFileBytes(bytes, picked, copy, files.ports.store);
     }
     return true;
 }
@@ -63,12 +63,12 @@ bool ImportProfile(ProgramState& state, const std::filesystem::path& picked,
     if (!ValidProfile(index)) return false;
 
     std::string bytes;
-    if (ReadFileBytes(picked, bytes) != ReadResult::Read) return false;
+    if (files.ports.store.Read(picked, bytes) != ReadResult::Read) return false;
     std::filesystem::path copy = files.programFolder / picked.stem();
     copy += ".gkp";
     // Without the copy there is nothing to load: loading a missing file would set every integer
     // of the profile to -1.
-    if (!CopyFileBytes(bytes, picked, copy, files.ports.replacer)) return false;
+    if (!CopyFileBytes(bytes, picked, copy, files.ports.store)) return false;
 
     ReadProfileKeys(IniDocument::Parse(bytes, files.ports.codec), working.profiles[index]);
 

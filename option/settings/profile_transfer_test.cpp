@@ -16,8 +16,8 @@ using testing::ScratchFolder;
 using testing::WriteAll;
 
 const Windows1252Codec kCodec;
-const RenameFileReplacer kReplacer;
-const IniPorts kPorts{kCodec, kReplacer};
+const PortableFileStore kStore;
+const IniPorts kPorts{kCodec, kStore};
 
 struct ProfileTransferTest : ::testing::Test {
     ProfileTransferTest() {

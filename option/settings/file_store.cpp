@@ -1,4 +1,4 @@
-#include "option/settings/file_replace.h"
+#include "option/settings/file_store.h"
 
 #include <fstream>
 #include <system_error>
@@ -15,7 +15,7 @@ namespace {
 // crash soon after the save can leave a renamed but empty file.
 bool FlushToDisk([[maybe_unused]] const std::filesystem::path& path) {
 #if defined(_WIN32)
-    return true;  // the Win32 shell has its own replacer with FlushFileBuffers
+    return true;  // the Win32 shell has its own store with FlushFileBuffers
 #else
     const int fd = ::open(path.c_str(), O_RDONLY);
     if (fd < 0) return false;
@@ -33,7 +33,7 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
     return temporary;
 }
 
-bool RenameFileReplacer::Replace(const std::filesystem::path& target,
+bool PortableFileStore::Replace(const std::filesystem::path& target,
                                  std::string_view bytes) const {
     const std::filesystem::path temporary = TemporaryFor(target);
     std::error_code ignored;
@@ -56,7 +56,7 @@ bool RenameFileReplacer::Replace(const std::filesystem::path& target,
     return false;
 }
 
-ReadResult ReadFileBytes(const std::filesystem::path& path, std::string& out) {
+ReadResult PortableFileStore::Read(const std::filesystem::path& path, std::string& out) const {
     out.clear();
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);
@@ -69,7 +69,7 @@ ReadResult ReadFileBytes(const std::filesystem::path& path, std::string& out) {
     if (size < 0) return ReadResult::Unreadable;
     in.seekg(0, std::ios::beg);
     out.resize(static_cast<std::size_t>(size));
-    in.read(out.data(), size);
+    in.read(out.data(), static_cast<std::streamsize>(size));
     if (in.gcount() != size) {
         out.clear();
         return ReadResult::Unreadable;
