@@ -177,17 +177,19 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
         if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
-        const std::u16string all = FromUtf16(body);
-        const std::u16string_view units = all;
+        const std::size_t units = body.size() / 2;
+        auto unit = [&body](std::size_t i) {
+            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
+                                         static_cast<unsigned char>(body[2 * i + 1]) << 8);
+        };
         std::size_t i = 0;
-        while (i < units.size()) {
+        while (i < units) {
             Line line;
             const std::size_t start = i;
-            while (i < units.size() && units[i] != u'\r' && units[i] != u'\n') ++i;
-            line.text.assign(units.substr(start, i - start));
-            if (i < units.size() && units[i] == u'\r') line.ending.push_back(units[i++]);
-            if (i < units.size() && units[i] == u'\n') line.ending.push_back(units[i++]);
-            line.bytes.assign(body.substr(2 * start, 2 * (i - start)));
+            while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
+            line.text = FromUtf16(body.substr(2 * start, 2 * (i - start)));
+            if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
+            if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
             Classify(line);
             doc.lines_.push_back(std::move(line));
         }
@@ -215,12 +217,22 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
 }
 
 std::string IniDocument::Serialize() const {
+    const bool utf16 = encoding_ == IniEncoding::Utf16;
     std::size_t size = bom_.size() + tail_.size();
-    for (const Line& line : lines_) size += line.bytes.size();
+    for (const Line& line : lines_) {
+        size += utf16 ? 2 * (line.text.size() + line.ending.size()) : line.bytes.size();
+    }
     std::string out;
     out.reserve(size);
     out += bom_;
-    for (const Line& line : lines_) out += line.bytes;
+    for (const Line& line : lines_) {
+        if (utf16) {
+            AppendUtf16(line.text, out);
+            AppendUtf16(line.ending, out);
+        } else {
+            out += line.bytes;
+        }
+    }
     out += tail_;
     return out;
 }
@@ -357,9 +369,7 @@ void IniDocument::EncodeLine(Line& line) {
     line.bytes.clear();
     switch (encoding_) {
         case IniEncoding::Utf16:
-            AppendUtf16(line.text, line.bytes);
-            AppendUtf16(line.ending, line.bytes);
-            return;
+            return;  // UTF-16 lines are their text; Serialize writes them directly
         case IniEncoding::Utf8:
             AppendUtf8(line.text, line.bytes);
             AppendUtf8(line.ending, line.bytes);

@@ -46,7 +46,7 @@ public:
 private:
     enum class Kind { Other, Section, Key, KeyWithoutValue };
     struct Line {
-        std::string bytes;      // as stored, ending included
+        std::string bytes;      // as stored, ending included; unused in UTF-16, which is the text
         std::u16string text;    // decoded, without the ending
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;

@@ -11,6 +11,18 @@ namespace {
 
 bool ValidProfile(int index) { return index >= 0 && index < kProfileCount; }
 
+// The file's name without its extension; unlike path::stem, ".gkp" has the empty title.
+std::u16string TitleOf(const std::filesystem::path& path) {
+    std::u16string name = path.filename().u16string();
+    const std::size_t dot = name.rfind(u'.');
+    if (dot != std::u16string::npos) name.resize(dot);
+    return name;
+}
+
+std::filesystem::path WithExtension(const std::filesystem::path& folder, const std::u16string& title) {
+    return folder / (title + u".gkp");
+}
+
 // "Default0" .. "Default4" are the program's own profile files in "config\".
 bool IsProfileFileTitle(const std::u16string& title) {
     if (title.size() != 8 || title[7] < u'0' || title[7] >= u'0' + kProfileCount) return false;
@@ -36,7 +48,7 @@ bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
     SettingsBlock& working = state.WorkingSettings();
     const int index = working.CurrentProfile;
     if (!ValidProfile(index)) return false;
-    const std::u16string title = picked.stem().u16string();
+    const std::u16string title = TitleOf(picked);
 
     // A fresh document replaces whatever the file held, so no key of an older file survives;
     // the old file stays whole when the write fails.
@@ -49,9 +61,8 @@ bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
 
     // A copy named like one of the five profile files would silently replace another profile.
     if (!IsProfileFileTitle(title)) {
-        std::filesystem::path copy = files.programFolder / "config" / picked.stem();
-        copy += ".gkp";
-        CopyFileBytes(bytes, picked, copy, files.ports.store);
+        CopyFileBytes(bytes, picked, WithExtension(files.programFolder / "config", title),
+                      files.ports.store);
     }
     return true;
 }
@@ -64,8 +75,7 @@ bool ImportProfile(ProgramState& state, const std::filesystem::path& picked,
 
     std::string bytes;
     if (files.ports.store.Read(picked, bytes) != ReadResult::Read) return false;
-    std::filesystem::path copy = files.programFolder / picked.stem();
-    copy += ".gkp";
+    const std::filesystem::path copy = WithExtension(files.programFolder, TitleOf(picked));
     // Without the copy there is nothing to load: loading a missing file would set every integer
     // of the profile to -1.
     if (!CopyFileBytes(bytes, picked, copy, files.ports.store)) return false;

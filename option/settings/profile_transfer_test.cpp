@@ -66,6 +66,16 @@ TEST_F(ProfileTransferTest, ExportNeverReplacesOneOfTheFiveProfileFiles) {
     EXPECT_TRUE(std::filesystem::exists(program / "config" / "Default5.gkp"));
 }
 
+TEST_F(ProfileTransferTest, TheTitleIsTheNameWithoutItsLastExtension) {
+    ASSERT_TRUE(ExportProfile(state, elsewhere / "Race.v2.gkp", files));
+    EXPECT_EQ(files.Config().ReadString(u"Profile3", u"FileName", u"none"), u"Race.v2");
+    EXPECT_TRUE(std::filesystem::exists(program / "config" / "Race.v2.gkp"));
+    // The dialog's initial name: an empty title.
+    ASSERT_TRUE(ExportProfile(state, elsewhere / ".gkp", files));
+    EXPECT_EQ(files.Config().ReadString(u"Profile3", u"FileName", u"none"), u"");
+    EXPECT_TRUE(std::filesystem::exists(program / "config" / ".gkp"));
+}
+
 TEST_F(ProfileTransferTest, ExportIntoTheConfigFolderItself) {
     const auto picked = program / "config" / "Race.gkp";
     ASSERT_TRUE(ExportProfile(state, picked, files));

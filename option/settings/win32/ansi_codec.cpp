@@ -17,17 +17,19 @@ void ReportFailure(const wchar_t* function) {
 
 }  // namespace
 
+// One conversion call per text: no code page yields more UTF-16 units than it has bytes, and
+// none needs more than four bytes for one unit.
 std::u16string AnsiCodePageCodec::Decode(std::string_view bytes) const {
     if (bytes.empty()) return {};
     const int length = static_cast<int>(bytes.size());
-    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, nullptr, 0);
+    std::u16string text(bytes.size(), u'\0');
+    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length,
+                                          reinterpret_cast<wchar_t*>(text.data()), length);
     if (units <= 0) {
         ReportFailure(L"MultiByteToWideChar");
         return {};
     }
-    std::u16string text(static_cast<std::size_t>(units), u'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, reinterpret_cast<wchar_t*>(text.data()),
-                        units);
+    text.resize(static_cast<std::size_t>(units));
     return text;
 }
 
@@ -39,17 +41,16 @@ bool AnsiCodePageCodec::Encode(std::u16string_view text, std::string& out) const
     const bool utf8 = GetACP() == CP_UTF8;
     const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
     BOOL usedDefault = FALSE;
-    BOOL* used = utf8 ? nullptr : &usedDefault;
-    const int size = WideCharToMultiByte(CP_ACP, flags, wide, length, nullptr, 0, nullptr, used);
-    if (size <= 0 || usedDefault) return false;
     const std::size_t at = out.size();
-    out.resize(at + static_cast<std::size_t>(size));
-    if (WideCharToMultiByte(CP_ACP, flags, wide, length, out.data() + at, size, nullptr, used) !=
-        size) {
-        ReportFailure(L"WideCharToMultiByte");
+    const int room = 4 * length;
+    out.resize(at + static_cast<std::size_t>(room));
+    const int size = WideCharToMultiByte(CP_ACP, flags, wide, length, out.data() + at, room,
+                                         nullptr, utf8 ? nullptr : &usedDefault);
+    if (size <= 0 || usedDefault) {
         out.resize(at);
         return false;
     }
+    out.resize(at + static_cast<std::size_t>(size));
     return true;
 }
 
