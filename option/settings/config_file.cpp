@@ -57,7 +57,7 @@ void LoadOsdSettings(ProgramState& state, const SettingsFiles& files) {
     }
 }
 
-bool SaveOsdSettings(ProgramState& state, const SettingsFiles& files) {
+bool SaveOsdSettings(const ProgramState& state, const SettingsFiles& files) {
     if (!state.osdSettingsLoaded) return true;
     return files.Config().WriteStruct(kOsdSection, kOsdKey, state.OsdSettings().data(),
                                       kOsdSettingsBytes);

@@ -39,7 +39,7 @@ bool WriteProfileFileName(int number, std::u16string_view title, const SettingsF
 void LoadOsdSettings(ProgramState& state, const SettingsFiles& files);
 // Writes the block back only when it was read, so a block that another program stores in a
 // form this one cannot read is never replaced by zeros. True when there was nothing to write.
-bool SaveOsdSettings(ProgramState& state, const SettingsFiles& files);
+bool SaveOsdSettings(const ProgramState& state, const SettingsFiles& files);
 
 using AccessStamp = std::array<std::uint8_t, 16>;
 std::uint32_t SecondsSince1970(std::chrono::system_clock::time_point time);
