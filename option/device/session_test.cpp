@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "option/device/folder_settings_store.h"
 #include "option/keys/assignment_entry.h"
+#include "option/macros/macro_file.h"
+#include "option/settings/profile_files.h"
+#include "option/settings/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {
@@ -292,6 +296,90 @@ TEST_F(SessionTest, ShutdownReleasesTheAreaAndSavesThenFreesTheLibrary) {
     EXPECT_THAT(log, ElementsAre("close", "save macros"));
     EXPECT_EQ(files.savedMacroCount, 1u);
     EXPECT_TRUE(state.Macros().empty());
+}
+
+// The same loop over real files in a scratch program folder.
+class ProfileWord final : public LanguageLookup {
+public:
+    std::u16string Text(unsigned number) const override { return number == 1040 ? u"Profile" : u""; }
+};
+
+class SessionFilesTest : public ::testing::Test {
+protected:
+    SessionFilesTest()
+        : channel(log), view(log), store(SettingsFiles{folder.Path(), {codec, fileStore}}, language),
+          session(state, channel, store, view, clock, language) {
+        channel.present = false;
+        channel.monitorWindow = false;
+    }
+    std::string Config() const { return testing::ReadAll(folder / "config.ini"); }
+    std::unique_ptr<ProfileRecord> LoadProfile(int i) const {
+        auto record = std::make_unique<ProfileRecord>();
+        std::memset(record.get(), 0, sizeof(ProfileRecord));
+        LoadProfileFile(*record, store.Files().ProfilePath(i), {codec, fileStore});
+        return record;
+    }
+
+    Log log;
+    testing::ScratchFolder folder;
+    Windows1252Codec codec;
+    PortableFileStore fileStore;
+    ProfileWord language;
+    ProgramState state;
+    FakeChannel channel;
+    FakeView view;
+    FixedClock clock;
+    FolderSettingsStore store;
+    Session session;
+};
+
+TEST_F(SessionFilesTest, FirstStartGivesFiveDefaultProfilesAndClosingWritesNoSettings) {
+    session.Start();
+    for (int i = 0; i < kProfileCount; ++i) {
+        EXPECT_EQ(TextIn(state.WorkingSettings().profiles[i].ProFileName),
+                  u"Profile #" + std::u16string(1, char16_t(u'1' + i)));
+    }
+    EXPECT_EQ(state.SavedSettings().CurrentProfile, -1);
+    EXPECT_EQ(state.WorkingSettings().CurrentProfile, 0);
+    EXPECT_TRUE(std::filesystem::exists(MacroFilePath(folder.Path())));
+    session.SelectProfile(2);
+    session.Shutdown();
+    EXPECT_FALSE(std::filesystem::exists(folder / "config.ini"));
+    EXPECT_FALSE(std::filesystem::exists(store.Files().ProfilePath(0)));
+}
+
+TEST_F(SessionFilesTest, ApplyAfterSwitchingWritesTheProfileAndTheStamp) {
+    session.Start();
+    session.SelectProfile(3);
+    SetText(state.WorkingSettings().profiles[3].ProFileName, u"Racing");
+    session.Apply(kApplyEdits);
+    const std::string config = Config();
+    EXPECT_NE(config.find("CurrentProfile=3\r\n"), std::string::npos) << config;
+    EXPECT_NE(config.find("[HidAccessCode]"), std::string::npos);
+    EXPECT_EQ(TextIn(LoadProfile(3)->ProFileName), u"Racing");
+    EXPECT_FALSE(session.Busy());
+
+    ProgramState again;
+    Session restarted(again, channel, store, view, clock, language);
+    restarted.Start();
+    EXPECT_EQ(again.WorkingSettings().CurrentProfile, 3);
+    EXPECT_EQ(TextIn(again.WorkingSettings().profiles[3].ProFileName), u"Racing");
+}
+
+TEST_F(SessionFilesTest, ResetLeavesFiveDefaultProfileFiles) {
+    session.Start();
+    StorePlainCode(state.WorkingSettings().profiles[1], 45, 0);
+    state.WorkingSettings().profiles[4].LtTimeout = 3;
+    session.Apply(kApplyEdits);
+    session.ResetAllProfiles();
+    ProfileRecord expected{};
+    for (int i = 0; i < kProfileCount; ++i) {
+        std::memset(&expected, 0, sizeof expected);
+        DefaultProfile(expected, i, language);
+        const auto loaded = LoadProfile(i);
+        EXPECT_EQ(std::memcmp(loaded.get(), &expected, sizeof expected), 0) << i;
+    }
+    EXPECT_NE(Config().find("CurrentProfile=0\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ public:
     IniFile(std::filesystem::path path, IniPorts ports) : path_(std::move(path)), ports_(ports) {}
 
     const std::filesystem::path& Path() const { return path_; }
+    const IniPorts& Ports() const { return ports_; }
 
     // The file as it stands; a missing file is an empty document. Empty when the file exists
     // but cannot be read: writing over it then would lose what it holds.

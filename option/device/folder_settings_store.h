@@ -1,0 +1,39 @@
+#pragma once
+// The apply loop's files: config.ini, the five profile files and config\sequence.dat of one
+// program folder.
+#include <chrono>
+
+#include "option/app/language.h"
+#include "option/device/session_ports.h"
+#include "option/settings/config_file.h"
+
+namespace tavrin {
+
+class FolderSettingsStore final : public SettingsStore {
+public:
+    FolderSettingsStore(SettingsFiles files, const LanguageLookup& language)
+        : files_(std::move(files)), language_(language) {}
+
+    void LoadAllSettings(SettingsBlock& block) override;
+    void SaveAllSettings(const SettingsBlock& block) override;
+    void LoadOsdSettings(ProgramState& state) override;
+    void SaveOsdSettings(const ProgramState& state) override;
+    void WriteAccessStamp(std::uint32_t secondsSince1970) override;
+    void LoadMacroLibrary(MacroLibrary& library) override;
+    void SaveMacroLibrary(const MacroLibrary& library) override;
+
+    const SettingsFiles& Files() const { return files_; }
+
+private:
+    SettingsFiles files_;
+    const LanguageLookup& language_;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::uint32_t SecondsSince1970() const override {
+        return tavrin::SecondsSince1970(std::chrono::system_clock::now());
+    }
+};
+
+}  // namespace tavrin

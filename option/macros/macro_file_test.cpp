@@ -1,0 +1,143 @@
+#include "option/macros/macro_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "option/settings/settings_files_test_support.h"
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+using testing::ReadAll;
+using testing::ScratchFolder;
+using testing::WriteAll;
+
+// A store whose replace always fails, as on a full disk or a read-only folder.
+class FailingStore final : public FileStore {
+public:
+    ReadResult Read(const std::filesystem::path& path, std::string& out) const override {
+        return real.Read(path, out);
+    }
+    bool Replace(const std::filesystem::path&, std::string_view) const override { return false; }
+    PortableFileStore real;
+};
+
+class MacroFileTest : public ::testing::Test {
+protected:
+    IniFile File(const FileStore& s) const { return IniFile(MacroFilePath(folder.Path()), {codec, s}); }
+    IniFile File() const { return File(store); }
+    static MacroRecord Record(std::u16string_view name, int events) {
+        MacroRecord r{};
+        SetText(r.name, name);
+        r.repeatCount = events + 1;
+        r.eventCount = events;
+        for (int i = 0; i < events; ++i) r.events[i] = MacroEvent::Make(static_cast<KeyCode>(4 + i), KeyTransition::Press, 10).value;
+        return r;
+    }
+
+    ScratchFolder folder;
+    Windows1252Codec codec;
+    PortableFileStore store;
+    MacroLibrary library;
+};
+
+TEST_F(MacroFileTest, AnEmptyLibraryIsTheSingleKeyNumber) {
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    EXPECT_EQ(ReadAll(MacroFilePath(folder.Path())), "[Macros]\r\nnumber=0\r\n");
+    library.Append(Record(u"stale", 1));
+    LoadMacroLibrary(library, File());
+    EXPECT_TRUE(library.empty());
+}
+
+TEST_F(MacroFileTest, SavedLibraryLoadsBackByteForByteAndHoldsNothingElse) {
+    for (int i = 0; i < 5; ++i) library.Append(Record(u"Macro " + std::u16string(1, char16_t(u'A' + i)), i * 10));
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    library.RemoveMacroAt(4);
+    library.RemoveMacroAt(3);
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    const std::string text = ReadAll(MacroFilePath(folder.Path()));
+    EXPECT_EQ(text.find("\r\n3="), std::string::npos);  // no record of the larger library is left
+    EXPECT_EQ(text.find("\r\n4="), std::string::npos);
+
+    MacroLibrary loaded;
+    LoadMacroLibrary(loaded, File());
+    ASSERT_EQ(loaded.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&loaded[i], &library[i], sizeof(MacroRecord)), 0);
+}
+
+TEST_F(MacroFileTest, AFailedSaveKeepsTheOldFile) {
+    library.Append(Record(u"kept", 3));
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    const std::string before = ReadAll(MacroFilePath(folder.Path()));
+    library.FreeMacroLibrary();
+    FailingStore failing;
+    EXPECT_FALSE(SaveMacroLibrary(library, File(failing)));
+    EXPECT_EQ(ReadAll(MacroFilePath(folder.Path())), before);
+}
+
+TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
+    library.Append(Record(u"first", 1));
+    library.Append(Record(u"second", 2));
+    library.Append(Record(u"third", 3));
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    std::string text = ReadAll(MacroFilePath(folder.Path()));
+
+    struct Case {
+        const char* what;
+        std::string content;
+        std::vector<std::u16string> names;
+    } cases[] = {
+        {"missing file", "", {}},
+        {"no count", "[Macros]\r\n0=00\r\n", {}},
+        {"negative count", "[Macros]\r\nnumber=-3\r\n", {}},
+        {"bad checksum in the middle",
+         [&] {
+             std::string t = text;
+             const std::size_t at = t.find("\r\n1=") + 4;
+             t[at] = t[at] == '0' ? '1' : '0';
+             return t;
+         }(),
+         {u"first", u"third"}},
+        {"count larger than the file",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("number=3"), 8, "number=2147483647");
+             return t;
+         }(),
+         {u"first", u"second", u"third"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(MacroFilePath(folder.Path()));
+        if (!c.content.empty()) WriteAll(MacroFilePath(folder.Path()), c.content);
+        MacroLibrary loaded;
+        LoadMacroLibrary(loaded, File());
+        ASSERT_EQ(loaded.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(TextIn(loaded[i].name), c.names[i]);
+    }
+}
+
+TEST_F(MacroFileTest, AnUnterminatedNameIsTerminatedOnLoad) {
+    MacroRecord r = Record(u"", 0);
+    std::fill(std::begin(r.name), std::end(r.name), u'z');
+    library.Append(r);
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    MacroLibrary loaded;
+    LoadMacroLibrary(loaded, File());
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(TextIn(loaded[0].name).size(), std::size_t(kMacroRecordNameUnits - 1));
+}
+
+TEST_F(MacroFileTest, AddEmptyMacroSavesAtOnce) {
+    AddEmptyMacro(library, u"New", File());
+    MacroLibrary loaded;
+    LoadMacroLibrary(loaded, File());
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(TextIn(loaded[0].name), u"New");
+    EXPECT_EQ(loaded[0].repeatCount, 0);
+}
+
+}  // namespace
+}  // namespace tavrin
