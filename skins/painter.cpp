@@ -751,9 +751,9 @@ RgbaImage PaintWindow(const WindowLayout& window, State state) {
   for (const Panel& panel : window.panels) PaintPanel(cr, window, panel);
   for (const Control& control : window.controls) PaintControl(cr, control, state);
   if (window.outline == Outline::Rounded) {
-    // a fine accent rim along the outline of top-level windows
+    // a fine rim along the outline of top-level windows, quiet enough for text beside it
     RoundedRect(cr, 0.5, 0.5, window.width - 1, window.height - 1, 12);
-    SetColour(cr, colours::kAccent);
+    SetColour(cr, {38, 41, 46});
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }

@@ -1,4 +1,4 @@
-// The lighting page. The left column holds the choosers and sliders; the colour grid (six
+// The lighting page. The left column (x 41..239, left of the grid) holds the choosers and sliders; the colour grid (six
 // colour sets by eight rows) fills the right. The areas the page covers with black in some
 // modes (the grid, the two-way choice, the lower slider) are black in the pictures too, so the
 // page looks the same whether it covers them or not.
@@ -35,14 +35,14 @@ WindowLayout LightingPageLayout() {
   };
 
   w.controls = {
-      {1, "BUTTON_MODE", {41, 26, 200, 26}, "", Look::Dropdown},
-      {2, "BUTTON_SPEED", {131, 162, 110, 24}, "", Look::Dropdown},
-      {3, "BUTTON_PULSE", {131, 294, 110, 24}, "", Look::Dropdown},
-      {4, "SLIDER_SPEED", {41, 190, 200, 24}, "", Look::SliderTrack},
-      {5, "SLIDER_PULSE", {41, 244, 200, 24}, "", Look::SliderTrack},
-      {65, "BUTTON_TIMEOUT", {41, 76, 200, 26}, "", Look::Dropdown},
+      {1, "BUTTON_MODE", {41, 26, 198, 26}, "", Look::Dropdown},
+      {2, "BUTTON_SPEED", {131, 162, 108, 24}, "", Look::Dropdown},
+      {3, "BUTTON_PULSE", {131, 294, 108, 24}, "", Look::Dropdown},
+      {4, "SLIDER_SPEED", {41, 190, 198, 24}, "", Look::SliderTrack},
+      {5, "SLIDER_PULSE", {41, 244, 198, 24}, "", Look::SliderTrack},
+      {65, "BUTTON_TIMEOUT", {41, 76, 198, 26}, "", Look::Dropdown},
       {63, "BUTTON_CHOICE_0", {47, 116, 92, 30}, "", Look::Choice},
-      {64, "BUTTON_CHOICE_1", {145, 116, 92, 30}, "", Look::Choice},
+      {64, "BUTTON_CHOICE_1", {144, 116, 92, 30}, "", Look::Choice},
   };
   for (int set = 0; set < 6; ++set) {
     for (int row = 0; row < 8; ++row) {
@@ -63,10 +63,9 @@ WindowLayout LightingPageLayout() {
   }
 
   w.textPlaces = {
-      {"mode label", {41, 8, 200, 16}},
-      {"timeout label", {41, 58, 200, 16}},
+      {"mode label", {41, 8, 198, 16}},
+      {"timeout label", {41, 58, 198, 16}},
       {"speed label", {41, 164, 86, 18}},
-      {"speed slider ends", {41, 214, 200, 4}},
       {"pulse slider labels", {45, 222, 192, 18}},
       {"pulse label", {41, 296, 86, 18}},
       {"colour set headings", {kSwatchLeft, 58, 6 * kSwatchPitch - 10, 20}},
