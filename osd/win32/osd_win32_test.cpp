@@ -207,7 +207,8 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
     const IconHandle icon(static_cast<HICON>(LoadImageW(
         module.Get(), MAKEINTRESOURCEW(101), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
     ASSERT_TRUE(icon);
-    // Drawn on black: the tile's purple and the white lettering must both be there.
+    // Drawn on black: the suite's icon look, a dark tile with an accent-blue rim around a
+    // screen whose overlay bar is lit.
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
@@ -220,15 +221,15 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
       ASSERT_TRUE(DrawIconEx(memory.Get(), 0, 0, icon.Get(), size, size, 0, nullptr, DI_NORMAL));
     }
     GdiFlush();
-    int purple = 0, white = 0;
+    int accent = 0, lit = 0;
     const auto* pixel = static_cast<const std::uint8_t*>(bits);
     for (int i = 0; i < size * size; ++i, pixel += 4) {
       const int b = pixel[0], g = pixel[1], r = pixel[2];
-      if (r > 200 && g > 200 && b > 200) ++white;
-      if (r > 110 && r < 170 && g < 80 && b > 200) ++purple;
+      if (b > 140 && b > r + 60) ++accent;
+      if (r < 100 && g > 170 && b > 230) ++lit;
     }
-    EXPECT_GT(purple, size * size / 4);
-    EXPECT_GT(white, size * size / 40);
+    EXPECT_GT(accent, size * size / 20);
+    EXPECT_GT(lit, size * size / 40);
   }
 
   DWORD ignored = 0;
