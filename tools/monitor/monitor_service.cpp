@@ -475,13 +475,22 @@ void MonitorService::StartOsd() {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder_.c_str(), &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                        CREATE_SUSPENDED, nullptr, folder_.c_str(), &startup, &process)) {
         TraceLastError(L"CreateProcessW");
         return;
     }
     ThreadHandle thread(process.hThread);
     osd_.Reset(process.hProcess);
+    osdJob_.Reset(CreateJobObjectW(nullptr, nullptr));
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!osdJob_ ||
+        !SetInformationJobObject(osdJob_.Get(), JobObjectExtendedLimitInformation, &limits,
+                                 sizeof limits) ||
+        !AssignProcessToJobObject(osdJob_.Get(), osd_.Get()))
+        TraceLastError(L"AssignProcessToJobObject");
+    if (ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) TraceLastError(L"ResumeThread");
 }
 
 void MonitorService::EndOsd() {

@@ -64,6 +64,7 @@ private:
     HWND window_ = nullptr;  // destroyed by its own WM_CLOSE
     HWND status_ = nullptr;
     ProcessHandle osd_;
+    JobHandle osdJob_;  // ends the OSD.exe it started when the stand-in ends, however it ends
     UINT_PTR nextTimer_ = 100;
 };
 

@@ -81,6 +81,7 @@ struct FileMappingTag;
 struct ProcessTag;
 struct ThreadTag;
 struct EventTag;
+struct JobTag;
 
 }  // namespace handle_traits
 
@@ -89,6 +90,7 @@ using FileMappingHandle = UniqueHandle<handle_traits::Kernel<handle_traits::File
 using ProcessHandle = UniqueHandle<handle_traits::Kernel<handle_traits::ProcessTag>>;
 using ThreadHandle = UniqueHandle<handle_traits::Kernel<handle_traits::ThreadTag>>;
 using EventHandle = UniqueHandle<handle_traits::Kernel<handle_traits::EventTag>>;
+using JobHandle = UniqueHandle<handle_traits::Kernel<handle_traits::JobTag>>;
 using FileHandle = UniqueHandle<handle_traits::File>;
 using MappedView = UniqueHandle<handle_traits::MappedView>;
 using WindowHandle = UniqueHandle<handle_traits::Window>;
