@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "option/keys/key_assignment.h"
+#include "option/macros/macro_library.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
@@ -29,12 +31,21 @@ public:
 
     // Carried for the on-screen display, never interpreted; written back only when it was read.
     OsdSettingsBuffer& OsdSettings() { return osdSettings_; }
+    const OsdSettingsBuffer& OsdSettings() const { return osdSettings_; }
     bool osdSettingsLoaded = false;
+
+    MacroLibrary& Macros() { return macros_; }
+    const MacroLibrary& Macros() const { return macros_; }
+
+    // The one entry that the key function dialog edits before it is stored.
+    KeyAssignment& PendingEntry() { return pendingEntry_; }
 
 private:
     std::unique_ptr<SettingsBlock> working_;  // two images are some 260 KB: on the heap
     std::unique_ptr<SettingsBlock> saved_;
     OsdSettingsBuffer osdSettings_{};
+    MacroLibrary macros_;
+    KeyAssignment pendingEntry_{};
 };
 
 }  // namespace tavrin

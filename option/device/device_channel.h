@@ -20,6 +20,10 @@ inline constexpr int kApplyAfterReset = 1;  // after a reset to defaults: every 
 class DeviceChannel {
 public:
     virtual ~DeviceChannel() = default;
+    // Opens the Monitor's mutex and shared area once, at start-up; false when the Monitor is
+    // absent or its view cannot be used. Closing releases both.
+    virtual bool OpenSharedArea() { return IsOpen(); }
+    virtual void CloseSharedArea() {}
     // Whether the shared area was opened (and its view mapped) at start-up.
     virtual bool IsOpen() const = 0;
     // One whole-image copy under one hold of the mutex; false, copying nothing, when there is

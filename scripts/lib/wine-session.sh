@@ -18,19 +18,30 @@ _wine_session_free_display() {
 
 wine_session_start() {
   local prefix=$1 layout=${2:-}
-  local n tries
-  n=$(_wine_session_free_display) || { echo "wine-session: no free X display" >&2; return 1; }
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  _wine_session_xvfb_pid=$!
-  export DISPLAY=":$n"
-  for tries in $(seq 1 100); do
-    if xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then break; fi
-    if ! kill -0 "$_wine_session_xvfb_pid" 2>/dev/null; then
-      echo "wine-session: Xvfb on $DISPLAY did not start" >&2; return 1
+  local n tries attempt owner
+  # Sessions of other scripts may start at the same moment and pick the same free display:
+  # the display is ours only when its lock file names our Xvfb.
+  for attempt in 1 2 3 4 5; do
+    n=$(_wine_session_free_display) || { echo "wine-session: no free X display" >&2; return 1; }
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    _wine_session_xvfb_pid=$!
+    export DISPLAY=":$n"
+    for tries in $(seq 1 100); do
+      if ! kill -0 "$_wine_session_xvfb_pid" 2>/dev/null; then break; fi
+      if xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then break; fi
+      sleep 0.1
+    done
+    owner=$(tr -d ' \n' <"/tmp/.X${n}-lock" 2>/dev/null || true)
+    if kill -0 "$_wine_session_xvfb_pid" 2>/dev/null && [ "$owner" = "$_wine_session_xvfb_pid" ] \
+        && xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then
+      break
     fi
-    sleep 0.1
+    kill "$_wine_session_xvfb_pid" >/dev/null 2>&1 || true
+    wait "$_wine_session_xvfb_pid" 2>/dev/null || true
+    _wine_session_xvfb_pid=""
+    sleep "0.$((RANDOM % 9 + 1))"
   done
-  xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || { echo "wine-session: $DISPLAY does not answer" >&2; return 1; }
+  [ -n "$_wine_session_xvfb_pid" ] || { echo "wine-session: could not start an X display" >&2; return 1; }
   if [ -n "$layout" ]; then
     setxkbmap -display "$DISPLAY" "$layout" || { echo "wine-session: setxkbmap $layout failed" >&2; return 1; }
   fi

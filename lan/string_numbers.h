@@ -1,0 +1,41 @@
+#pragma once
+// The string numbers that Option looks up in lan.dll. A translated lan.dll must hold a text for
+// every one of them; the tests of lan.rc and of the built library check exactly this list.
+#include <array>
+
+namespace tavrin {
+
+// The Button 5 submenu of the macro event list's "Mouse events" menu. The other four button
+// submenus are 1059..1062 and their press/release/click items 1064..1066, so 1063 is the free
+// number that keeps the five button captions in one run.
+inline constexpr unsigned kButton5SubmenuString = 1063;
+
+struct LanguageStringRange {
+    unsigned first;
+    unsigned last;  // inclusive
+};
+
+inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>({
+    {1, 14},      // main window: page, profile and selector buttons; the product line
+    {16, 19},     // Reset, OK, Cancel, Apply
+    {21, 29},     // macro manager
+    {31, 43},     // advanced page
+    {51, 76},     // lighting page labels, modes and effect levels
+    {78, 80},     // lighting labels; the key function dialog's heading
+    {82, 82},     // key capture instructions
+    {85, 99},     // media functions and shortcuts
+    {100, 108},   // assignment kinds
+    {110, 117},   // lighting label; mouse functions
+    {121, 123},   // profile functions
+    {125, 127},   // macro play modes
+    {130, 133},   // confirmation dialogs
+    {135, 142},   // profile settings dialog
+    {144, 151},   // lighting labels and timeouts
+    {1040, 1040}, // default profile name, formatted with "%s #%d"
+    {1053, 1062}, // macro event list menu and the L, R, M and Button 4 submenus
+    {kButton5SubmenuString, kButton5SubmenuString},
+    {1064, 1066}, // press, release, click
+    {1110, 1121}, // names of the navigation block, the arrows and the Ctrl keys
+});
+
+}  // namespace tavrin

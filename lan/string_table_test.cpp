@@ -1,0 +1,175 @@
+// Checks lan.rc as source: a missing or empty string would show as an empty caption only at run
+// time, and a text too long for the lookup's buffer would be cut silently.
+#include "lan/string_numbers.h"
+#include "option/app/language.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+namespace {
+
+struct StringTable {
+    std::map<unsigned, std::string> texts;  // UTF-8, quotes unescaped
+    std::vector<unsigned> duplicates;
+    std::vector<std::string> unreadLines;   // inside STRINGTABLE, neither entry nor comment
+};
+
+// Reads the entries `number, "text"` between BEGIN and END of the STRINGTABLE, the one form
+// that lan.rc uses. Everything else in the block must be a comment or blank.
+StringTable ParseStringTable(std::istream& in) {
+    static const std::regex entry(R"re(^\s*(\d+)\s*,\s*"((?:[^"]|"")*)"\s*(//.*)?$)re");
+    static const std::regex ignorable(R"(^\s*(//.*)?$)");
+    StringTable table;
+    enum { Before, Header, Inside, After } state = Before;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (state == Before && line.rfind("STRINGTABLE", 0) == 0) {
+            state = Header;
+        } else if (state == Header && line == "BEGIN") {
+            state = Inside;
+        } else if (state == Inside && line == "END") {
+            state = After;
+        } else if (state == Inside) {
+            std::smatch m;
+            if (std::regex_match(line, m, entry)) {
+                const unsigned number = static_cast<unsigned>(std::stoul(m[1]));
+                const std::string text = std::regex_replace(m[2].str(), std::regex("\"\""), "\"");
+                if (!table.texts.emplace(number, text).second) table.duplicates.push_back(number);
+            } else if (!std::regex_match(line, ignorable)) {
+                table.unreadLines.push_back(line);
+            }
+        }
+    }
+    return table;
+}
+
+// UTF-16 length of a UTF-8 text, or nothing when the bytes are not well-formed UTF-8.
+std::optional<std::size_t> Utf16Units(const std::string& utf8) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = 0;
+        unsigned codePoint = 0;
+        if (lead < 0x80) {
+            length = 1, codePoint = lead;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, codePoint = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, codePoint = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, codePoint = lead & 0x07u;
+        } else {
+            return std::nullopt;
+        }
+        if (i + length > utf8.size()) return std::nullopt;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) return std::nullopt;
+            codePoint = (codePoint << 6) | (next & 0x3Fu);
+        }
+        static constexpr unsigned kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (codePoint < kShortest[length] || codePoint > 0x10FFFF ||
+            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        units += codePoint >= 0x10000 ? 2 : 1;
+        i += length;
+    }
+    return units;
+}
+
+std::set<unsigned> RequiredNumbers() {
+    std::set<unsigned> numbers;
+    for (const auto& range : kLanguageStringRanges) {
+        for (unsigned n = range.first; n <= range.last; ++n) numbers.insert(n);
+    }
+    return numbers;
+}
+
+StringTable LanTable() {
+    std::ifstream file(TAVRIN_LAN_RC, std::ios::binary);
+    EXPECT_TRUE(file.is_open()) << TAVRIN_LAN_RC;
+    return ParseStringTable(file);
+}
+
+TEST(StringTableParser, ReadsEntriesAndReportsWhatItCannotRead) {
+    std::istringstream rc(
+        "// header\n"
+        "STRINGTABLE\r\n"
+        "BEGIN\n"
+        "    // a comment\n"
+        "    17, \"OK\"\n"
+        "    133,\"Say \"\"yes\"\"\" // trailing\n"
+        "    17, \"again\"\n"
+        "    18 \"no comma\"\n"
+        "END\n"
+        "    19, \"after the block\"\n");
+    const StringTable table = ParseStringTable(rc);
+    EXPECT_THAT(table.texts, ::testing::ElementsAre(::testing::Pair(17u, "OK"),
+                                                    ::testing::Pair(133u, "Say \"yes\"")));
+    EXPECT_THAT(table.duplicates, ::testing::ElementsAre(17u));
+    EXPECT_THAT(table.unreadLines, ::testing::ElementsAre("    18 \"no comma\""));
+}
+
+TEST(StringTableParser, CountsUtf16UnitsAndRejectsMalformedUtf8) {
+    struct Case {
+        std::string utf8;
+        std::optional<std::size_t> units;
+    };
+    const Case cases[] = {
+        {"Profile", 7},
+        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC", 7},  // two-byte and three-byte sequences
+        {"\xF0\x9D\x84\x9E", 2},                     // outside the BMP: a surrogate pair
+        {"\xC3", std::nullopt},                      // cut sequence
+        {"\xC0\xAF", std::nullopt},                  // overlong
+        {"\xED\xA0\x80", std::nullopt},              // encoded surrogate
+        {"\xFF", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utf16Units(c.utf8), c.units) << c.utf8;
+}
+
+TEST(LanStringTable, HoldsExactlyTheNumbersOptionShows) {
+    const StringTable table = LanTable();
+    EXPECT_THAT(table.unreadLines, ::testing::IsEmpty());
+    EXPECT_THAT(table.duplicates, ::testing::IsEmpty());
+    std::set<unsigned> present;
+    for (const auto& [number, text] : table.texts) present.insert(number);
+    EXPECT_EQ(present, RequiredNumbers());
+    EXPECT_TRUE(table.texts.contains(kButton5SubmenuString));
+}
+
+TEST(LanStringTable, EveryTextIsNonEmptyUtf8ThatFitsTheLookupBuffer) {
+    for (const auto& [number, text] : LanTable().texts) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(text.empty());
+        const auto units = Utf16Units(text);
+        ASSERT_TRUE(units.has_value()) << "not UTF-8";
+        EXPECT_LE(*units, kLanguageTextUnits - 1);
+        // The resource compiler reads a backslash as an escape; the table holds none, so the
+        // text here is the text in the library.
+        EXPECT_EQ(text.find('\\'), std::string::npos);
+        EXPECT_EQ(text.find('\t'), std::string::npos);
+    }
+}
+
+TEST(LanStringTable, DefaultProfileNameFitsTheNameField) {
+    // "%s #%d" with 1..5 must stay within the profile dialog's 20-character name field, or the
+    // default names could not be edited back to themselves.
+    const auto units = Utf16Units(LanTable().texts[1040]);
+    ASSERT_TRUE(units.has_value());
+    EXPECT_LE(*units + std::string(" #5").size(), 20u);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,120 @@
+#include "option/device/session.h"
+
+#include "option/keys/assignment_entry.h"
+
+namespace tavrin {
+
+void Session::TakeIn(SettingsBlock& block) {
+    TerminateTextFields(block);
+    for (ProfileRecord& profile : block.profiles) RepairTotalMacro(profile);
+}
+
+void Session::CopySavedToWorking() {
+    SettingsBlock& working = state_.WorkingSettings();
+    working = state_.SavedSettings();
+    // SavedSettings keeps what was read, so the next apply tells the Monitor of the change.
+    if (!UsableProfile(working.CurrentProfile)) working.CurrentProfile = 0;
+}
+
+void Session::Start() {
+    SettingsBlock& saved = state_.SavedSettings();
+    ClearSettingsBlock(saved);
+    bool fromMonitor = false;
+    if (channel_.OpenSharedArea()) {
+        fromMonitor = channel_.ReadSharedSettings(saved);
+        if (fromMonitor) ClearChangeFlags(saved);
+    }
+    // An area whose image cannot be read (no mutex, abandoned mutex) must not leave the cleared
+    // image in place: the next apply would write it over all five profile files.
+    if (!fromMonitor) files_.LoadAllSettings(saved);
+    TakeIn(saved);
+
+    files_.LoadMacroLibrary(state_.Macros());
+    files_.LoadOsdSettings(state_);
+    CopySavedToWorking();
+    ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
+    files_.SaveMacroLibrary(state_.Macros());
+    view_.RefreshAll();
+}
+
+void Session::Shutdown() {
+    channel_.CloseSharedArea();
+    files_.SaveMacroLibrary(state_.Macros());
+    state_.Macros().FreeMacroLibrary();
+}
+
+void Session::Apply(int kind) {
+    SettingsBlock& working = state_.WorkingSettings();
+    view_.EnterBusy();
+    busy_ = true;
+    if (kind != kApplyAfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
+    channel_.WriteSharedSettings(working);
+    files_.SaveOsdSettings(state_);
+    const bool monitorFound = channel_.NotifyMonitor(kind);
+    files_.SaveAllSettings(working);
+    files_.WriteAccessStamp(clock_.SecondsSince1970());
+    ClearChangeFlags(working);
+    state_.SavedSettings() = working;
+    files_.SaveMacroLibrary(state_.Macros());
+    if (!monitorFound) LeaveBusy();
+}
+
+void Session::ResetAllProfiles() {
+    SettingsBlock& working = state_.WorkingSettings();
+    ResetToDefaults(working, language_);
+    MarkAllChanged(working);
+    view_.RefreshAll();
+    Apply(kApplyAfterReset);
+}
+
+void Session::SelectProfile(int index) {
+    if (!UsableProfile(index)) return;
+    state_.WorkingSettings().CurrentProfile = index;
+    view_.RefreshAll();
+}
+
+void Session::OnSettingsReload() {
+    SettingsBlock& saved = state_.SavedSettings();
+    if (channel_.ReadSharedSettings(saved)) TakeIn(saved);
+    ClearChangeFlags(saved);
+    CopySavedToWorking();
+    view_.RefreshAll();
+    ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
+    files_.SaveMacroLibrary(state_.Macros());
+}
+
+void Session::OnSettingsChanged() {
+    SettingsBlock& saved = state_.SavedSettings();
+    if (channel_.ReadSharedSettings(saved)) TakeIn(saved);
+    CopySavedToWorking();
+    view_.RefreshAll();
+}
+
+void Session::OnApplyDone() { LeaveBusy(); }
+
+void Session::OnDeviceChanged() {
+    SettingsBlock& saved = state_.SavedSettings();
+    SettingsBlock& working = state_.WorkingSettings();
+    if (channel_.ReadSharedSettings(saved)) TakeIn(saved);
+    const int p = UsableProfile(saved.CurrentProfile) ? saved.CurrentProfile : working.CurrentProfile;
+    working.CurrentProfile = p;
+    const ProfileRecord& from = saved.profiles[p];
+    ProfileRecord& to = working.profiles[p];
+    to.DeviceStatus = from.DeviceStatus;
+    to.LtSwitch = from.LtSwitch;
+    to.LtControl = from.LtControl;
+    to.LtPulsation = from.LtPulsation;
+    to.ColorOptions[0] = from.ColorOptions[0];
+    to.ModifyKey[2] = from.ModifyKey[2];
+    to.ModifyKey[3] = from.ModifyKey[3];
+    view_.RefreshAll();
+    working.ProfileImported[p] = 0;
+}
+
+void Session::LeaveBusy() {
+    if (!busy_) return;
+    busy_ = false;
+    view_.LeaveBusy();
+}
+
+}  // namespace tavrin

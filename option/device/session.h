@@ -1,0 +1,58 @@
+#pragma once
+// The flow between the two settings images, the Monitor's shared area and the files: start-up
+// load, apply, reset, profile switching, the Monitor's notifications, and shutdown.
+#include "option/app/language.h"
+#include "option/app/program_state.h"
+#include "option/device/device_channel.h"
+#include "option/device/session_ports.h"
+
+namespace tavrin {
+
+class Session {
+public:
+    Session(ProgramState& state, DeviceChannel& channel, SettingsStore& files, SessionView& view,
+            const Clock& clock, const LanguageLookup& language)
+        : state_(state), channel_(channel), files_(files), view_(view), clock_(clock),
+          language_(language) {}
+
+    // The program state's part of the main window's initialisation: the settings image from
+    // the Monitor or the files, the macro library, the on-screen display block, and the pages.
+    void Start();
+    // The program state's part of the main window's destruction.
+    void Shutdown();
+
+    // Commits WorkingSettings: kind 0 for the user's edits, 1 after a reset.
+    void Apply(int kind);
+    // After the user confirmed the reset dialog.
+    void ResetAllProfiles();
+    void SelectProfile(int index);
+
+    // The Monitor's messages.
+    void OnSettingsReload();
+    void OnSettingsChanged();
+    void OnApplyDone();
+    void OnDeviceChanged();
+
+    bool Busy() const { return busy_; }
+
+private:
+    // Makes an image read from outside safe to use: terminated texts, entry counts that match
+    // the entries in use.
+    static void TakeIn(SettingsBlock& block);
+    // WorkingSettings becomes a copy of SavedSettings with a usable current profile.
+    void CopySavedToWorking();
+    void LeaveBusy();
+
+    ProgramState& state_;
+    DeviceChannel& channel_;
+    SettingsStore& files_;
+    SessionView& view_;
+    const Clock& clock_;
+    const LanguageLookup& language_;
+    bool busy_ = false;
+};
+
+// Whether every page can work with this profile index.
+constexpr bool UsableProfile(int index) { return index >= 0 && index < kProfileCount; }
+
+}  // namespace tavrin

@@ -1,0 +1,41 @@
+#pragma once
+// What the apply loop needs from the rest of the program, as small interfaces: the files
+// beside the program, the time, and the windows that show the state.
+#include <cstdint>
+
+#include "option/app/program_state.h"
+
+namespace tavrin {
+
+// The configuration, profile and macro files of the program folder.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual void LoadAllSettings(SettingsBlock& block) = 0;
+    virtual void SaveAllSettings(const SettingsBlock& block) = 0;
+    virtual void LoadOsdSettings(ProgramState& state) = 0;
+    virtual void SaveOsdSettings(const ProgramState& state) = 0;
+    virtual void WriteAccessStamp(std::uint32_t secondsSince1970) = 0;
+    virtual void LoadMacroLibrary(MacroLibrary& library) = 0;
+    virtual void SaveMacroLibrary(const MacroLibrary& library) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    // The current time as a 32-bit count of seconds since 1970-01-01 UTC.
+    virtual std::uint32_t SecondsSince1970() const = 0;
+};
+
+// The main window and its pages.
+class SessionView {
+public:
+    virtual ~SessionView() = default;
+    // The profile selector and every page show the current profile of WorkingSettings again.
+    virtual void RefreshAll() = 0;
+    // Mouse captured, wait cursor, OK and Apply disabled; and back.
+    virtual void EnterBusy() = 0;
+    virtual void LeaveBusy() = 0;
+};
+
+}  // namespace tavrin

@@ -1,0 +1,298 @@
+#include "option/device/session.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "option/keys/assignment_entry.h"
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+using ::testing::ElementsAre;
+
+using Log = std::vector<std::string>;
+
+class FakeChannel final : public DeviceChannel {
+public:
+    explicit FakeChannel(Log& log) : log_(log), area(std::make_unique<SettingsBlock>()) {
+        ClearSettingsBlock(*area);
+        ResetToDefaults(*area, NoLanguage());
+    }
+    bool OpenSharedArea() override { return open = present; }
+    void CloseSharedArea() override { log_.push_back("close"); open = false; }
+    bool IsOpen() const override { return open; }
+    bool ReadSharedSettings(SettingsBlock& destination) override {
+        if (!open || !mutex) return false;
+        destination = *area;
+        return true;
+    }
+    bool WriteSharedSettings(const SettingsBlock& source) override {
+        log_.push_back("write");
+        if (!open || !mutex) return false;
+        *area = source;
+        return true;
+    }
+    bool NotifyMonitor(int kind) override {
+        log_.push_back("notify " + std::to_string(kind));
+        if (monitorWindow) kinds.push_back(kind);
+        return monitorWindow;
+    }
+
+    bool present = true, mutex = true, monitorWindow = true, open = false;
+    std::vector<int> kinds;
+    Log& log_;
+    std::unique_ptr<SettingsBlock> area;
+};
+
+// Keeps "files" in memory; the real files have their own tests.
+class FakeFiles final : public SettingsStore {
+public:
+    explicit FakeFiles(Log& log) : log_(log), block(std::make_unique<SettingsBlock>()) {
+        ClearSettingsBlock(*block);
+        ResetToDefaults(*block, NoLanguage());
+        SetText(block->profiles[0].ProFileName, u"From files");
+        block->CurrentProfile = 1;
+    }
+    void LoadAllSettings(SettingsBlock& b) override { log_.push_back("load files"); b = *block; }
+    void SaveAllSettings(const SettingsBlock& b) override { log_.push_back("save files"); *block = b; }
+    void LoadOsdSettings(ProgramState& s) override { log_.push_back("load osd"); s.osdSettingsLoaded = true; }
+    void SaveOsdSettings(const ProgramState&) override { log_.push_back("save osd"); }
+    void WriteAccessStamp(std::uint32_t t) override { log_.push_back("stamp " + std::to_string(t)); }
+    void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
+    void SaveMacroLibrary(const MacroLibrary& l) override {
+        log_.push_back("save macros");
+        savedMacroCount = l.size();
+    }
+    Log& log_;
+    std::unique_ptr<SettingsBlock> block;
+    std::size_t savedMacroCount = 0;
+};
+
+class FakeView final : public SessionView {
+public:
+    explicit FakeView(Log& log) : log_(log) {}
+    void RefreshAll() override { log_.push_back("refresh"); }
+    void EnterBusy() override { log_.push_back("busy"); }
+    void LeaveBusy() override { log_.push_back("idle"); }
+    Log& log_;
+};
+
+class FixedClock final : public Clock {
+public:
+    std::uint32_t SecondsSince1970() const override { return 1700000000u; }
+};
+
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() : channel(log), files(log), view(log), session(state, channel, files, view, clock, language) {}
+
+    bool TailZeroExceptImported(const SettingsBlock& b) {
+        SettingsBlock copy = b;
+        std::memset(copy.ProfileImported, 0, sizeof copy.ProfileImported);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&copy);
+        for (std::size_t i = kSettingsTailOffset; i < sizeof copy; ++i) {
+            if (bytes[i]) return false;
+        }
+        return true;
+    }
+    static KeyAssignment MacroEntry(std::u16string_view name) {
+        KeyAssignment e{};
+        e.action = kActionMacro;
+        e.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+        SetText(e.macroName, name);
+        e.count = 1;
+        e.events[0] = MacroEvent::Make(4, KeyTransition::Press, 0).value;
+        return e;
+    }
+
+    Log log;
+    ProgramState state;
+    FakeChannel channel;
+    FakeFiles files;
+    FakeView view;
+    FixedClock clock;
+    NoLanguage language;
+    Session session;
+};
+
+TEST_F(SessionTest, StartWithMonitorTakesTheAreaWithClearedFlags) {
+    MarkAllChanged(*channel.area);
+    SetText(channel.area->profiles[2].ProFileName, u"From Monitor");
+    StoreEntry(channel.area->profiles[2], 45, MacroEntry(u"Fire"));
+    session.Start();
+    EXPECT_THAT(log, ElementsAre("load macros", "load osd", "save macros", "refresh"));
+    EXPECT_EQ(TextIn(state.SavedSettings().profiles[2].ProFileName), u"From Monitor");
+    EXPECT_TRUE(TailZeroExceptImported(state.SavedSettings()));
+    EXPECT_EQ(std::memcmp(&state.SavedSettings(), &state.WorkingSettings(), sizeof(SettingsBlock)), 0);
+    ASSERT_EQ(state.Macros().size(), 1u);  // imported from the key
+    EXPECT_EQ(files.savedMacroCount, 1u);
+}
+
+TEST_F(SessionTest, StartWithoutAReadableAreaLoadsTheFiles) {
+    struct Case {
+        const char* what;
+        bool present, mutex;
+    } cases[] = {{"no Monitor", false, true}, {"mutex missing or abandoned", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        channel.present = c.present;
+        channel.mutex = c.mutex;
+        session.Start();
+        EXPECT_EQ(log.front(), "load files");
+        EXPECT_EQ(TextIn(state.WorkingSettings().profiles[0].ProFileName), u"From files");
+        EXPECT_EQ(state.WorkingSettings().CurrentProfile, 1);
+    }
+}
+
+TEST_F(SessionTest, ApplyRunsItsStepsInOrderAndStaysBusyUntilTheMonitorAnswers) {
+    session.Start();
+    log.clear();
+    session.Apply(kApplyEdits);
+    EXPECT_THAT(log, ElementsAre("busy", "write", "save osd", "notify 0", "save files",
+                                 "stamp 1700000000", "save macros"));
+    EXPECT_TRUE(session.Busy());
+    EXPECT_TRUE(TailZeroExceptImported(*channel.area));  // nothing was edited
+    session.OnApplyDone();
+    EXPECT_EQ(log.back(), "idle");
+    EXPECT_FALSE(session.Busy());
+}
+
+TEST_F(SessionTest, WithoutAMonitorWindowApplyEndsTheBusyStateAtOnce) {
+    channel.present = false;
+    channel.monitorWindow = false;
+    session.Start();
+    session.Apply(kApplyEdits);
+    EXPECT_EQ(log.back(), "idle");
+    EXPECT_FALSE(session.Busy());
+    EXPECT_TRUE(channel.kinds.empty());
+}
+
+TEST_F(SessionTest, SwitchingProfileAndApplyingTellsTheMonitorAndTheFiles) {
+    session.Start();
+    session.SelectProfile(3);
+    session.SelectProfile(9);  // ignored
+    session.Apply(kApplyEdits);
+    EXPECT_EQ(channel.area->CurrentProfileChanged, 1);
+    EXPECT_EQ(channel.area->CurrentProfile, 3);
+    EXPECT_EQ(files.block->CurrentProfile, 3);
+    EXPECT_EQ(state.SavedSettings().CurrentProfile, 3);
+    EXPECT_TRUE(TailZeroExceptImported(state.WorkingSettings()));
+}
+
+TEST_F(SessionTest, ResetSendsKindOneWithEveryFlagAndLeavesDefaultFiles) {
+    session.Start();
+    state.WorkingSettings().CurrentProfile = 4;
+    state.WorkingSettings().profiles[4].standardkey[45] = 0;
+    session.ResetAllProfiles();
+    ASSERT_EQ(channel.kinds, std::vector<int>{kApplyAfterReset});
+    const SettingsBlock& sent = *channel.area;
+    EXPECT_EQ(sent.CurrentProfile, 0);
+    for (int p = 0; p < kProfileCount; ++p) {
+        EXPECT_EQ(sent.LightingChanged[p], 1);
+        EXPECT_EQ(sent.StandardKeysChanged[p], 1);
+        EXPECT_EQ(sent.ReservedChanged[p], 1);
+        EXPECT_EQ(sent.KeyEntryChanged[p][31], 1);
+    }
+    EXPECT_EQ(sent.CurrentProfileChanged, 1);
+    EXPECT_EQ(files.block->profiles[4].standardkey[45], DefaultKeyTable[45]);
+    EXPECT_EQ(TextIn(files.block->profiles[0].ProFileName), u" #1");
+    EXPECT_TRUE(TailZeroExceptImported(state.SavedSettings()));
+}
+
+TEST_F(SessionTest, DeviceChangeTakesOnlyTheKeyboardsValuesAndKeepsEdits) {
+    session.Start();
+    SettingsBlock& working = state.WorkingSettings();
+    working.CurrentProfile = 0;
+    StorePlainCode(working.profiles[2], 45, 20);  // an unapplied key assignment
+    working.ProfileImported[2] = 1;
+    channel.area->CurrentProfile = 2;
+    ProfileRecord& device = channel.area->profiles[2];
+    device.LtSwitch = 7;
+    device.LtControl = 8;
+    device.LtPulsation = 9;
+    device.ColorOptions[0] = 5;
+    device.ModifyKey[2] = 0;
+    device.ModifyKey[3] = 0;
+    device.DeviceStatus = 42;
+    device.LtTimeout = 99;        // not the keyboard's to change
+    device.standardkey[46] = 0;
+    session.OnDeviceChanged();
+    const ProfileRecord& p = working.profiles[2];
+    EXPECT_EQ(working.CurrentProfile, 2);
+    EXPECT_EQ(p.standardkey[45], 20);
+    EXPECT_EQ(p.standardkey[46], DefaultKeyTable[46]);
+    EXPECT_EQ(p.LtTimeout, 15);
+    EXPECT_EQ(p.LtSwitch, 7);
+    EXPECT_EQ(p.LtControl, 8);
+    EXPECT_EQ(p.LtPulsation, 9);
+    EXPECT_EQ(p.ColorOptions[0], 5);
+    EXPECT_EQ(p.ModifyKey[2], 0);
+    EXPECT_EQ(p.ModifyKey[3], 0);
+    EXPECT_EQ(p.DeviceStatus, 42);
+    EXPECT_EQ(working.ProfileImported[2], 0);
+}
+
+TEST_F(SessionTest, SettingsChangedDropsEditsAndReloadAlsoClearsFlagsAndImportsMacros) {
+    session.Start();
+    StorePlainCode(state.WorkingSettings().profiles[0], 45, 20);
+    channel.area->PollingChanged[1] = 1;
+    session.OnSettingsChanged();
+    EXPECT_EQ(state.WorkingSettings().profiles[0].standardkey[45], DefaultKeyTable[45]);
+    EXPECT_EQ(state.SavedSettings().PollingChanged[1], 1);
+
+    StoreEntry(channel.area->profiles[1], 30, MacroEntry(u"Dash"));
+    session.OnSettingsReload();
+    EXPECT_EQ(state.SavedSettings().PollingChanged[1], 0);
+    EXPECT_EQ(state.WorkingSettings().PollingChanged[1], 0);
+    ASSERT_EQ(state.Macros().size(), 1u);
+    EXPECT_EQ(log.back(), "save macros");
+}
+
+TEST_F(SessionTest, AFailedReadKeepsTheImagesAsTheyWere) {
+    session.Start();
+    channel.mutex = false;
+    SetText(channel.area->profiles[0].ProFileName, u"unreachable");
+    session.OnSettingsChanged();
+    session.OnDeviceChanged();
+    EXPECT_NE(TextIn(state.WorkingSettings().profiles[0].ProFileName), u"unreachable");
+}
+
+TEST_F(SessionTest, HostileImagesAreMadeSafeAtIntake) {
+    SettingsBlock& area = *channel.area;
+    area.CurrentProfile = 7;
+    std::fill(std::begin(area.profiles[1].ProFileName), std::end(area.profiles[1].ProFileName), u'x');
+    area.profiles[1].TotalMacro = 99;
+    StoreEntry(area.profiles[1], 10, MacroEntry(u"a"));
+    StoreEntry(area.profiles[1], 11, MacroEntry(u"b"));
+    area.profiles[3].TotalMacro = -4;
+    session.Start();
+    const SettingsBlock& working = state.WorkingSettings();
+    EXPECT_EQ(working.CurrentProfile, 0);
+    EXPECT_EQ(state.SavedSettings().CurrentProfile, 7);
+    EXPECT_EQ(working.profiles[1].TotalMacro, 2);
+    EXPECT_EQ(working.profiles[3].TotalMacro, 0);
+    EXPECT_EQ(TextIn(working.profiles[1].ProFileName).size(), std::size_t(kProfileNameUnits - 1));
+    session.Apply(kApplyEdits);
+    EXPECT_EQ(channel.area->CurrentProfileChanged, 1);  // the Monitor learns of the repair
+    EXPECT_EQ(channel.area->CurrentProfile, 0);
+}
+
+TEST_F(SessionTest, ShutdownReleasesTheAreaAndSavesThenFreesTheLibrary) {
+    session.Start();
+    AppendEmptyMacro(state.Macros(), u"kept");
+    log.clear();
+    session.Shutdown();
+    EXPECT_THAT(log, ElementsAre("close", "save macros"));
+    EXPECT_EQ(files.savedMacroCount, 1u);
+    EXPECT_TRUE(state.Macros().empty());
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,229 @@
+#include "option/macros/macro_library.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "option/keys/assignment_entry.h"
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+std::uint32_t Press(KeyCode code, std::uint16_t delay = 0) {
+    return MacroEvent::Make(code, KeyTransition::Press, delay).value;
+}
+
+KeyAssignment MacroEntry(std::u16string_view name, std::vector<std::uint32_t> events, int repeat) {
+    KeyAssignment e{};
+    e.action = kActionMacro;
+    e.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    e.libraryIndex = -1;
+    SetText(e.macroName, name);
+    e.count = static_cast<std::uint16_t>(events.size());
+    std::copy(events.begin(), events.end(), e.events);
+    e.repeatCount = repeat;
+    return e;
+}
+
+MacroRecord Record(std::u16string_view name, std::vector<std::uint32_t> events, int repeat) {
+    MacroRecord r{};
+    SetText(r.name, name);
+    r.eventCount = static_cast<std::int32_t>(events.size());
+    std::copy(events.begin(), events.end(), r.events);
+    r.repeatCount = repeat;
+    return r;
+}
+
+class MacroLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        block = std::make_unique<SettingsBlock>();
+        ClearSettingsBlock(*block);
+        ResetToDefaults(*block, NoLanguage());
+    }
+    // Puts a macro on a key and returns its entry slot.
+    int Assign(int profile, KeyIndex key, const KeyAssignment& entry) {
+        ProfileRecord& p = block->profiles[profile];
+        EXPECT_TRUE(StoreEntry(p, key, entry));
+        return EntryOfCode(p.standardkey[key]);
+    }
+    KeyAssignment& Entry(int profile, int slot) { return block->profiles[profile].MacroKeyInfo[slot]; }
+
+    MacroLibrary library;
+    std::unique_ptr<SettingsBlock> block;
+};
+
+TEST_F(MacroLibraryTest, RecordAndEventLayout) {
+    const MacroEvent e = MacroEvent::Make(241, KeyTransition::Release, 500);
+    EXPECT_EQ(e.value, 241u | 2u << 8 | 500u << 16);
+    EXPECT_EQ(e.Code(), 241);
+    EXPECT_FALSE(e.IsPress());
+    EXPECT_EQ(e.DelayMs(), 500);
+    EXPECT_EQ(library.MacroAt(0), nullptr);
+}
+
+TEST_F(MacroLibraryTest, NamesMatchCaseInsensitivelyWithTheLibrarySideTrimmed) {
+    struct Case {
+        std::u16string library, name;
+        bool match;
+    } cases[] = {
+        {u" macro01 ", u"Macro01", true},
+        {u"\tMACRO01\r\n", u"macro01", true},
+        {u"macro01", u" macro01", false},  // the given name is not trimmed
+        {u"Ärger Ünd Öl", u"ärger ünd öl", true},
+        {u"ŁÓDŹ", u"łódź", true},
+        {u"Привет", u"пРИВЕТ", true},
+        {u"macro1", u"macro01", false},
+        {u"", u"", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(NamesMatch(c.library, c.name), c.match) << std::string(c.library.begin(), c.library.end());
+    }
+    library.Append(Record(u"  Jump ", {}, 0));
+    EXPECT_TRUE(MacroNameExists(library, u"JUMP"));
+    EXPECT_FALSE(MacroNameExists(library, u"Jump "));
+}
+
+TEST_F(MacroLibraryTest, FindMacroForKeyReportsTheFirstMatchAndWhetherItIsIdentical) {
+    library.Append(Record(u"other", {Press(4)}, 1));
+    library.Append(Record(u"Fire", {Press(4, 10), Press(5)}, 3));
+    library.Append(Record(u"fire", {}, 0));
+    struct Case {
+        const char* what;
+        KeyAssignment entry;
+        int index;
+        bool identical;
+    } cases[] = {
+        {"same", MacroEntry(u"FIRE", {Press(4, 10), Press(5)}, 3), 1, true},
+        {"other repeat", MacroEntry(u"Fire", {Press(4, 10), Press(5)}, 2), 1, false},
+        {"other delay", MacroEntry(u"Fire", {Press(4, 11), Press(5)}, 3), 1, false},
+        {"fewer events", MacroEntry(u"Fire", {Press(4, 10)}, 3), 1, false},
+        {"no such name", MacroEntry(u"Ice", {}, 0), -1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const MacroMatch m = FindMacroForKey(library, c.entry);
+        EXPECT_EQ(m.found, c.index >= 0);
+        EXPECT_EQ(m.index, c.index);
+        EXPECT_EQ(m.identical, c.identical);
+    }
+    // Slots past the event count do not matter.
+    KeyAssignment entry = MacroEntry(u"Fire", {Press(4, 10), Press(5)}, 3);
+    entry.events[2] = 0xFFFF;
+    EXPECT_TRUE(FindMacroForKey(library, entry).identical);
+}
+
+TEST_F(MacroLibraryTest, ImportTakesTheFirstKeyAndPropagationThenAlignsTheOthers) {
+    const int first = Assign(1, 45, MacroEntry(u"Combo", {Press(4), Press(5)}, 2));
+    const int second = Assign(3, 46, MacroEntry(u"combo", {Press(6)}, 7));
+    ImportMacrosFromKeys(library, *block);
+    ASSERT_EQ(library.size(), 1u);
+    const MacroRecord& r = *library.MacroAt(0);
+    EXPECT_EQ(TextIn(r.name), u"Combo");
+    EXPECT_EQ(r.eventCount, 2);
+    EXPECT_EQ(r.repeatCount, 0);  // a new record does not take the key's repeat count
+    EXPECT_EQ(r.events[1], Press(5));
+
+    PropagateMacrosToKeys(library, *block);
+    EXPECT_EQ(Entry(3, second).count, 2);
+    EXPECT_EQ(Entry(3, second).events[1], Press(5));
+    EXPECT_EQ(Entry(3, second).repeatCount, 0);
+    EXPECT_EQ(TextIn(Entry(3, second).macroName), u"Combo");
+    EXPECT_EQ(block->KeyEntryChanged[3][second], 1);
+    EXPECT_EQ(block->KeyEntryChanged[1][first], 1);
+    EXPECT_EQ(block->KeyEntryChanged[0][0], 0);
+}
+
+TEST_F(MacroLibraryTest, ImportRefreshesARecordThatDiffers) {
+    library.Append(Record(u"Fire", {Press(9)}, 1));
+    Assign(0, 45, MacroEntry(u"fire", {Press(4), Press(5), Press(6)}, 4));
+    Assign(4, 46, MacroEntry(u"FIRE", {Press(7)}, 9));  // a later key does not win
+    ImportMacrosFromKeys(library, *block);
+    ASSERT_EQ(library.size(), 1u);
+    EXPECT_EQ(library.MacroAt(0)->eventCount, 3);
+    EXPECT_EQ(library.MacroAt(0)->repeatCount, 4);
+    EXPECT_EQ(TextIn(library.MacroAt(0)->name), u"Fire");
+}
+
+TEST_F(MacroLibraryTest, PropagationRevertsKeysWhoseMacroIsGoneAndSkipsNamelessOnes) {
+    Assign(2, 10, MacroEntry(u"Shield", {Press(4)}, 1));   // slot 0
+    const int nameless = Assign(2, 11, MacroEntry(u"", {Press(4)}, 1));
+    ASSERT_EQ(block->profiles[2].TotalMacro, 2);
+    PropagateMacrosToKeys(library, *block);
+    const ProfileRecord& p = block->profiles[2];
+    EXPECT_EQ(p.standardkey[10], DefaultKeyTable[10]);
+    EXPECT_EQ(p.TotalMacro, 1);
+    EXPECT_EQ(p.MacroKeyInfo[0].kind, 1);
+    EXPECT_EQ(p.MacroKeyInfo[0].action, kActionPlainKey);
+    EXPECT_EQ(block->KeyEntryChanged[2][0], 1);
+    EXPECT_EQ(p.standardkey[11], CodeOfEntry(nameless));
+    EXPECT_EQ(block->KeyEntryChanged[2][nameless], 0);
+}
+
+TEST_F(MacroLibraryTest, ReleasedMacroEntriesAreLeftAlone) {
+    const int slot = Assign(0, 45, MacroEntry(u"Old", {Press(4)}, 1));
+    StorePlainCode(block->profiles[0], 45, 20);  // the key now sends Q; the entry keeps its bytes
+    ImportMacrosFromKeys(library, *block);
+    EXPECT_TRUE(library.empty());
+    PropagateMacrosToKeys(library, *block);
+    EXPECT_EQ(block->profiles[0].standardkey[45], 20);
+    EXPECT_EQ(block->profiles[0].TotalMacro, 0);
+    EXPECT_EQ(block->KeyEntryChanged[0][slot], 0);
+}
+
+TEST_F(MacroLibraryTest, HostileCountsAndLongNamesStayInsideTheirBuffers) {
+    KeyAssignment entry = MacroEntry(u"Big", {Press(4)}, 1);
+    entry.count = 60000;
+    Assign(0, 45, entry);
+    ImportMacrosFromKeys(library, *block);
+    ASSERT_EQ(library.size(), 1u);
+    EXPECT_EQ(library.MacroAt(0)->eventCount, kMaxMacroEvents);
+
+    KeyAssignment& key = block->profiles[0].MacroKeyInfo[0];
+    library.MacroAt(0)->eventCount = 1000;
+    PropagateMacrosToKeys(library, *block);
+    EXPECT_EQ(key.count, kMaxMacroEvents);
+}
+
+TEST_F(MacroLibraryTest, LongLibraryNamesKeepTheirLinkWhenCopiedIntoAKey) {
+    struct Case {
+        std::u16string record, entry;
+    } cases[] = {
+        {u"Fire", u"Fire"},
+        {u"   twenty-one-characters", u"twenty-one-characters"},          // blanks dropped to fit
+        {u"abcdefghijklmnopqrstuvwxyz", u"abcdefghijklmnopqrstuvw"},       // cut at 23
+        {u"abcdefghijklmnopqrstuv\U0001F600z", u"abcdefghijklmnopqrstuv"},  // never half a pair
+    };
+    for (const Case& c : cases) {
+        MacroRecord record = Record(c.record, {}, 0);
+        KeyAssignment entry{};
+        std::fill(std::begin(entry.macroName), std::end(entry.macroName), u'#');
+        CopyMacroNameIntoEntry(entry, record);
+        EXPECT_EQ(TextIn(entry.macroName), c.entry);
+        EXPECT_EQ(entry.macroName[kMacroNameUnits - 1], 0);
+    }
+    // A record found through its trimmed name stays linked after the refresh.
+    library.Append(Record(u"      Twenty-three chars long", {Press(4)}, 1));
+    const int slot = Assign(0, 45, MacroEntry(u"Twenty-three chars long", {}, 0));
+    PropagateMacrosToKeys(library, *block);
+    PropagateMacrosToKeys(library, *block);
+    EXPECT_EQ(block->profiles[0].standardkey[45], CodeOfEntry(slot));
+    EXPECT_EQ(Entry(0, slot).count, 1);
+}
+
+TEST_F(MacroLibraryTest, RemoveMacroAtIgnoresPositionsThatDoNotExist) {
+    library.Append(Record(u"a", {}, 0));
+    library.Append(Record(u"b", {}, 0));
+    library.RemoveMacroAt(5);
+    library.RemoveMacroAt(0);
+    ASSERT_EQ(library.size(), 1u);
+    EXPECT_EQ(TextIn(library.MacroAt(0)->name), u"b");
+    AppendEmptyMacro(library, u"c");
+    EXPECT_EQ(library.MacroAt(1)->eventCount, 0);
+    EXPECT_EQ(library.MacroAt(1)->repeatCount, 0);
+}
+
+}  // namespace
+}  // namespace tavrin

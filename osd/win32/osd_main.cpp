@@ -1,0 +1,55 @@
+// OSD.exe: waits for the device service's requests and shows the overlays.
+#include <windows.h>
+
+#include "osd/win32/osd_config.h"
+#include "osd/win32/osd_window.h"
+#include "osd/win32/win32_handle.h"
+
+namespace tavrin {
+namespace {
+
+constexpr wchar_t kOsdMutexName[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD_Mutex";
+
+// The task bar is taken to lie along the bottom edge; measured once.
+int TaskBarHeight() {
+  HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+  RECT rect{};
+  if (taskBar == nullptr || !GetWindowRect(taskBar, &rect)) return 0;
+  return rect.bottom - rect.top;
+}
+
+int RunOsd(HINSTANCE instance) {
+  KernelHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
+  if (!mutex) {
+    TraceFailure(L"CreateMutexW");
+  } else if (GetLastError() == ERROR_ALREADY_EXISTS) {
+    return 1;
+  }
+
+  OsdWindow window(instance, OsdConfigFile::BesideProgram(), TaskBarHeight());
+  if (!window.Create()) return 0;
+
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (got == -1) {
+      TraceFailure(L"GetMessageW");
+      return 0;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+}  // namespace tavrin
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  try {
+    return tavrin::RunOsd(instance);
+  } catch (...) {
+    OutputDebugStringW(L"OSD: ended by an unexpected failure\n");
+    return 0;
+  }
+}

@@ -1,0 +1,405 @@
+// OSD.exe driven as a process, the way the device service drives it: requests posted to the
+// hidden window found by its title, the overlay found by its class and looked at on screen.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "osd/win32/osd_process.h"
+
+namespace tavrin::osdtest {
+namespace {
+
+constexpr UINT kShow = WM_USER + 300;
+constexpr UINT kAppearance = WM_USER + 302;
+constexpr wchar_t kMainClass[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
+constexpr wchar_t kOverlayClass[] = L"GamingMouseOSDTEXT";
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+struct Appearance {
+  BYTE alpha;
+  COLORREF background;
+};
+constexpr Appearance kDefaultLook{125, RGB(143, 50, 240)};
+
+std::string SettingIni(const std::vector<std::uint8_t>& record) {
+  return "[OSDSetting]\r\nconfig=" + StructValue(record) + "\r\n";
+}
+
+std::u16string Ascii16(const std::string& ascii) { return {ascii.begin(), ascii.end()}; }
+
+std::string WithBadChecksum(std::string ini) {
+  // The last two digits before the line end are the checksum.
+  const auto at = ini.size() - 4;
+  ini[at] = ini[at] == '0' ? '1' : '0';
+  return ini;
+}
+
+int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
+int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
+
+RECT ExpectedPlacement(int textWidth, int taskBar) {
+  const int width = textWidth + 60;
+  const int top = ScreenHeight() - taskBar - 56;
+  return {ScreenWidth() - width, top, ScreenWidth(), top + 56};
+}
+
+::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected) {
+  if (EqualRect(&actual, &expected)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << "rect " << actual.left << "," << actual.top << " " << actual.right - actual.left << "x"
+         << actual.bottom - actual.top << ", expected " << expected.left << "," << expected.top
+         << " " << expected.right - expected.left << "x" << expected.bottom - expected.top;
+}
+
+std::wstring ScreenshotPath(const std::wstring& name) {
+  const std::wstring bin = TestFolder();
+  const std::wstring build = bin.substr(0, bin.find_last_of(L'\\', bin.size() - 2) + 1);
+  CreateDirectoryW((build + L"screenshots").c_str(), nullptr);
+  return build + L"screenshots\\osd-" + name + L".bmp";
+}
+
+// Checks the overlay's look on screen: alpha, background, white text.
+void ExpectLook(HWND overlay, const Appearance& look) {
+  BYTE alpha = 0;
+  DWORD flags = 0;
+  COLORREF key = 0;
+  ASSERT_TRUE(GetLayeredWindowAttributes(overlay, &key, &alpha, &flags));
+  EXPECT_EQ(alpha, look.alpha);
+  EXPECT_EQ(flags & LWA_ALPHA, static_cast<DWORD>(LWA_ALPHA));
+  EXPECT_EQ(flags & LWA_COLORKEY, 0u);
+  const RECT rect = WindowRect(overlay);
+  // Corners of the overlay are free of text: 30 pixels of margin, text centred vertically.
+  EXPECT_EQ(ScreenPixel(rect.left + 10, rect.top + 4), look.background);
+  EXPECT_EQ(ScreenPixel(rect.right - 10, rect.bottom - 4), look.background);
+  const RECT textBand{rect.left + 30, rect.top + 10, rect.right - 30, rect.bottom - 10};
+  EXPECT_TRUE(ScreenHasColour(textBand, kWhite)) << "no white text on the overlay";
+}
+
+// One OSD.exe in a folder of its own, its hidden window found.
+struct Running {
+  std::wstring folder;
+  std::optional<OsdProcess> process;
+  HWND window = nullptr;
+
+  Running(const std::wstring& name, const std::optional<std::string>& configIni) {
+    folder = PrepareCase(name, configIni);
+    if (folder.empty()) return;
+    process.emplace(folder + L"OSD.exe");
+    window = process->WaitForWindow();
+  }
+  bool Ready() const { return window != nullptr; }
+  DWORD Id() const { return process->Id(); }
+  void Post(UINT message, WPARAM wparam, LPARAM lparam = 0) const {
+    PostMessageW(window, message, wparam, lparam);
+  }
+  void Send(UINT message, WPARAM wparam, LPARAM lparam = 0) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(window, message, wparam, lparam, SMTO_NORMAL, 5000, &result);
+  }
+  HWND ShowProfile(WORD index = 0) const {
+    Post(kShow, 40, MAKELPARAM(0, index));
+    HWND overlay = WaitForOverlay(Id());
+    Pump(200);  // a few redraws
+    return overlay;
+  }
+  // Ends the program with kind 30, as the device service does.
+  std::optional<DWORD> Close() {
+    Post(kShow, 30);
+    return process->WaitForExit();
+  }
+};
+
+TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
+  struct Case {
+    const wchar_t* name;
+    std::optional<std::string> config;
+    int taskBar;  // 0: no task bar
+    WPARAM kind;
+    LPARAM lparam;
+    std::wstring text;  // the overlay is sized to it
+    Appearance look;
+    bool screenshot;
+  };
+  const Case cases[] = {
+      {L"profile", std::nullopt, 40, 40, MAKELPARAM(0, 0), L"Profile 1", kDefaultLook, true},
+      {L"profile-no-taskbar", std::nullopt, 0, 40, MAKELPARAM(7, 4), L"Profile 5", kDefaultLook,
+       false},
+      {L"message", "[OSDData]\r\nMessage=Lighting saved to the keyboard\r\n", 40, 50, 0,
+       L"Lighting saved to the keyboard", kDefaultLook, true},
+      {L"macro", "[MacroOSD]\r\nNumber=22\r\nMacroName=Combo\r\n", 40, 70, 0, L"F_03: Combo",
+       kDefaultLook, true},
+      {L"macro-first-slot", "[MacroOSD]\r\nNumber=0\r\nMacroName=Jump\r\n", 0, 70, 0,
+       L"M_01: Jump", kDefaultLook, false},
+      {L"macro-no-keys", std::nullopt, 0, 70, 0, L"M_01: ", kDefaultLook, false},
+      {L"record-green", SettingIni(SettingRecord(340, 3, 2)), 40, 40, 0, L"Profile 1",
+       {200, RGB(0, 153, 68)}, true},
+      {L"record-opaque", SettingIni(SettingRecord(340, 0, 0)), 0, 40, 0, L"Profile 1",
+       {255, RGB(53, 95, 119)}, false},
+      {L"record-out-of-range", SettingIni(SettingRecord(340, 7, 9)), 0, 40, 0, L"Profile 1",
+       {25, RGB(143, 50, 240)}, false},
+      {L"record-option-640", SettingIni(SettingRecord(640, 3, 2)), 0, 40, 0, L"Profile 1",
+       kDefaultLook, false},
+      {L"record-bad-checksum", WithBadChecksum(SettingIni(SettingRecord(340, 3, 2))), 0, 40, 0,
+       L"Profile 1", kDefaultLook, false},
+      {L"utf16", Utf16File(u"[OSDSetting]\r\nconfig=" + Ascii16(StructValue(SettingRecord(340, 4, 1))) +
+                           u"\r\n[OSDData]\r\nMessage=Caf\u00e9 ready\r\n"),
+       40, 50, 0, L"Caf\u00e9 ready", {225, RGB(29, 32, 136)}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "case " << std::string(c.name, c.name + wcslen(c.name)));
+    std::optional<TaskBarStandIn> taskBar;
+    if (c.taskBar > 0) taskBar.emplace(c.taskBar);
+    Running osd(c.name, c.config);
+    ASSERT_TRUE(osd.Ready());
+
+    osd.Post(kShow, c.kind, c.lparam);
+    HWND overlay = WaitForOverlay(osd.Id());
+    ASSERT_NE(overlay, nullptr);
+    Pump(300);
+    EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(OverlayTextSize(c.text).cx, c.taskBar)));
+    const LONG extended = GetWindowLongW(overlay, GWL_EXSTYLE);
+    EXPECT_EQ(extended & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED),
+              WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED);
+    EXPECT_EQ(GetWindowTextLengthW(overlay), 0);
+    ExpectLook(overlay, c.look);
+    if (c.screenshot) {
+      EXPECT_TRUE(SaveScreenshot(ScreenshotPath(c.name)));
+    }
+
+    EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+    // The program never writes a file.
+    std::vector<std::wstring> files = FilesIn(osd.folder);
+    std::sort(files.begin(), files.end());
+    std::vector<std::wstring> expected{L"OSD.exe"};
+    if (c.config) expected.push_back(L"config.ini");
+    EXPECT_EQ(files, expected);
+    if (c.config) {
+      EXPECT_EQ(ReadFileBytes(osd.folder + L"config.ini"), *c.config);
+    }
+  }
+}
+
+TEST(OsdProgram, HiddenWindowIsAZeroSizedTopMostPopup) {
+  Running osd(L"hidden-window", std::nullopt);
+  ASSERT_TRUE(osd.Ready());
+  wchar_t name[64] = {};
+  GetClassNameW(osd.window, name, 64);
+  EXPECT_STREQ(name, kMainClass);
+  EXPECT_FALSE(IsWindowVisible(osd.window));
+  const RECT rect = WindowRect(osd.window);
+  EXPECT_TRUE(SameRect(rect, RECT{0, 0, 0, 0}));
+  EXPECT_NE(GetWindowLongW(osd.window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "an overlay before any request";
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
+  const std::wstring exe = TestFolder() + L"OSD.exe";
+  const ModuleHandle module(LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  ASSERT_TRUE(module);
+  for (int size : {16, 32, 48}) {
+    SCOPED_TRACE(size);
+    const IconHandle icon(static_cast<HICON>(LoadImageW(
+        module.Get(), MAKEINTRESOURCEW(101), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    ASSERT_TRUE(icon);
+    // Drawn on black: the tile's purple and the white lettering must both be there.
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const WindowDc screen(nullptr);
+    const MemoryDc memory(CreateCompatibleDC(screen.Get()));
+    const GdiObject dib(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(memory && dib);
+    {
+      const Selection selected(memory.Get(), dib.Get());
+      ASSERT_TRUE(DrawIconEx(memory.Get(), 0, 0, icon.Get(), size, size, 0, nullptr, DI_NORMAL));
+    }
+    GdiFlush();
+    int purple = 0, white = 0;
+    const auto* pixel = static_cast<const std::uint8_t*>(bits);
+    for (int i = 0; i < size * size; ++i, pixel += 4) {
+      const int b = pixel[0], g = pixel[1], r = pixel[2];
+      if (r > 200 && g > 200 && b > 200) ++white;
+      if (r > 110 && r < 170 && g < 80 && b > 200) ++purple;
+    }
+    EXPECT_GT(purple, size * size / 4);
+    EXPECT_GT(white, size * size / 40);
+  }
+
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(exe.c_str(), &ignored);
+  ASSERT_GT(size, 0u);
+  std::vector<char> data(size);
+  ASSERT_TRUE(GetFileVersionInfoW(exe.c_str(), 0, size, data.data()));
+  void* value = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValueW(data.data(), L"\\StringFileInfo\\040904B0\\OriginalFilename", &value,
+                             &length));
+  EXPECT_STREQ(static_cast<const wchar_t*>(value), L"OSD.exe");
+}
+
+TEST(OsdProgram, SecondStartEndsWithOneAndLeavesTheFirstAlone) {
+  Running first(L"single-first", std::nullopt);
+  ASSERT_TRUE(first.Ready());
+  OsdProcess second(first.folder + L"OSD.exe");
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(1));
+  EXPECT_TRUE(WindowsOf(second.Id(), kMainClass).empty());
+  EXPECT_TRUE(IsWindow(first.window));
+  EXPECT_NE(first.ShowProfile(), nullptr) << "the first instance no longer answers";
+  EXPECT_EQ(first.Close(), std::optional<DWORD>(0));
+}
+
+TEST(OsdProgram, OverlayEndsTwoSecondsAfterTheLatestRequestOfItsKind) {
+  Running osd(L"timing", std::nullopt);
+  ASSERT_TRUE(osd.Ready());
+
+  // A single request: gone after its end timer.
+  ULONGLONG start = GetTickCount64();
+  HWND overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  ASSERT_TRUE(WaitForNoOverlay(osd.Id(), 6000));
+  const ULONGLONG shown = GetTickCount64() - start;
+  EXPECT_GE(shown, 1900u);
+  EXPECT_LE(shown, 4000u);
+
+  // A repeat one second later keeps the same overlay past the first two seconds.
+  start = GetTickCount64();
+  overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  Pump(static_cast<DWORD>(std::max<LONGLONG>(0, 1000 - static_cast<LONGLONG>(GetTickCount64() - start))));
+  osd.Post(kShow, 40, MAKELPARAM(0, 1));
+  Pump(static_cast<DWORD>(std::max<LONGLONG>(0, 2500 - static_cast<LONGLONG>(GetTickCount64() - start))));
+  EXPECT_TRUE(IsWindow(overlay) && IsWindowVisible(overlay)) << "gone before the repeat's end";
+  EXPECT_EQ(WaitForOverlay(osd.Id(), 0), overlay) << "the repeat made a new overlay";
+  EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(OverlayTextSize(L"Profile 2").cx, 0)));
+  ASSERT_TRUE(WaitForNoOverlay(osd.Id(), 6000));
+  EXPECT_GE(GetTickCount64() - start, 2900u);
+
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderText) {
+  Running osd(L"message-width", "[OSDData]\r\nMessage=Hi\r\n");
+  ASSERT_TRUE(osd.Ready());
+  // "Hi" is narrower than the profile text shown before it: the overlay keeps the profile's width.
+  const RECT finalRect = ExpectedPlacement(OverlayTextSize(L"Profile 3").cx, 0);
+  const RECT first{ScreenWidth() - 236, ScreenHeight() - 56, ScreenWidth(), ScreenHeight()};
+
+  // The first placement lasts until the first redraw, 50 ms later: an observation counts only
+  // when it was made well inside that window.
+  bool observed = false;
+  for (int attempt = 0; attempt < 5 && !observed; ++attempt) {
+    HWND profile = osd.ShowProfile(2);
+    ASSERT_NE(profile, nullptr);
+    LARGE_INTEGER frequency, before, after;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&before);
+    osd.Send(kShow, 50);
+    HWND message = WaitForOverlay(osd.Id(), 0);
+    const RECT rect = message ? WindowRect(message) : RECT{};
+    QueryPerformanceCounter(&after);
+    const double ms = 1000.0 * static_cast<double>(after.QuadPart - before.QuadPart) /
+                      static_cast<double>(frequency.QuadPart);
+    EXPECT_FALSE(IsWindow(profile)) << "the profile overlay was not replaced at once";
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message, profile);
+    if (ms < 25.0) {
+      observed = true;
+      EXPECT_TRUE(SameRect(rect, first));
+    }
+    Pump(200);
+    EXPECT_TRUE(SameRect(WindowRect(message), finalRect));
+    osd.Send(kShow, 10);
+  }
+  EXPECT_TRUE(observed) << "the first placement could not be seen in time";
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+TEST(OsdProgram, RemoveAndNoEffectRequests) {
+  Running osd(L"remove", std::nullopt);
+  ASSERT_TRUE(osd.Ready());
+  HWND overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  osd.Send(kShow, 20);
+  Pump(100);
+  EXPECT_TRUE(IsWindowVisible(overlay)) << "kind 20 removed the overlay";
+  osd.Send(kShow, 10);
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "kind 10 left the overlay";
+  osd.ShowProfile();
+  osd.Send(kShow, 99);
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "an unknown kind left the overlay";
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+TEST(OsdProgram, KeyDownsPostedToTheHiddenWindow) {
+  struct Case {
+    const wchar_t* name;
+    WPARAM key;
+    bool ends;
+  };
+  const Case cases[] = {
+      {L"key-escape", VK_ESCAPE, true},
+      {L"key-f12", VK_F12, true},
+      {L"key-f1", VK_F1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Running osd(c.name, std::nullopt);
+    ASSERT_TRUE(osd.Ready());
+    ASSERT_NE(osd.ShowProfile(), nullptr);
+    osd.Post(WM_KEYDOWN, c.key);
+    if (c.ends) {
+      EXPECT_EQ(osd.process->WaitForExit(), std::optional<DWORD>(0));
+    } else {
+      EXPECT_TRUE(WaitForNoOverlay(osd.Id(), 1000)) << "F1 left the overlay";
+      EXPECT_FALSE(osd.process->WaitForExit(300).has_value()) << "F1 ended the program";
+      EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+    }
+  }
+}
+
+TEST(OsdProgram, KindThirtyRemovesTheOverlayAndEndsWithZero) {
+  Running osd(L"close", std::nullopt);
+  ASSERT_TRUE(osd.Ready());
+  HWND overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+  EXPECT_FALSE(IsWindow(overlay));
+  EXPECT_FALSE(IsWindow(osd.window));
+}
+
+TEST(OsdProgram, AppearanceRequestColourAtOnceTransparencyWithTheNextOverlay) {
+  Running osd(L"appearance", std::nullopt);
+  ASSERT_TRUE(osd.Ready());
+  HWND overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  osd.Post(kAppearance, 0, MAKELPARAM(2, 3));  // transparency 2, colour 3
+  Pump(300);
+  ExpectLook(overlay, {125, RGB(0, 153, 68)});
+  osd.Send(kShow, 10);
+  overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  ExpectLook(overlay, {200, RGB(0, 153, 68)});
+
+  osd.Post(kAppearance, 0, MAKELPARAM(9, 7));  // colour 7 is out of range, transparency 9 is not
+  osd.Send(kShow, 10);
+  overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  ExpectLook(overlay, {25, RGB(0, 153, 68)});
+
+  osd.Post(kAppearance, 0, MAKELPARAM(10, 5));  // transparency 10 is out of range
+  osd.Send(kShow, 10);
+  overlay = osd.ShowProfile();
+  ASSERT_NE(overlay, nullptr);
+  ExpectLook(overlay, {25, RGB(0, 160, 233)});
+  EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+}  // namespace
+}  // namespace tavrin::osdtest
