@@ -19,13 +19,9 @@ std::size_t CommittedBytesAt(const void* address) {
     return info.RegionSize - static_cast<std::size_t>(at - base);
 }
 
-bool SharedArea::OpenSettingsMutex() {
-    mutex_.Reset(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kSettingsMutexName));
-    return static_cast<bool>(mutex_);
-}
-
 bool SharedArea::OpenSharedArea() {
     CloseSharedArea();
+    mutex_.Reset(OpenMutexW(MUTEX_ALL_ACCESS, FALSE, kSettingsMutexName));
     mapping_.Reset(OpenFileMappingW(FILE_MAP_ALL_ACCESS, FALSE, kSharedAreaName));
     if (!mapping_) return false;
     view_.Reset(MapViewOfFile(mapping_.Get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
@@ -46,6 +42,7 @@ bool SharedArea::OpenSharedArea() {
 void SharedArea::CloseSharedArea() {
     view_.Reset();
     mapping_.Reset();
+    mutex_.Reset();
 }
 
 bool SharedArea::Lock() {
@@ -69,7 +66,6 @@ bool SharedArea::ReadSharedSettings(SettingsBlock& destination) {
     if (!view_ || !Lock()) return false;
     std::memcpy(&destination, view_.Get(), sizeof destination);
     Unlock();
-    TerminateTextFields(destination);
     return true;
 }
 

@@ -16,17 +16,13 @@ class SharedArea final : public DeviceChannel {
 public:
     explicit SharedArea(NoticePort& notices) : notices_(notices) {}
 
-    // Opens the Monitor's mutex without creating it; false (and no handle) when the Monitor
-    // is not running.
-    bool OpenSettingsMutex();
-    void CloseSettingsMutex() { mutex_.Reset(); }
-
-    // Opens the mapping and maps a view of it. No mapping: false, silently. A view that cannot
-    // be mapped, or one too small for a whole SettingsBlock: the notice, false, and the mapping
+    // Opens the Monitor's mutex (without creating it; it stays null when there is none), then
+    // the mapping, and maps a view of it. No mapping: false, silently. A view that cannot be
+    // mapped, or one too small for a whole SettingsBlock: the notice, false, and the mapping
     // handle is kept.
-    bool OpenSharedArea();
-    // Unmaps the view and closes the mapping; the mutex stays.
-    void CloseSharedArea();
+    bool OpenSharedArea() override;
+    // Unmaps the view, closes the mapping and the mutex.
+    void CloseSharedArea() override;
 
     bool IsOpen() const override { return static_cast<bool>(view_); }
     bool ReadSharedSettings(SettingsBlock& destination) override;

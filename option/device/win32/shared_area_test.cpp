@@ -307,7 +307,6 @@ protected:
     void StartAndOpen(const std::vector<std::vector<std::u16string>>& verbs = {}) {
         ASSERT_TRUE(standIn.Start(folder.Path()));
         for (const auto& verb : verbs) ASSERT_EQ(standIn.Verb(verb), kVerbDone);
-        area.OpenSettingsMutex();
         area.OpenSharedArea();
     }
 
@@ -324,8 +323,9 @@ protected:
 };
 
 TEST_F(SharedAreaTest, WithoutMonitorNothingOpensAndNothingIsSaid) {
-    EXPECT_FALSE(area.OpenSettingsMutex());
     EXPECT_FALSE(area.OpenSharedArea());
+    EXPECT_FALSE(area.HasMutex());
+    EXPECT_FALSE(area.HasMapping());
     EXPECT_TRUE(notices.shown.empty());
     EXPECT_FALSE(area.IsOpen());
     auto block = DistinctBlock();
@@ -355,6 +355,12 @@ TEST_F(SharedAreaTest, ReadsTheImageTheStandInServes) {
     ASSERT_TRUE(option.WaitFor(MSG_SETTINGS_CHANGED));
     ASSERT_TRUE(area.ReadSharedSettings(*read));
     EXPECT_TRUE(SameBytes(*read, *distinct));
+
+    // Closing lets go of the mapping itself: the stand-in can make a fresh one under its name.
+    area.CloseSharedArea();
+    EXPECT_FALSE(area.IsOpen());
+    EXPECT_FALSE(area.ReadSharedSettings(*read));
+    EXPECT_EQ(standIn.Verb({u"full-mapping"}), kVerbDone);
 }
 
 TEST_F(SharedAreaTest, AppliesReachTheStandInWithTheirKindAndFlags) {
@@ -546,8 +552,8 @@ TEST_F(SharedAreaTest, WithoutMutexNothingIsCopiedEitherWay) {
 
     ASSERT_EQ(standIn.Verb({u"restore-mutex"}), kVerbDone);
     SharedArea second(notices);
-    ASSERT_TRUE(second.OpenSettingsMutex());
     ASSERT_TRUE(second.OpenSharedArea());
+    ASSERT_TRUE(second.HasMutex());
     auto area2 = NewBlock();
     ASSERT_TRUE(second.ReadSharedSettings(*area2));
     EXPECT_TRUE(SameBytes(*area2, *DefaultBlock()));
@@ -574,8 +580,8 @@ TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
                   kVerbDone);
         RecordingNotices notices;
         SharedArea area(notices);
-        ASSERT_TRUE(area.OpenSettingsMutex());
         EXPECT_EQ(area.OpenSharedArea(), c.opens);
+        EXPECT_TRUE(area.HasMutex());
         EXPECT_EQ(area.IsOpen(), c.opens);
         EXPECT_TRUE(area.HasMapping());
         auto block = DistinctBlock();
