@@ -221,11 +221,11 @@ int RunMonitor(const std::vector<std::wstring>& args, DWORD timeoutMs = 20000) {
 // The stand-in process serving one folder; ended by its id when the case ends, however it ends.
 class StandIn {
 public:
-    bool Start(const fs::path& folder, const std::vector<std::wstring>& options = {}) {
+    bool Start(const fs::path& folder, const std::vector<std::wstring>& options = {L"--no-osd"}) {
         // No trailing backslash: before a closing quote it would escape the quote.
-        std::wstring arguments = L"--no-osd";
-        for (const auto& option : options) arguments += L" " + option;
-        arguments += L" " + Quoted(folder.wstring());
+        std::wstring arguments;
+        for (const auto& option : options) arguments += option + L" ";
+        arguments += Quoted(folder.wstring());
         DWORD id = 0;
         if (!StartMonitorProcess(arguments, process_, &id)) return false;
         for (int tries = 0; tries < 200; ++tries) {
@@ -595,6 +595,38 @@ TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
             EXPECT_EQ(notices.shown, std::vector<std::u16string>{u"Could not map view of file."});
         }
     }
+}
+
+HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* title) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (HWND window = FindWindowW(windowClass, title)) return window;
+        Sleep(25);
+    }
+    return nullptr;
+}
+
+TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
+    TempFolder folder;
+    const fs::path osdProgram = BinFolder() / L"OSD.exe";
+    if (!fs::exists(osdProgram)) GTEST_SKIP() << "OSD.exe is not built";
+    fs::copy_file(osdProgram, folder.Path() / L"OSD.exe");
+    ProcessHandle osd;
+    {
+        StandIn standIn;
+        ASSERT_TRUE(standIn.Start(folder.Path(), {}));
+        HWND osdWindow = WaitForWindow(nullptr, L"TAVRIN_VX60_Gaming_Keyboard_OSD");
+        ASSERT_NE(osdWindow, nullptr);
+        DWORD osdId = 0;
+        GetWindowThreadProcessId(osdWindow, &osdId);
+        osd.Reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, osdId));
+        ASSERT_TRUE(osd);
+
+        ASSERT_EQ(standIn.Verb({u"message", u"Race mode"}), kVerbDone);
+        EXPECT_NE(WaitForWindow(L"GamingMouseOSDTEXT", nullptr), nullptr);
+    }
+    const bool ended = WaitForSingleObject(osd.Get(), kWaitMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(osd.Get(), 99);
+    EXPECT_TRUE(ended);
 }
 
 TEST(MonitorProgramTest, VerbsFromTheCommandLine) {
