@@ -1,0 +1,85 @@
+#include "option/settings/config_file.h"
+
+#include <string>
+
+#include "option/settings/file_store.h"
+#include "option/settings/profile_files.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::u16string_view kSetting = u"Setting";
+constexpr std::u16string_view kOsdSection = u"OSDSetting";
+constexpr std::u16string_view kOsdKey = u"config";
+
+std::u16string Decimal(int n) {
+    const std::string digits = std::to_string(n);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+}  // namespace
+
+std::filesystem::path SettingsFiles::ProfilePath(int index) const {
+    return programFolder / "config" / ("Default" + std::to_string(index) + ".gkp");
+}
+
+bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files) {
+    bool saved = files.Config().WriteInt(kSetting, u"CurrentProfile", block.CurrentProfile);
+    for (int i = 0; i < kProfileCount; ++i) {
+        saved = SaveProfileFile(block.profiles[i], files.ProfilePath(i), files.ports) && saved;
+    }
+    return saved;
+}
+
+bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files,
+                     const LanguageLookup& language) {
+    block.CurrentProfile = files.Config().ReadInt(kSetting, u"CurrentProfile", -1);
+    for (int i = 0; i < kProfileCount; ++i) {
+        std::string bytes;
+        if (files.ports.store.Read(files.ProfilePath(i), bytes) == ReadResult::Read) {
+            ReadProfileKeys(IniDocument::Parse(bytes, files.ports.codec), block.profiles[i]);
+        } else {
+            DefaultProfile(block.profiles[i], i, language);
+        }
+    }
+    TerminateTextFields(block);
+    return true;
+}
+
+bool WriteProfileFileName(int number, std::u16string_view title, const SettingsFiles& files) {
+    return files.Config().WriteString(u"Profile" + Decimal(number), u"FileName", title);
+}
+
+void LoadOsdSettings(ProgramState& state, const SettingsFiles& files) {
+    if (files.Config().ReadStruct(kOsdSection, kOsdKey, state.OsdSettings().data(),
+                                  kOsdSettingsBytes)) {
+        state.osdSettingsLoaded = true;
+    }
+}
+
+bool SaveOsdSettings(const ProgramState& state, const SettingsFiles& files) {
+    if (!state.osdSettingsLoaded) return true;
+    return files.Config().WriteStruct(kOsdSection, kOsdKey, state.OsdSettings().data(),
+                                      kOsdSettingsBytes);
+}
+
+std::uint32_t SecondsSince1970(std::chrono::system_clock::time_point time) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    return static_cast<std::uint32_t>(seconds);
+}
+
+AccessStamp MakeAccessStamp(std::uint32_t secondsSince1970) {
+    AccessStamp stamp{};
+    for (int i = 0; i < 4; ++i) {
+        stamp[2 * i] = static_cast<std::uint8_t>(secondsSince1970 >> (8 * i));
+    }
+    return stamp;
+}
+
+bool WriteAccessStamp(std::uint32_t secondsSince1970, const SettingsFiles& files) {
+    const AccessStamp stamp = MakeAccessStamp(secondsSince1970);
+    return files.Config().WriteStruct(u"HidAccessCode", u"Code", stamp.data(), stamp.size());
+}
+
+}  // namespace tavrin

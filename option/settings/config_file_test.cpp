@@ -1,0 +1,128 @@
+#include "option/settings/config_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+#include "option/settings/profile_files.h"
+#include "option/settings/settings_files_test_support.h"
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+using testing::FillProfile;
+using testing::ReadAll;
+using testing::ScratchFolder;
+using testing::WriteAll;
+
+const Windows1252Codec kCodec;
+const PortableFileStore kStore;
+
+class TableLanguage final : public LanguageLookup {
+public:
+    std::u16string Text(unsigned number) const override {
+        return number == kDefaultProfileNameString ? u"Profile" : u"";
+    }
+};
+
+struct ConfigFileTest : ::testing::Test {
+    ConfigFileTest() { std::filesystem::create_directory(folder / "config"); }
+    ScratchFolder folder;
+    SettingsFiles files{folder.Path(), IniPorts{kCodec, kStore}};
+    TableLanguage language;
+};
+
+TEST_F(ConfigFileTest, WithoutFilesEveryProfileGetsItsDefaults) {
+    auto block = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*block);
+    block->CurrentProfile = 3;
+    EXPECT_TRUE(LoadAllSettings(*block, files, language));
+    EXPECT_EQ(block->CurrentProfile, -1);
+    for (int i = 0; i < kProfileCount; ++i) {
+        ProfileRecord expected{};
+        DefaultProfile(expected, i, language);
+        EXPECT_EQ(std::memcmp(&expected, &block->profiles[i], sizeof expected), 0) << i;
+    }
+    EXPECT_TRUE(TextIn(block->profiles[4].ProFileName) == u"Profile #5");
+}
+
+TEST_F(ConfigFileTest, SavedSettingsLoadBackAndAMissingProfileFileGivesDefaults) {
+    auto saved = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*saved);
+    saved->CurrentProfile = 3;
+    for (int i = 0; i < kProfileCount; ++i) FillProfile(saved->profiles[i], i);
+    ASSERT_TRUE(SaveAllSettings(*saved, files));
+    std::filesystem::remove(files.ProfilePath(1));
+
+    auto loaded = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*loaded);
+    ASSERT_TRUE(LoadAllSettings(*loaded, files, language));
+    EXPECT_EQ(loaded->CurrentProfile, 3);
+    for (int i : {0, 2, 3, 4}) {
+        EXPECT_EQ(std::memcmp(&saved->profiles[i], &loaded->profiles[i], sizeof(ProfileRecord)), 0)
+            << i;
+    }
+    ProfileRecord defaults{};
+    DefaultProfile(defaults, 1, language);
+    EXPECT_EQ(std::memcmp(&defaults, &loaded->profiles[1], sizeof defaults), 0);
+    EXPECT_EQ(ReadAll(files.ConfigPath()), "[Setting]\r\nCurrentProfile=3\r\n");
+}
+
+TEST_F(ConfigFileTest, TheDisplayBlockIsWrittenBackOnlyWhenItWasRead) {
+    ProgramState state;
+    // No file: nothing read, nothing written.
+    LoadOsdSettings(state, files);
+    EXPECT_FALSE(state.osdSettingsLoaded);
+    EXPECT_TRUE(SaveOsdSettings(state, files));
+    EXPECT_FALSE(std::filesystem::exists(files.ConfigPath()));
+
+    // The 340-byte form that the display program keeps under the same key stays as it is.
+    unsigned char shortForm[340];
+    for (std::size_t i = 0; i < sizeof shortForm; ++i) shortForm[i] = static_cast<unsigned char>(i);
+    ASSERT_TRUE(files.Config().WriteStruct(u"OSDSetting", u"config", shortForm, sizeof shortForm));
+    const std::string before = ReadAll(files.ConfigPath());
+    LoadOsdSettings(state, files);
+    EXPECT_FALSE(state.osdSettingsLoaded);
+    EXPECT_EQ(state.OsdSettings(), OsdSettingsBuffer{});
+    SaveOsdSettings(state, files);
+    EXPECT_EQ(ReadAll(files.ConfigPath()), before);
+
+    // A 640-byte block is carried byte for byte.
+    OsdSettingsBuffer block;
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 13);
+    ASSERT_TRUE(files.Config().WriteStruct(u"OSDSetting", u"config", block.data(), block.size()));
+    const std::string written = ReadAll(files.ConfigPath());
+    LoadOsdSettings(state, files);
+    EXPECT_TRUE(state.osdSettingsLoaded);
+    EXPECT_EQ(state.OsdSettings(), block);
+    ASSERT_TRUE(SaveOsdSettings(state, files));
+    EXPECT_EQ(ReadAll(files.ConfigPath()), written);
+}
+
+TEST_F(ConfigFileTest, TheAccessStampHoldsTheTimesBytesWidenedAndEightZeros) {
+    EXPECT_EQ(MakeAccessStamp(0x12345678),
+              (AccessStamp{0x78, 0, 0x56, 0, 0x34, 0, 0x12, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const auto time = std::chrono::system_clock::time_point(std::chrono::seconds(0x12345678)) +
+                      std::chrono::milliseconds(999);
+    EXPECT_EQ(SecondsSince1970(time), 0x12345678u);
+
+    ASSERT_TRUE(WriteAccessStamp(0x12345678, files));
+    const std::string first = ReadAll(files.ConfigPath());
+    EXPECT_EQ(first, "[HidAccessCode]\r\nCode=7800560034001200000000000000000014\r\n");
+    ASSERT_TRUE(WriteAccessStamp(SecondsSince1970(time), files));
+    EXPECT_EQ(ReadAll(files.ConfigPath()), first);
+}
+
+TEST_F(ConfigFileTest, TheExportTitleGoesToItsProfileSection) {
+    WriteAll(files.ConfigPath(), "[Setting]\r\nCurrentProfile=2\r\n");
+    ASSERT_TRUE(WriteProfileFileName(3, u"Race", files));
+    ASSERT_TRUE(WriteProfileFileName(3, u" Race 2 ", files));
+    EXPECT_EQ(ReadAll(files.ConfigPath()),
+              "[Setting]\r\nCurrentProfile=2\r\n[Profile3]\r\nFileName=\" Race 2 \"\r\n");
+    EXPECT_EQ(files.Config().ReadString(u"Profile3", u"FileName", u""), u" Race 2 ");
+}
+
+}  // namespace
+}  // namespace tavrin

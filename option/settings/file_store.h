@@ -1,0 +1,38 @@
+#pragma once
+// The file seam of the configuration files: whole-file reads, and crash-safe replacement of a
+// whole file. A save writes a temporary file beside the target, flushes it and moves it over
+// the target in one step, so a crash or a full disk leaves either the old file or the new one,
+// never a short one.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+enum class ReadResult { Read, Missing, Unreadable };
+
+class FileStore {
+public:
+    virtual ~FileStore() = default;
+    // The whole content of a file; `out` is empty unless the file was read.
+    virtual ReadResult Read(const std::filesystem::path& path, std::string& out) const = 0;
+    // Makes `bytes` the content of `target`. False when the old file (or its absence) stays as
+    // it was; the temporary is gone either way.
+    virtual bool Replace(const std::filesystem::path& target, std::string_view bytes) const = 0;
+};
+
+// Streams, and std::filesystem::rename, which is atomic where the target folder's file system
+// is POSIX.
+class PortableFileStore final : public FileStore {
+public:
+    ReadResult Read(const std::filesystem::path& path, std::string& out) const override;
+    bool Replace(const std::filesystem::path& target, std::string_view bytes) const override;
+};
+
+// The name of the temporary that a save of `target` writes, in the target's folder.
+std::filesystem::path TemporaryFor(const std::filesystem::path& target);
+
+// Whether two paths name one existing file (also through another spelling of the same path).
+bool SameExistingFile(const std::filesystem::path& a, const std::filesystem::path& b);
+
+}  // namespace tavrin

@@ -1,0 +1,470 @@
+#include "option/settings/ini_document.h"
+
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string>
+
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t npos = std::u16string::npos;
+
+// The platform's reader trims these around names and values (and Ctrl-Z, the old end-of-file
+// mark), so the writer must protect them.
+bool IsBlank(char16_t c) {
+    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 ||
+           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
+           c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
+
+std::u16string_view Trim(std::u16string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && IsBlank(s[b])) ++b;
+    while (e > b && IsBlank(s[e - 1])) --e;
+    return s.substr(b, e - b);
+}
+
+char16_t Fold(char16_t c) {
+    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
+    return c;
+}
+
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Fold(a[i]) != Fold(b[i])) return false;
+    }
+    return true;
+}
+
+std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+
+void AppendUtf16(std::u16string_view text, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + 2 * text.size());
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!text.empty()) std::memcpy(out.data() + at, text.data(), 2 * text.size());
+    } else {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            out[at + 2 * i] = static_cast<char>(text[i] & 0xFF);
+            out[at + 2 * i + 1] = static_cast<char>(text[i] >> 8);
+        }
+    }
+}
+
+std::u16string FromUtf16(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!text.empty()) std::memcpy(text.data(), bytes.data(), 2 * text.size());
+    } else {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                            static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
+        }
+    }
+    return text;
+}
+
+void AppendUtf8(std::u16string_view text, std::string& out) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+}
+
+std::u16string DecodeUtf8(std::string_view s) {
+    std::u16string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2
+                 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        char32_t c = more == 0 ? b : more == 1 ? (b & 0x1F) : more == 2 ? (b & 0x0F) : (b & 0x07);
+        bool valid = more >= 0 && i + more < s.size();
+        for (int k = 1; valid && k <= more; ++k) {
+            const auto t = static_cast<unsigned char>(s[i + k]);
+            if ((t & 0xC0) != 0x80) valid = false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
+        if (valid && (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
+            valid = false;
+        }
+        if (!valid) {
+            out.push_back(u'\xFFFD');
+            ++i;
+            continue;
+        }
+        if (c >= 0x10000) {
+            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+        } else {
+            out.push_back(static_cast<char16_t>(c));
+        }
+        i += static_cast<std::size_t>(more) + 1;
+    }
+    return out;
+}
+
+// -1 for a character that is no hexadecimal digit.
+constexpr std::array<signed char, 128> kHexValue = [] {
+    std::array<signed char, 128> table{};
+    for (auto& v : table) v = -1;
+    for (int i = 0; i < 10; ++i) table['0' + i] = static_cast<signed char>(i);
+    for (int i = 0; i < 6; ++i) {
+        table['A' + i] = static_cast<signed char>(10 + i);
+        table['a' + i] = static_cast<signed char>(10 + i);
+    }
+    return table;
+}();
+
+int HexDigit(char16_t c) { return c < 128 ? kHexValue[c] : -1; }
+
+// A line break inside a value would end the line early and let the rest be read as a line of
+// its own (another key, or a section); such characters are written as blanks.
+// A value that the reader would change (blanks at either end are trimmed, one pair of matching
+// quotes is stripped) is written inside one more pair of quotes, so that it reads back as it
+// was written, through this reader and through the platform's.
+std::u16string StorableText(std::u16string_view text) {
+    std::u16string value(text);
+    for (char16_t& c : value) {
+        if (c == u'\r' || c == u'\n') c = u' ';
+    }
+    if (value.empty()) return value;
+    const bool changedByReader =
+        IsBlank(value.front()) || IsBlank(value.back()) ||
+        (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front());
+    if (changedByReader) {
+        value.insert(value.begin(), u'"');
+        value.push_back(u'"');
+    }
+    return value;
+}
+
+}  // namespace
+
+IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
+    IniDocument doc(codec);
+    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
+        doc.encoding_ = IniEncoding::Utf16;
+        doc.bom_.assign(bytes.substr(0, 2));
+        const std::string_view body = bytes.substr(2);
+        if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
+        const std::size_t units = body.size() / 2;
+        auto unit = [&body](std::size_t i) {
+            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
+                                         static_cast<unsigned char>(body[2 * i + 1]) << 8);
+        };
+        std::size_t i = 0;
+        while (i < units) {
+            Line line;
+            const std::size_t start = i;
+            while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
+            line.text = FromUtf16(body.substr(2 * start, 2 * (i - start)));
+            if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
+            if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
+            Classify(line);
+            doc.lines_.push_back(std::move(line));
+        }
+        return doc;
+    }
+    std::size_t i = 0;
+    if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
+        doc.encoding_ = IniEncoding::Utf8;
+        doc.bom_.assign(bytes.substr(0, 3));
+        i = 3;
+    }
+    while (i < bytes.size()) {
+        Line line;
+        const std::size_t start = i;
+        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') ++i;
+        const std::string_view content = bytes.substr(start, i - start);
+        line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content) : codec.Decode(content);
+        if (i < bytes.size() && bytes[i] == '\r') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
+        if (i < bytes.size() && bytes[i] == '\n') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
+        line.bytes.assign(bytes.substr(start, i - start));
+        Classify(line);
+        doc.lines_.push_back(std::move(line));
+    }
+    return doc;
+}
+
+std::string IniDocument::Serialize() const {
+    const bool utf16 = encoding_ == IniEncoding::Utf16;
+    std::size_t size = bom_.size() + tail_.size();
+    for (const Line& line : lines_) {
+        size += utf16 ? 2 * (line.text.size() + line.ending.size()) : line.bytes.size();
+    }
+    std::string out;
+    out.reserve(size);
+    out += bom_;
+    for (const Line& line : lines_) {
+        if (utf16) {
+            AppendUtf16(line.text, out);
+            AppendUtf16(line.ending, out);
+        } else {
+            out += line.bytes;
+        }
+    }
+    out += tail_;
+    return out;
+}
+
+void IniDocument::Classify(Line& line) {
+    const std::u16string_view t = line.text;
+    std::size_t b = 0, e = t.size();
+    while (b < e && IsBlank(t[b])) ++b;
+    while (e > b && IsBlank(t[e - 1])) --e;
+    line.kind = Kind::Other;
+    if (b == e || t[b] == u';') return;
+    auto setName = [&line, &t](std::size_t nb, std::size_t ne) {
+        while (nb < ne && IsBlank(t[nb])) ++nb;
+        while (ne > nb && IsBlank(t[ne - 1])) --ne;
+        line.nameBegin = nb;
+        line.nameEnd = ne;
+    };
+    if (t[b] == u'[') {
+        const std::size_t close = t.substr(0, e).rfind(u']');
+        if (close != npos && close > b) {
+            line.kind = Kind::Section;
+            setName(b + 1, close);
+            return;
+        }
+    }
+    const std::size_t equals = t.substr(0, e).find(u'=', b);
+    if (equals == npos) {
+        line.kind = Kind::KeyWithoutValue;
+        setName(b, e);
+        return;
+    }
+    line.kind = Kind::Key;
+    setName(b, equals);
+    std::size_t vb = equals + 1;
+    while (vb < e && IsBlank(t[vb])) ++vb;
+    line.valueBegin = vb;
+    line.valueEnd = e;
+}
+
+std::u16string_view IniDocument::Name(const Line& line) const {
+    return std::u16string_view(line.text).substr(line.nameBegin, line.nameEnd - line.nameBegin);
+}
+
+std::u16string_view IniDocument::Value(const Line& line) const {
+    return std::u16string_view(line.text).substr(line.valueBegin,
+                                                 line.valueEnd - line.valueBegin);
+}
+
+IniDocument::Range IniDocument::SectionRange(std::u16string_view section) const {
+    const std::u16string_view wanted = Trim(section);
+    // The lines before the first header form a section without a name.
+    std::size_t i = 0;
+    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
+    if (wanted.empty()) return {0, i, true};
+    for (; i < lines_.size(); ++i) {
+        if (lines_[i].kind != Kind::Section || !SameName(Name(lines_[i]), wanted)) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && lines_[end].kind != Kind::Section) ++end;
+        return {i + 1, end, true};
+    }
+    return {lines_.size(), lines_.size(), false};
+}
+
+std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
+    const Range range = SectionRange(section);
+    if (!range.found) return npos;
+    const std::u16string_view wanted = Trim(key);
+    for (std::size_t i = range.begin; i < range.end; ++i) {
+        const Line& line = lines_[i];
+        if ((line.kind == Kind::Key || line.kind == Kind::KeyWithoutValue) &&
+            SameName(Name(line), wanted)) {
+            return i;
+        }
+    }
+    return npos;
+}
+
+std::u16string IniDocument::ReadString(std::u16string_view section, std::u16string_view key,
+                                       std::u16string_view defaultText) const {
+    const std::size_t i = FindKey(section, key);
+    if (i == npos || lines_[i].kind != Kind::Key) {
+        while (!defaultText.empty() && defaultText.back() == u' ') defaultText.remove_suffix(1);
+        return std::u16string(FitText(defaultText, kIniTextUnits));
+    }
+    std::u16string_view value = Value(lines_[i]);
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return std::u16string(FitText(value, kIniTextUnits));
+}
+
+std::int32_t IniDocument::ReadInt(std::u16string_view section, std::u16string_view key,
+                                  std::int32_t defaultValue) const {
+    const std::u16string text = ReadString(section, key, u"");
+    if (text.empty()) return defaultValue;
+    // Leading digits only, wrapping at 32 bits, as the platform's reader does: "42A" is 42,
+    // "B42" is 0.
+    std::size_t i = 0;
+    while (i < text.size() && text[i] <= u' ') ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    std::uint32_t value = 0;
+    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
+        value = value * 10u + static_cast<std::uint32_t>(text[i] - u'0');
+    }
+    if (negative) value = 0u - value;
+    return static_cast<std::int32_t>(value);
+}
+
+bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view key,
+                             void* destination, std::size_t size) const {
+    const std::size_t i = FindKey(section, key);
+    if (i == npos || lines_[i].kind != Kind::Key) return false;
+    const std::u16string_view value = Value(lines_[i]);
+    if (value.size() != 2 * size + 2) return false;
+    unsigned sum = 0;
+    int invalid = 0;  // negative once any digit was not hexadecimal
+    for (std::size_t k = 0; k < 2 * size; k += 2) {
+        const int high = HexDigit(value[k]), low = HexDigit(value[k + 1]);
+        invalid |= high | low;
+        sum += static_cast<unsigned>(high * 16 + low);
+    }
+    const int checkHigh = HexDigit(value[2 * size]), checkLow = HexDigit(value[2 * size + 1]);
+    if ((invalid | checkHigh | checkLow) < 0) return false;
+    if (static_cast<unsigned>(checkHigh * 16 + checkLow) != (sum & 0xFF)) return false;
+    auto* out = static_cast<unsigned char*>(destination);
+    for (std::size_t k = 0; k < size; ++k) {
+        out[k] = static_cast<unsigned char>(HexDigit(value[2 * k]) * 16 + HexDigit(value[2 * k + 1]));
+    }
+    return true;
+}
+
+void IniDocument::EncodeLine(Line& line) {
+    line.bytes.clear();
+    switch (encoding_) {
+        case IniEncoding::Utf16:
+            return;  // UTF-16 lines are their text; Serialize writes them directly
+        case IniEncoding::Utf8:
+            AppendUtf8(line.text, line.bytes);
+            AppendUtf8(line.ending, line.bytes);
+            return;
+        case IniEncoding::Ansi:
+            // The platform's writer would put '?' for what the code page cannot hold; keeping
+            // the file Unicode loses nothing, and the platform's readers, the 8-bit ones
+            // included, read such a file too.
+            if (!codec_->Encode(line.text, line.bytes)) {
+                ConvertToUtf16();
+                return;
+            }
+            for (const char16_t c : line.ending) line.bytes.push_back(static_cast<char>(c));
+            return;
+    }
+}
+
+void IniDocument::ConvertToUtf16() {
+    encoding_ = IniEncoding::Utf16;
+    bom_ = "\xFF\xFE";
+    tail_.clear();
+    for (Line& line : lines_) EncodeLine(line);
+}
+
+void IniDocument::SetLine(Line& line, std::u16string text, std::u16string ending) {
+    line.text = std::move(text);
+    line.ending = std::move(ending);
+    Classify(line);
+    EncodeLine(line);
+}
+
+void IniDocument::InsertLine(std::size_t at, std::u16string text) {
+    if (at > 0 && lines_[at - 1].ending.empty()) {
+        Line& before = lines_[at - 1];
+        SetLine(before, before.text, u"\r\n");
+    }
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
+    SetLine(lines_[at], std::move(text), u"\r\n");
+}
+
+void IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view value) {
+    const std::size_t i = FindKey(section, key);
+    if (i != npos) {
+        Line& line = lines_[i];
+        std::u16string text = line.kind == Kind::Key
+                                  ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
+                                  : line.text.substr(0, line.nameEnd) + u"=";
+        text += value;
+        SetLine(line, std::move(text), line.ending);
+        return;
+    }
+    std::u16string keyLine(key);
+    keyLine.append(1, u'=').append(value);
+    const Range range = SectionRange(section);
+    if (range.found) {
+        // After the section's last key, so that blank lines and comments that lead into the
+        // next section stay with it.
+        std::size_t at = range.begin;
+        for (std::size_t k = range.begin; k < range.end; ++k) {
+            if (lines_[k].kind == Kind::Key || lines_[k].kind == Kind::KeyWithoutValue) at = k + 1;
+        }
+        InsertLine(at, std::move(keyLine));
+        return;
+    }
+    std::u16string header(1, u'[');
+    header.append(section).push_back(u']');
+    InsertLine(lines_.size(), std::move(header));
+    InsertLine(lines_.size(), std::move(keyLine));
+}
+
+void IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
+                              std::u16string_view text) {
+    WriteValue(section, key, StorableText(text));
+}
+
+void IniDocument::WriteInt(std::u16string_view section, std::u16string_view key,
+                           std::int32_t value) {
+    WriteValue(section, key, Ascii(std::to_string(value)));
+}
+
+void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key,
+                              const void* source, std::size_t size) {
+    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    const auto* bytes = static_cast<const unsigned char*>(source);
+    std::u16string value(2 * size + 2, u'0');
+    unsigned sum = 0;
+    for (std::size_t k = 0; k < size; ++k) {
+        value[2 * k] = kDigits[bytes[k] >> 4];
+        value[2 * k + 1] = kDigits[bytes[k] & 0x0F];
+        sum += bytes[k];
+    }
+    value[2 * size] = kDigits[(sum >> 4) & 0x0F];
+    value[2 * size + 1] = kDigits[sum & 0x0F];
+    WriteValue(section, key, value);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,23 @@
+#pragma once
+// Export of the current profile to a profile file the user picked, and import from one. The
+// file dialogs belong to the main window; these take the picked path.
+#include <filesystem>
+
+#include "option/app/program_state.h"
+#include "option/settings/config_file.h"
+
+namespace tavrin {
+
+// Writes the current profile of WorkingSettings as a fresh profile file at `picked`, records
+// its title as the profile's "FileName" and keeps a copy in "config\". False when the file
+// could not be written.
+bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
+                   const SettingsFiles& files);
+
+// Copies `picked` into the program folder and loads the copy into the current profile of
+// WorkingSettings, marking that profile imported. True when the profile was loaded: the caller
+// then brings the profile's macros into the library and refreshes the pages.
+bool ImportProfile(ProgramState& state, const std::filesystem::path& picked,
+                   const SettingsFiles& files);
+
+}  // namespace tavrin

@@ -1,0 +1,317 @@
+// IniFile against the platform's own profile functions, on the same files.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "option/settings/ini_file.h"
+#include "option/settings/profile_files.h"
+#include "option/settings/settings_files_test_support.h"
+#include "option/settings/text_field.h"
+#include "option/settings/win32/ansi_codec.h"
+#include "option/settings/win32/win32_file_store.h"
+#include "option/settings/win32/platform_profile.h"
+
+namespace tavrin {
+namespace {
+
+using testing::FillProfile;
+using testing::ReadAll;
+using testing::ScratchFolder;
+using testing::ToUtf8;
+using testing::WriteAll;
+
+const AnsiCodePageCodec kCodec;
+const Win32FileStore kStore;
+const IniPorts kPorts{kCodec, kStore};
+
+// "stem" + n + extension; built by appending, which GCC 12's -Wrestrict does not misread.
+std::string FileName(const char* stem, int n, const char* extension) {
+    std::string name(stem);
+    name.append(std::to_string(n)).append(extension);
+    return name;
+}
+
+const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
+
+std::u16string PlatformString(const std::filesystem::path& file, const std::u16string& section,
+                              const std::u16string& key, const std::u16string& defaultText) {
+    std::vector<wchar_t> buffer(70000);
+    const DWORD n = GetPrivateProfileStringW(W(section), W(key), W(defaultText), buffer.data(),
+                                             static_cast<DWORD>(buffer.size()), file.c_str());
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), n);
+}
+
+std::string Utf16File(std::u16string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c & 0xFF));
+        bytes.push_back(static_cast<char>(c >> 8));
+    }
+    return bytes;
+}
+
+// Rows where Wine and Windows agree, and rows of this reader's own choices that Wine shares.
+struct Content {
+    std::string bytes;
+    std::vector<std::pair<std::u16string, std::u16string>> lookups;  // section, key
+};
+
+std::vector<Content> DifferentialFiles() {
+    const std::string sample =
+        "[section1]\r\nname1=val1\r\nname2=\"val2\"\r\nname3\r\nname4=a\r\n[section2]\r\n";
+    const std::vector<std::pair<std::u16string, std::u16string>> sampleKeys = {
+        {u"section1", u"NaMe1"}, {u"section1", u"name2"}, {u"section1", u"name3"},
+        {u"section1", u"name4"}, {u"", u"name1"},        {u"section2", u"name4"},
+        {u"section3", u"name1"},
+    };
+    auto crOnly = sample, lfOnly = sample;
+    for (char& c : crOnly) if (c == '\n') c = '\r';
+    std::string lf;
+    for (char c : lfOnly) if (c != '\r') lf.push_back(c);
+    return {
+        {sample, sampleKeys},
+        {crOnly, sampleKeys},
+        {lf, sampleKeys},
+        {"[ s ]\r\n \t k \t= \t v \t\r\n", {{u" s ", u" k "}, {u"s", u"k"}}},
+        // A comment line is no key for us, as the platform's key list has it; Wine still finds
+        // it when asked for its name, so that lookup is not compared.
+        {"[s]\r\nk=a ; b\r\n;c=1\r\nk2='x'\r\nk3='x\"\r\nk4=\"\"\r\nk5=\"\r\nk6=\r\n",
+         {{u"s", u"k"}, {u"s", u"c"}, {u"s", u"k2"}, {u"s", u"k3"}, {u"s", u"k4"},
+          {u"s", u"k5"}, {u"s", u"k6"}}},
+        {"[s]\r\nk=1\r\nk=2\r\n[A]\r\nx=1\r\n[a]\r\nx=2\r\ny=3\r\n",
+         {{u"s", u"k"}, {u"a", u"x"}, {u"A", u"y"}}},
+        {"[s]\r\nLtFlag =1\r\nstandardkey=00\r\n", {{u"s", u"LtFlag"}, {u"s", u"standardKey"}}},
+        {"[s] junk\r\nk=v\r\n[t\r\nj=w\r\n", {{u"s", u"k"}, {u"s", u"j"}, {u"t", u"j"}}},
+        {"[s]\r\nk=caf\xE9 \x80\r\n", {{u"s", u"k"}}},
+        {Utf16File(u"[s]\r\nk=\u65e5\u672c\u8a9e\r\nq=\" \U0001F3AE \"\r\n"),
+         {{u"s", u"k"}, {u"s", u"q"}}},
+        {"[s]\r\nn1=-1\r\nn2=+1\r\nn3=42A94967297\r\nn4=B4294967297\r\nn5=\r\nn6= 12 \r\n"
+         "n7=\"12\"\r\nn8=2147483647\r\nn9=-2147483648\r\nn10=4294967297\r\n",
+         {{u"s", u"n1"}, {u"s", u"n2"}, {u"s", u"n3"}, {u"s", u"n4"}, {u"s", u"n5"},
+          {u"s", u"n6"}, {u"s", u"n7"}, {u"s", u"n8"}, {u"s", u"n9"}, {u"s", u"n10"},
+          {u"s", u"missing"}}},
+        {"[s]\r\nb1=616261637573006F\r\nb2=636163747573006F\r\nb3=6361637475730083\r\n"
+         "b4=6361637475730Q83\r\nb5=616261637573006\r\nb6=616261637573006f\r\n",
+         {{u"s", u"b1"}, {u"s", u"b2"}, {u"s", u"b3"}, {u"s", u"b4"}, {u"s", u"b5"},
+          {u"s", u"b6"}}},
+    };
+}
+
+TEST(IniFileDifferentialTest, OurReaderAndThePlatformsAgreeOnEveryKey) {
+    ScratchFolder folder;
+    int n = 0;
+    for (const Content& content : DifferentialFiles()) {
+        const auto path = folder / FileName("case", n++, ".ini");
+        WriteAll(path, content.bytes);
+        const IniFile file(path, kPorts);
+        for (const auto& [section, key] : content.lookups) {
+            const std::string where = ToUtf8(section) + "/" + ToUtf8(key) + " in case " +
+                                      std::to_string(n - 1);
+            EXPECT_EQ(ToUtf8(file.ReadString(section, key, u"default  ")),
+                      ToUtf8(PlatformString(path, section, key, u"default  ")))
+                << where;
+            EXPECT_EQ(file.ReadInt(section, key, 77),
+                      static_cast<std::int32_t>(GetPrivateProfileIntW(W(section), W(key), 77,
+                                                                      path.c_str())))
+                << where;
+            for (const std::size_t size : {6u, 7u, 8u}) {
+                char ours[8] = {}, theirs[8] = {};
+                const bool oursRead = file.ReadStruct(section, key, ours, size);
+                const bool theirsRead = GetPrivateProfileStructW(
+                    W(section), W(key), theirs, static_cast<UINT>(size), path.c_str());
+                EXPECT_EQ(oursRead, theirsRead != FALSE) << where << " size " << size;
+                if (oursRead && theirsRead) {
+                    EXPECT_EQ(std::memcmp(ours, theirs, size), 0) << where;
+                }
+            }
+        }
+    }
+    // A missing file.
+    const IniFile missing(folder / "missing.ini", kPorts);
+    EXPECT_EQ(missing.ReadString(u"s", u"k", u"d"), PlatformString(missing.Path(), u"s", u"k", u"d"));
+}
+
+TEST(IniFileDifferentialTest, WhatWeWriteReadsBackAsWrittenThroughBothReaders) {
+    ScratchFolder folder;
+    const std::u16string texts[] = {
+        u"plain",
+        u" leading blank",
+        u"trailing blank ",
+        u"\"quoted\"",
+        u"'single'",
+        u"\"",
+        u"caf\u00e9 \u20ac",
+        u"\u65e5\u672c\u8a9e \u30d7\u30ed\u30d5\u30a1\u30a4\u30eb",
+        u"\u041f\u0440\u043e\u0444\u0438\u043b\u044c \U0001F3AE",
+        u"",
+        std::u16string(4000, u'x'),
+    };
+    int n = 0;
+    for (const std::u16string& text : texts) {
+        // Into a new file and into an ANSI file with comments and other keys.
+        for (const bool existing : {false, true}) {
+            const auto path = folder / FileName("w", n++, ".ini");
+            if (existing) WriteAll(path, "; comment\r\n[s]\r\nother=1\r\n\r\n[t]\r\nx=2\r\n");
+            const IniFile file(path, kPorts);
+            ASSERT_TRUE(file.WriteString(u"s", u"k", text));
+            EXPECT_EQ(ToUtf8(file.ReadString(u"s", u"k", u"d")), ToUtf8(text));
+            EXPECT_EQ(ToUtf8(PlatformString(path, u"s", u"k", u"d")), ToUtf8(text))
+                << ToUtf8(text.substr(0, 40));
+            if (existing) {
+                EXPECT_EQ(PlatformString(path, u"s", u"other", u""), u"1");
+                EXPECT_EQ(PlatformString(path, u"t", u"x", u""), u"2");
+            }
+        }
+    }
+}
+
+TEST(IniFileDifferentialTest, TheEightBitReadersStillReadAFileTurnedUnicode) {
+    ScratchFolder folder;
+    const auto path = folder / "config.ini";
+    const IniFile file(path, kPorts);
+    unsigned char block[340];
+    for (std::size_t i = 0; i < sizeof block; ++i) block[i] = static_cast<unsigned char>(i * 3);
+    ASSERT_TRUE(file.WriteStruct(u"OSDSetting", u"config", block, sizeof block));
+    ASSERT_TRUE(file.WriteString(u"OSDData", u"Message", u"Hello"));
+    ASSERT_TRUE(file.WriteString(u"Profile1", u"FileName", u"\u65e5\u672c"));
+    ASSERT_EQ(ReadAll(path).substr(0, 2), "\xFF\xFE");
+
+    char text[64] = {};
+    GetPrivateProfileStringA("OSDData", "Message", "", text, sizeof text, path.string().c_str());
+    EXPECT_STREQ(text, "Hello");
+    unsigned char read[340] = {};
+    EXPECT_TRUE(GetPrivateProfileStructA("OSDSetting", "config", read, sizeof read,
+                                         path.string().c_str()));
+    EXPECT_EQ(std::memcmp(read, block, sizeof block), 0);
+}
+
+void ExpectSameStoredFields(const ProfileRecord& expected, const ProfileRecord& actual,
+                            bool texts) {
+    ProfileRecord a = expected;
+    a.reserved = actual.reserved;
+    a.DeviceStatus = actual.DeviceStatus;
+    if (texts) {
+        EXPECT_EQ(ToUtf8(TextIn(actual.ProFileName)), ToUtf8(TextIn(expected.ProFileName)));
+        EXPECT_EQ(ToUtf8(TextIn(actual.GameFile)), ToUtf8(TextIn(expected.GameFile)));
+    } else {
+        std::memcpy(a.ProFileName, actual.ProFileName, sizeof a.ProFileName);
+        std::memcpy(a.GameFile, actual.GameFile, sizeof a.GameFile);
+    }
+    EXPECT_EQ(std::memcmp(&a, &actual, sizeof a), 0);
+}
+
+TEST(IniFileDifferentialTest, AProfileFileThePlatformWroteLoadsByteForByte) {
+    ScratchFolder folder;
+    for (int seed = 0; seed < 5; ++seed) {
+        // The platform keeps a file Unicode only when it already is; start from an empty one so
+        // that names in every script survive its writer.
+        for (const bool unicode : {false, true}) {
+            if (!unicode && (seed == 2 || seed == 3)) continue;
+            ProfileRecord original;
+            FillProfile(original, seed);
+            const auto path = folder / FileName("p", seed, unicode ? "u.gkp" : "a.gkp");
+            if (unicode) WriteAll(path, "\xFF\xFE");
+            SaveProfileWithPlatform(original, path);
+
+            ProfileRecord ours, theirs;
+            std::memset(&ours, 0, sizeof ours);
+            std::memset(&theirs, 0, sizeof theirs);
+            LoadProfileFile(ours, path, kPorts);
+            LoadProfileWithPlatform(theirs, path);
+            EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << "seed " << seed;
+            // The platform's writer stores names as they are, so its reader trims their blanks
+            // and quotes; every other field comes back as it was.
+            ExpectSameStoredFields(original, ours, false);
+        }
+    }
+}
+
+TEST(IniFileDifferentialTest, ThePlatformReadsEveryKeyOfAProfileFileWeSaved) {
+    ScratchFolder folder;
+    for (int seed = 0; seed < 5; ++seed) {
+        ProfileRecord original;
+        FillProfile(original, seed);
+        const auto path = folder / FileName("Default", seed, ".gkp");
+        WriteAll(path, "; kept\r\n[Setting]\r\nLtFlag = 7\r\nForeign=1\r\n");
+        ASSERT_TRUE(SaveProfileFile(original, path, kPorts));
+        ProfileRecord theirs;
+        std::memset(&theirs, 0, sizeof theirs);
+        LoadProfileWithPlatform(theirs, path);
+        ExpectSameStoredFields(original, theirs, true);
+        EXPECT_EQ(PlatformString(path, u"Setting", u"Foreign", u""), u"1");
+    }
+}
+
+TEST(Win32FileStoreTest, ReadsBesideOtherWritersAndTellsMissingFromUnreadable) {
+    ScratchFolder folder;
+    const auto path = folder / "config.ini";
+    std::string bytes = "stale";
+    EXPECT_EQ(kStore.Read(path, bytes), ReadResult::Missing);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(kStore.Read(folder / "no folder" / "config.ini", bytes), ReadResult::Missing);
+    EXPECT_EQ(kStore.Read(folder.Path(), bytes), ReadResult::Unreadable);
+
+    WriteAll(path, std::string(3'000'000, 'z'));
+    // Another program has the file open for writing, allowing others to read and write.
+    const HANDLE writer = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(kStore.Read(path, bytes), ReadResult::Read);
+    CloseHandle(writer);
+    EXPECT_EQ(bytes, std::string(3'000'000, 'z'));
+}
+
+TEST(Win32FileStoreTest, ReplacesOrLeavesTheOldFileAndNoTemporary) {
+    ScratchFolder folder;
+    const auto target = folder / "config.ini";
+    WriteAll(target, "old");
+    ASSERT_TRUE(kStore.Replace(target, "new"));
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFor(target)));
+
+    // A folder where the file should be.
+    const auto folderTarget = folder / "folder.ini";
+    std::filesystem::create_directories(folderTarget / "inside");
+    EXPECT_FALSE(kStore.Replace(folderTarget, "new"));
+    EXPECT_TRUE(std::filesystem::is_directory(folderTarget / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFor(folderTarget)));
+
+    // The target is held open by a program that allows no delete or rename.
+    const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const bool replaced = kStore.Replace(target, "newer");
+    CloseHandle(held);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(ReadAll(target), "new");
+    EXPECT_FALSE(std::filesystem::exists(TemporaryFor(target)));
+}
+
+TEST(AnsiCodePageCodecTest, RoundTripsWhatTheCodePageHoldsAndRefusesTheRest) {
+    const std::u16string ascii = u"[Setting]\r\nProFileName=Race 1";
+    std::string bytes;
+    ASSERT_TRUE(kCodec.Encode(ascii, bytes));
+    EXPECT_EQ(bytes, "[Setting]\r\nProFileName=Race 1");
+    EXPECT_EQ(kCodec.Decode(bytes), ascii);
+
+    // U+0100 has no form in the Western code page and must not become 'A'.
+    std::string lossy;
+    const std::u16string outside = GetACP() == 1252 ? u"\u0100" : u"\U0001F3AE";
+    if (GetACP() != CP_UTF8) {
+        EXPECT_FALSE(kCodec.Encode(outside, lossy));
+    }
+    if (GetACP() == 1252) {
+        std::string western;
+        ASSERT_TRUE(kCodec.Encode(u"caf\u00e9 \u20ac", western));
+        EXPECT_EQ(western, "caf\xE9 \x80");
+        EXPECT_EQ(kCodec.Decode("caf\xE9 \x80"), u"caf\u00e9 \u20ac");
+    }
+    ::testing::Test::RecordProperty("ansi_code_page", static_cast<int>(GetACP()));
+}
+
+}  // namespace
+}  // namespace tavrin

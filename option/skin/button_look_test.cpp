@@ -1,0 +1,124 @@
+#include "option/skin/button_look.h"
+
+#include <gtest/gtest.h>
+
+namespace tavrin {
+namespace {
+
+using P = ButtonPicture;
+
+struct LookCase {
+    const char* what;
+    BitmapButtonLook look;
+    P picture;
+    P captionColour;
+};
+
+TEST(ButtonLookTest, BitmapButtonPictureAndCaptionColour) {
+    // toggle, on, hovered, pressed, disabled, parentActive, normalLookWhenInactive
+    const LookCase cases[] = {
+        {"idle", {false, false, false, false, false, true, true}, P::Normal, P::Normal},
+        {"hovered", {false, false, true, false, false, true, true}, P::Over, P::Over},
+        {"pressed and hovered", {false, false, true, true, false, true, true}, P::Down, P::Over},
+        {"on-state forces down", {false, true, false, false, false, true, true}, P::Down, P::Down},
+        {"disabled beats on-state", {false, true, false, false, true, true, true}, P::Disabled, P::Disabled},
+        {"toggle on", {true, true, true, false, false, true, true}, P::Down, P::Over},
+        {"toggle off hovered", {true, false, true, false, false, true, true}, P::Over, P::Over},
+        {"toggle on but disabled", {true, true, false, false, true, true, true}, P::Disabled, P::Disabled},
+        {"inactive parent, normal look", {false, false, true, false, false, false, false}, P::Normal, P::Over},
+        {"inactive parent, look kept", {false, false, true, false, false, false, true}, P::Over, P::Over},
+        {"inactive parent, disabled", {false, false, false, false, true, false, false}, P::Disabled, P::Disabled},
+    };
+    for (const LookCase& c : cases) {
+        EXPECT_EQ(ChooseBitmapButtonPicture(c.look), c.picture) << c.what;
+        EXPECT_EQ(ChooseBitmapButtonCaptionColour(c.look), c.captionColour) << c.what;
+    }
+}
+
+TEST(ButtonLookTest, ColourSwatchAndRegionPictures) {
+    struct Case {
+        BitmapButtonLook look;
+        P picture;
+    };
+    const Case swatch[] = {
+        {{false, true, false, false, false}, P::Down},
+        {{false, true, true, false, true}, P::Over},  // on but disabled: falls back to the hover look
+        {{false, false, false, false, true}, P::Disabled},
+        {{true, true, false, false, true}, P::Disabled},
+        {{true, true, true, false, false}, P::Down},
+    };
+    for (const Case& c : swatch) EXPECT_EQ(ChooseColourSwatchPicture(c.look), c.picture);
+
+    EXPECT_EQ(ChooseRegionButtonPicture(true, 3), P::Down);
+    EXPECT_EQ(ChooseRegionButtonPicture(false, 1), P::Over);
+    EXPECT_EQ(ChooseRegionButtonPicture(false, 2), P::Down);
+    EXPECT_EQ(ChooseRegionButtonPicture(false, 3), P::Disabled);
+    EXPECT_EQ(ChooseRegionButtonPicture(false, 7), P::Normal);
+}
+
+TEST(ButtonLookTest, CaptionPlacementModes) {
+    const SkinRect client{0, 0, 200, 30};
+    struct Case {
+        int mode;
+        SkinRect box;
+        CaptionLayout::Align align;
+        bool singleLine, wrap, plainAt;
+    };
+    using A = CaptionLayout::Align;
+    const Case cases[] = {
+        {0, {5, 0, 195, 30}, A::Centre, false, true, false},
+        {1, {12, 0, 190, 30}, A::Left, true, false, false},  // left indent 7
+        {3, {12, 0, 190, 30}, A::Left, true, false, false},
+        {6, {25, 0, 190, 30}, A::Left, true, false, false},
+        {8, {35, 0, 190, 30}, A::Centre, true, false, false},
+        {7, {3, 0, 150, 30}, A::Left, false, true, false},
+        {4, {20, 4, 20, 4}, A::Left, false, false, true},
+        {5, {25, 7, 25, 7}, A::Left, false, false, true},
+        {2, {5, 0, 195, 30}, A::Right, true, false, false},
+        {42, {5, 0, 195, 30}, A::Right, true, false, false},
+    };
+    for (const Case& c : cases) {
+        const CaptionLayout layout = LayoutBitmapButtonCaption(c.mode, client, 7, std::nullopt, false);
+        EXPECT_EQ(layout.box, c.box) << c.mode;
+        EXPECT_EQ(layout.align, c.align) << c.mode;
+        EXPECT_EQ(layout.singleLine, c.singleLine) << c.mode;
+        EXPECT_EQ(layout.wrap, c.wrap) << c.mode;
+        EXPECT_EQ(layout.plainAt, c.plainAt) << c.mode;
+    }
+}
+
+TEST(ButtonLookTest, ExplicitCaptionBox) {
+    const SkinRect client{0, 0, 200, 30};
+    const SkinRect box{10, 2, 120, 28};
+    const CaptionLayout wrapped = LayoutBitmapButtonCaption(1, client, 0, box, true);
+    EXPECT_EQ(wrapped.box, box);
+    EXPECT_TRUE(wrapped.wrap && wrapped.editBreaks && wrapped.centreWrapped);
+    EXPECT_EQ(wrapped.align, CaptionLayout::Align::Left);
+    const CaptionLayout oneLine = LayoutBitmapButtonCaption(0, client, 0, box, false);
+    EXPECT_TRUE(oneLine.singleLine);
+    EXPECT_EQ(oneLine.align, CaptionLayout::Align::Centre);
+    const CaptionLayout other = LayoutBitmapButtonCaption(9, client, 0, box, true);
+    EXPECT_TRUE(other.singleLine && other.noClip);
+    EXPECT_EQ(other.align, CaptionLayout::Align::Right);
+}
+
+TEST(ButtonLookTest, IndicatorBarsAndSwatch) {
+    EXPECT_FALSE(IndicatorFor(-1, SkinRect{0, 0, 200, 24}));
+    EXPECT_FALSE(IndicatorFor(9, SkinRect{0, 0, 200, 24}));
+    const auto five = IndicatorFor(5, SkinRect{0, 0, 200, 24});
+    ASSERT_TRUE(five);
+    EXPECT_EQ(five->bars[0], (SkinRect{100, 6, 104, 16}));
+    EXPECT_EQ(five->bars[2], (SkinRect{112, 6, 116, 16}));
+    EXPECT_EQ(five->colours[0].blue, 255);
+    EXPECT_EQ(five->colours[1].red, 98);   // middle bar grey
+    EXPECT_EQ(five->colours[2].green, 255);
+    const auto eight = IndicatorFor(8, SkinRect{0, 0, 200, 24});
+    for (const Rgb& c : eight->colours) EXPECT_EQ(c.red + c.green + c.blue, 3 * 98);
+
+    const auto swatch = SwatchRects(20, 10, 1, 2);
+    EXPECT_EQ(swatch[0], (SkinRect{1, 2, 19, 8}));
+    EXPECT_EQ(swatch[1], (SkinRect{2, 1, 18, 9}));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,360 @@
+#include "option/skin/win32/bitmap_button.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include "option/skin/position_entry.h"
+#include "option/skin/win32/skinned_window.h"
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+namespace {
+
+HWND RootOf(HWND window) { return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr; }
+
+}  // namespace
+
+RECT ToRect(const SkinRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
+SkinRect ToSkinRect(const RECT& rect) { return SkinRect{rect.left, rect.top, rect.right, rect.bottom}; }
+
+HFONT CreateArialFont(int height, int width, BYTE charset) {
+    return CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+void DrawCaption(HDC dc, const std::wstring& caption, const CaptionLayout& layout) {
+    const int length = static_cast<int>(caption.size());
+    if (layout.plainAt) {
+        TextOutW(dc, layout.box.left, layout.box.top, caption.c_str(), length);
+        return;
+    }
+    UINT flags = DT_NOPREFIX;
+    switch (layout.align) {
+    case CaptionLayout::Align::Left: flags |= DT_LEFT; break;
+    case CaptionLayout::Align::Centre: flags |= DT_CENTER; break;
+    case CaptionLayout::Align::Right: flags |= DT_RIGHT; break;
+    }
+    RECT box = ToRect(layout.box);
+    if (layout.singleLine) {
+        flags |= DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+        if (layout.noClip) flags |= DT_NOCLIP;
+        DrawTextW(dc, caption.c_str(), length, &box, flags);
+        return;
+    }
+    flags |= DT_WORDBREAK;
+    if (layout.editBreaks) flags |= DT_EDITCONTROL;
+    if (layout.centreWrapped) {
+        RECT measured = box;
+        DrawTextW(dc, caption.c_str(), length, &measured, flags | DT_CALCRECT);
+        const int freeHeight = (box.bottom - box.top) - (measured.bottom - measured.top);
+        if (freeHeight > 0) box.top += freeHeight / 2;
+    }
+    DrawTextW(dc, caption.c_str(), length, &box, flags);
+}
+
+bool BitmapButton::Create(HWND parent, const RECT& rectangle, int controlId) {
+    return CreateSubclassed(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rectangle, parent, controlId);
+}
+
+bool BitmapButton::CreateFromPictures(HWND parent, int controlId, std::u16string_view position, Picture normal,
+                                      Picture over, Picture down, Picture disabled, bool toggleMode) {
+    const PositionEntry entry = ParsePositionEntry(position);
+    const RECT rectangle{entry.rect.left, entry.rect.top, entry.rect.left + normal.width,
+                         entry.rect.top + normal.height};
+    if (!Create(parent, rectangle, controlId)) return false;
+    SetPictures(std::move(normal), std::move(over), std::move(down), std::move(disabled));
+    SetTooltip(entry.tip, true);
+    SetToggleMode(toggleMode);
+    return true;
+}
+
+bool BitmapButton::OnCreate() {
+    Notify(false);
+    return true;
+}
+
+void BitmapButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
+                                         const Picture& over, const Picture& down, const Picture& disabled) {
+    Picture pieces[4];
+    const Picture* sources[4] = {&normal, &over, &down, &disabled};
+    WindowDc reference(Handle());
+    for (int i = 0; i < 4; ++i) CutPicture(reference.Get(), *sources[i], x, y, right, bottom, pieces[i]);
+    SetPictures(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
+}
+
+void BitmapButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
+    SetPicturesFromStates(rect.left, rect.top, rect.right, rect.bottom, skin.State(ButtonPicture::Normal),
+                          skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
+                          skin.State(ButtonPicture::Disabled));
+}
+
+void BitmapButton::SetPictures(Picture normal, Picture over, Picture down, Picture disabled) {
+    normal_ = std::move(normal);
+    over_ = std::move(over);
+    down_ = std::move(down);
+    disabled_ = std::move(disabled);
+    if (Handle() != nullptr) {
+        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+        SetWindowLongPtrW(Handle(), GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP));
+        Redraw();
+    }
+}
+
+void BitmapButton::SetCaption(std::u16string caption) {
+    caption_ = std::move(caption);
+    Redraw();
+}
+
+void BitmapButton::SetFont(int height, int width) {
+    fontHeight_ = height;
+    fontWidth_ = width;
+}
+
+void BitmapButton::SetPlacement(int mode) { placement_ = mode; }
+
+void BitmapButton::SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled) {
+    colourNormal_ = normal;
+    colourOver_ = over;
+    colourDown_ = down;
+    colourDisabled_ = disabled;
+}
+
+void BitmapButton::SetLayout(int leftIndent, bool multiLine, int indicatorMode, int hoverStartX) {
+    leftIndent_ = leftIndent;
+    multiLine_ = multiLine;
+    indicatorMode_ = indicatorMode;
+    hoverStartX_ = hoverStartX;
+}
+
+void BitmapButton::SetCaptionRect(std::optional<SkinRect> rect) { captionRect_ = rect; }
+
+void BitmapButton::SetOnState(bool on) {
+    if (on == onState_) return;
+    onState_ = on;
+    Redraw();
+}
+
+void BitmapButton::SetHovered(bool hovered) {
+    hovered_ = hovered;
+    Notify(hovered);
+    Redraw();
+}
+
+void BitmapButton::SetHint(int number, std::u16string text) {
+    hintNumber_ = number;
+    hintText_ = std::move(text);
+}
+
+void BitmapButton::SetTooltip(std::u16string text, bool active) {
+    if (Handle() == nullptr) return;
+    tooltipText_ = WideText(text);
+    if (!tooltip_) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (tip == nullptr) {
+            TraceFailure(L"CreateWindowExW(tooltip)");
+            return;
+        }
+        tooltip_.Reset(tip);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND;
+        tool.hwnd = Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+        tool.lpszText = tooltipText_.data();
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND;
+        tool.hwnd = Handle();
+        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+        tool.lpszText = tooltipText_.data();
+        SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    SendMessageW(tooltip_.Get(), TTM_ACTIVATE, active ? TRUE : FALSE, 0);
+}
+
+void BitmapButton::Redraw() const {
+    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void BitmapButton::Notify(bool hovered) {
+    HWND parent = Handle() != nullptr ? GetParent(Handle()) : nullptr;
+    if (parent != nullptr) PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
+    context_.hintText = hintText_;
+    if (context_.mainWindow != nullptr) PostMessageW(context_.mainWindow, kMsgHintChanged, hovered ? 1 : 0, 0);
+}
+
+BitmapButtonLook BitmapButton::Look(bool pressed, bool disabled) const {
+    BitmapButtonLook look;
+    look.toggleMode = toggleMode_;
+    look.onState = onState_;
+    look.hovered = hovered_;
+    look.pressed = pressed;
+    look.disabled = disabled;
+    look.parentActive = GetActiveWindow() == RootOf(Handle());
+    look.normalLookWhenInactive = normalLookWhenInactive_;
+    return look;
+}
+
+ButtonPicture BitmapButton::CurrentPicture() const {
+    const bool pressed = (SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    return ChooseBitmapButtonPicture(Look(pressed, !IsWindowEnabled(Handle())));
+}
+
+const Picture& BitmapButton::PictureFor(ButtonPicture which) const {
+    switch (which) {
+    case ButtonPicture::Over: return over_;
+    case ButtonPicture::Down: return down_;
+    case ButtonPicture::Disabled: return disabled_;
+    default: return normal_;
+    }
+}
+
+void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
+    const BitmapButtonLook look =
+        Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
+    const Picture& picture = PictureFor(ChooseBitmapButtonPicture(look));
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    MemoryDc pictureDc(item.hDC);
+    if (caption_.empty() && indicatorMode_ == -1) {
+        if (picture) {
+            Selection selected(pictureDc.Get(), picture.bitmap.Get());
+            BitBlt(item.hDC, 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+        }
+        return;
+    }
+    MemoryDc backDc(item.hDC);
+    Bitmap back(CreateCompatibleBitmap(item.hDC, client.right, client.bottom));
+    if (!backDc || !back) return;
+    Selection backSelected(backDc.Get(), back.Get());
+    if (picture) {
+        Selection selected(pictureDc.Get(), picture.bitmap.Get());
+        BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+    }
+    if (!caption_.empty()) {
+        SetBkMode(backDc.Get(), TRANSPARENT);
+        COLORREF colour = colourNormal_;
+        switch (ChooseBitmapButtonCaptionColour(look)) {
+        case ButtonPicture::Over: colour = colourOver_; break;
+        case ButtonPicture::Disabled: colour = colourDisabled_; break;
+        case ButtonPicture::Down: colour = colourDown_; break;
+        default: break;
+        }
+        SetTextColor(backDc.Get(), colour);
+        Font font(CreateArialFont(fontHeight_, fontWidth_, ANSI_CHARSET));
+        Selection fontSelected(backDc.Get(), font.Get());
+        DrawCaption(backDc.Get(), WideText(caption_),
+                    LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
+    }
+    if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client))) {
+        for (int i = 0; i < 3; ++i) {
+            const Rgb c = indicator->colours[i];
+            Brush brush(CreateSolidBrush(RGB(c.red, c.green, c.blue)));
+            const RECT bar = ToRect(indicator->bars[i]);
+            FillRect(backDc.Get(), &bar, brush.Get());
+        }
+    }
+    BitBlt(item.hDC, 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+}
+
+void BitmapButton::TrackHover(WPARAM keys, POINT client) {
+    const bool leftHeld = (keys & MK_LBUTTON) != 0;
+    // A drag that started elsewhere does not light the button.
+    if (leftHeld && !hovered_) return;
+    HWND parent = GetParent(Handle());
+    if (GetCapture() != Handle()) {
+        if (GetActiveWindow() != nullptr && parent != nullptr && client.x >= hoverStartX_) {
+            const bool changed = !hovered_;
+            hovered_ = true;
+            if (changed) Notify(true);
+            SetCapture(Handle());
+            Redraw();
+        }
+    } else {
+        POINT screen = client;
+        ClientToScreen(Handle(), &screen);
+        if (WindowFromPoint(screen) != Handle() || client.x < hoverStartX_) {
+            if (hovered_) {
+                hovered_ = false;
+                Notify(false);
+                Redraw();
+            }
+            if (!leftHeld) ReleaseCapture();
+        }
+    }
+    if (parent != nullptr) {
+        POINT screen = client;
+        ClientToScreen(Handle(), &screen);
+        PostMessageW(parent, WM_MOUSEMOVE, keys, MAKELPARAM(screen.x, screen.y));
+    }
+}
+
+void BitmapButton::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!tooltip_) return;
+    MSG relayed{Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    GetCursorPos(&relayed.pt);
+    SendMessageW(tooltip_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+}
+
+LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToTooltip(message, wParam, lParam);
+    switch (message) {
+    case kReflectedBase + WM_DRAWITEM:
+        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE: {
+        const LRESULT result = Default(message, wParam, lParam);
+        TrackHover(wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        if (hovered_) {
+            // A click gives the capture back to the system; the leave is then heard this way.
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, Handle(), 0};
+            TrackMouseEvent(&leave);
+        }
+        return result;
+    }
+    case WM_MOUSELEAVE:
+        if (hovered_ && GetCapture() != Handle()) {
+            hovered_ = false;
+            Notify(false);
+            Redraw();
+        }
+        return 0;
+    case WM_LBUTTONDBLCLK:  // a quick second click is a click, not a lost press
+    case WM_LBUTTONDOWN: {
+        HWND root = RootOf(Handle());
+        if (GetActiveWindow() != root) SetActiveWindow(root);
+        return Default(WM_LBUTTONDOWN, wParam, lParam);
+    }
+    case WM_LBUTTONUP:
+        if (!toggleMode_) return Default(message, wParam, lParam);
+        onState_ = !onState_;
+        SendMessageW(Handle(), BM_SETSTATE, FALSE, 0);  // the press is over; its look must not stay
+        Redraw();
+        SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Handle()));
+        return 0;
+    case WM_KILLFOCUS: {
+        const LRESULT result = Default(message, wParam, lParam);
+        hovered_ = false;
+        Notify(false);
+        Redraw();
+        return result;
+    }
+    case WM_CAPTURECHANGED:
+        if (hovered_ && GetCapture() == Handle()) ReleaseCapture();
+        Redraw();
+        return Default(message, wParam, lParam);
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,106 @@
+#pragma once
+// The common picture button: an owner-drawn push button that shows one of four pictures, an
+// optional caption and three-bar indicator, lights up under the pointer (telling its parent
+// and the main window), and reports clicks as WM_COMMAND. In toggle mode a release flips its
+// on-state instead.
+//
+// Notifications: WM_COMMAND (id, BN_CLICKED; lparam the button) to the parent on a click or a
+// toggle release; kMsgButtonHover (1 / 0, hint number) posted to the parent and
+// kMsgHintChanged (1 / 0) posted to the main window when hovering starts or ends and once when
+// the button is created; every mouse move is posted on to the parent in screen coordinates.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "option/skin/button_look.h"
+#include "option/skin/win32/picture.h"
+#include "option/skin/win32/skin_context.h"
+#include "option/skin/win32/window.h"
+
+namespace tavrin {
+
+class SkinSource;
+
+class BitmapButton : public Window {
+public:
+    explicit BitmapButton(SkinContext& context) : context_(context) {}
+
+    // A visible owner-drawn child button without tab stop.
+    bool Create(HWND parent, const RECT& rectangle, int controlId);
+    // Create at a position entry ("name,x,y,w,h,tip") with the size of the normal picture, the
+    // four pictures, the entry's tip as an active tooltip and the toggle mode.
+    bool CreateFromPictures(HWND parent, int controlId, std::u16string_view position, Picture normal,
+                            Picture over, Picture down, Picture disabled, bool toggleMode);
+    // The four pictures cut from a window's state pictures at x, y, right, bottom.
+    void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
+                               const Picture& down, const Picture& disabled);
+    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
+    void SetPictures(Picture normal, Picture over, Picture down, Picture disabled);
+
+    void SetCaption(std::u16string caption);
+    void SetFont(int height, int width);
+    void SetPlacement(int mode);
+    void SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled);
+    void SetLayout(int leftIndent, bool multiLine, int indicatorMode, int hoverStartX);
+    void SetCaptionRect(std::optional<SkinRect> rect);
+    void SetToggleMode(bool toggle) { toggleMode_ = toggle; }
+    void SetOnState(bool on);
+    // Also sends the hover notifications.
+    void SetHovered(bool hovered);
+    void SetNormalLookWhenInactive(bool normal) { normalLookWhenInactive_ = normal; }
+    void SetHint(int number, std::u16string text);
+    void SetTooltip(std::u16string text, bool active);
+
+    bool OnState() const { return onState_; }
+    bool Hovered() const { return hovered_; }
+    bool ToggleMode() const { return toggleMode_; }
+    // The picture the button would draw now (for tests and for look-alike controls).
+    ButtonPicture CurrentPicture() const;
+
+protected:
+    bool OnCreate() override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    virtual void Draw(const DRAWITEMSTRUCT& item);
+    BitmapButtonLook Look(bool pressed, bool disabled) const;
+    const Picture& PictureFor(ButtonPicture which) const;
+    SkinContext& Context() const { return context_; }
+    void Redraw() const;
+
+private:
+    void Notify(bool hovered);
+    void TrackHover(WPARAM keys, POINT client);
+    void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
+
+    SkinContext& context_;
+    Picture normal_, over_, down_, disabled_;
+    std::u16string caption_;
+    int fontHeight_ = 15;
+    int fontWidth_ = 0;
+    int placement_ = 1;
+    int leftIndent_ = 0;
+    bool multiLine_ = false;
+    std::optional<SkinRect> captionRect_;
+    COLORREF colourNormal_ = RGB(245, 245, 245);
+    COLORREF colourOver_ = RGB(255, 0, 0);
+    COLORREF colourDown_ = RGB(255, 0, 0);
+    COLORREF colourDisabled_ = RGB(150, 150, 150);
+    bool toggleMode_ = false;
+    bool onState_ = false;
+    bool hovered_ = false;
+    int hoverStartX_ = 0;
+    bool normalLookWhenInactive_ = true;
+    int hintNumber_ = 0;
+    std::u16string hintText_;
+    OwnedWindow tooltip_;
+    std::wstring tooltipText_;
+    int indicatorMode_ = -1;
+};
+
+// Draws `caption` into `dc` as `layout` says (the text colour and font are already chosen).
+void DrawCaption(HDC dc, const std::wstring& caption, const CaptionLayout& layout);
+RECT ToRect(const SkinRect& rect);
+SkinRect ToSkinRect(const RECT& rect);
+HFONT CreateArialFont(int height, int width, BYTE charset);
+
+}  // namespace tavrin

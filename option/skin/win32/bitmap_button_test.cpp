@@ -1,0 +1,143 @@
+#include "option/skin/win32/bitmap_button.h"
+
+#include <gtest/gtest.h>
+
+#include "option/skin/win32/profile_skin_reader.h"
+#include "option/skin/win32/region_button.h"
+#include "option/skin/win32/skin_test_support.h"
+
+namespace tavrin {
+namespace {
+
+using Record = test::HostWindow::Record;
+
+class ButtonTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(host.Open(300, 120)); }
+    void Move(const Window& button, int x, int y) {
+        SendMessageW(button.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+        test::Pump();
+    }
+    void Click(const Window& button, int x, int y) {
+        SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+        SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+        test::Pump();
+    }
+    // The hover notifications the host received, as (wparam, hint number).
+    std::vector<std::pair<WPARAM, LPARAM>> Hovers() const {
+        std::vector<std::pair<WPARAM, LPARAM>> hovers;
+        for (const Record& r : host.records)
+            if (r.message == kMsgButtonHover) hovers.emplace_back(r.wParam, r.lParam);
+        return hovers;
+    }
+    int Commands(int id) const {
+        int count = 0;
+        for (const Record& r : host.records)
+            if (r.message == WM_COMMAND && LOWORD(r.wParam) == id) ++count;
+        return count;
+    }
+
+    ProfileSkinReader reader;
+    test::TableLanguage language;
+    SkinContext context{reader, language, u"", nullptr, u""};
+    test::HostWindow host;
+};
+
+TEST_F(ButtonTest, HoverMovesFromOneButtonStraightToItsNeighbourInOrder) {
+    BitmapButton first(context), second(context);
+    first.SetHint(11, u"first");
+    second.SetHint(22, u"second");
+    ASSERT_TRUE(first.Create(host.Handle(), RECT{0, 0, 50, 20}, 1));
+    ASSERT_TRUE(second.Create(host.Handle(), RECT{50, 0, 100, 20}, 2));
+    test::Pump();
+    host.records.clear();
+
+    Move(first, 10, 10);
+    EXPECT_TRUE(first.Hovered());
+    EXPECT_EQ(context.hintText, u"first");
+    Move(first, 60, 10);  // still captured by the first, the pointer is over the second
+    Move(second, 10, 10);
+    EXPECT_FALSE(first.Hovered());
+    EXPECT_TRUE(second.Hovered());
+    EXPECT_EQ(Hovers(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 11}, {0, 11}, {1, 22}}));
+    EXPECT_EQ(context.hintText, u"second");
+}
+
+TEST_F(ButtonTest, HoverStartsOnlyFromTheHoverStartX) {
+    BitmapButton button(context);
+    ASSERT_TRUE(button.Create(host.Handle(), RECT{0, 0, 100, 20}, 1));
+    button.SetLayout(0, false, -1, 40);
+    Move(button, 39, 5);
+    EXPECT_FALSE(button.Hovered());
+    Move(button, 40, 5);
+    EXPECT_TRUE(button.Hovered());
+    Move(button, 20, 5);  // back over the first 40 pixels
+    EXPECT_FALSE(button.Hovered());
+}
+
+TEST_F(ButtonTest, ToggleTwiceComesBackToNormalWithTwoCommands) {
+    BitmapButton button(context);
+    ASSERT_TRUE(button.Create(host.Handle(), RECT{0, 0, 50, 20}, 5));
+    button.SetToggleMode(true);
+    host.records.clear();
+    Click(button, 10, 10);
+    EXPECT_TRUE(button.OnState());
+    EXPECT_EQ(button.CurrentPicture(), ButtonPicture::Down);
+    Click(button, 10, 10);
+    EXPECT_FALSE(button.OnState());
+    Move(button, 200, 200);  // pointer gone: not hovered any more
+    EXPECT_EQ(button.CurrentPicture(), ButtonPicture::Normal);
+    EXPECT_EQ(Commands(5), 2);
+}
+
+TEST_F(ButtonTest, OrdinaryClickAndDisabledOverOnState) {
+    BitmapButton button(context);
+    ASSERT_TRUE(button.Create(host.Handle(), RECT{0, 0, 50, 20}, 6));
+    host.records.clear();
+    Click(button, 10, 10);
+    EXPECT_EQ(Commands(6), 1);
+    button.SetOnState(true);
+    EXPECT_EQ(button.CurrentPicture(), ButtonPicture::Down);
+    EnableWindow(button.Handle(), FALSE);
+    EXPECT_EQ(button.CurrentPicture(), ButtonPicture::Disabled);
+}
+
+TEST_F(ButtonTest, CaptionedRegionButtonReportsOnlyReleasesInsideItsShape) {
+    const std::wstring folder = test::TestFolder(L"region");
+    // A 40 x 40 button whose left half is its shape.
+    test::WriteBmp(folder + L"mask.bmp", 40, 40, [](int x, int) { return x < 20 ? 0u : 0xFFFFFFu; });
+    CaptionedRegionButton button(context);
+    button.SetMaskFile(std::u16string(folder.begin(), folder.end()) + u"mask.bmp");
+    ASSERT_TRUE(button.Create(L"", RECT{0, 0, 40, 40}, host.Handle(), 9));
+    EXPECT_TRUE(button.HasShape());
+    host.records.clear();
+
+    SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(30, 5));  // released outside
+    test::Pump();
+    EXPECT_EQ(Commands(9), 0);
+    EXPECT_EQ(Hovers(), (std::vector<std::pair<WPARAM, LPARAM>>{{0, 342}}));
+
+    host.records.clear();
+    button.SetToggleMode(true);
+    SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(6, 6));
+    test::Pump();
+    EXPECT_EQ(Commands(9), 1);
+    EXPECT_TRUE(button.OnState());
+}
+
+TEST_F(ButtonTest, RegionButtonWithoutMaskNeverHits) {
+    RegionButton button(context);
+    button.SetMaskFile(u"Z:\\nowhere\\missing.bmp");
+    ASSERT_TRUE(button.Create(L"", RECT{0, 0, 40, 40}, host.Handle(), 3));
+    EXPECT_FALSE(button.HasShape());
+    SendMessageW(button.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    EXPECT_TRUE(button.Pressed());
+    EXPECT_FALSE(button.Inside());
+    SendMessageW(button.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    EXPECT_FALSE(button.Pressed());
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,213 @@
+#include "option/skin/win32/picture.h"
+
+#include <objbase.h>
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+namespace {
+
+// The reference of one COM object, released at the end of the scope.
+template <class Interface>
+class ComRef {
+public:
+    ComRef() = default;
+    ComRef(const ComRef&) = delete;
+    ComRef& operator=(const ComRef&) = delete;
+    ~ComRef() {
+        if (object_ != nullptr) object_->Release();
+    }
+    Interface** Out() { return &object_; }
+    Interface* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    Interface* object_ = nullptr;
+};
+
+std::vector<char> ReadWholeFile(const wchar_t* path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    if (!file) return {};
+    return std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+Picture PictureFromBitmap(HBITMAP bitmap) {
+    Picture picture;
+    picture.bitmap.Reset(bitmap);
+    BITMAP info{};
+    if (bitmap != nullptr && GetObjectW(bitmap, sizeof info, &info) != 0) {
+        picture.width = info.bmWidth;
+        picture.height = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+    }
+    return picture;
+}
+
+Picture LoadPicture(const wchar_t* path) {
+    if (path == nullptr || *path == L'\0') return {};
+    const std::vector<char> bytes = ReadWholeFile(path);
+    if (bytes.empty()) return {};
+
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+    if (block == nullptr) {
+        TraceFailure(L"GlobalAlloc");
+        return {};
+    }
+    if (void* data = GlobalLock(block)) {
+        std::copy(bytes.begin(), bytes.end(), static_cast<char*>(data));
+        GlobalUnlock(block);
+    }
+    ComRef<IStream> stream;
+    // The stream frees the block when it is released.
+    if (FAILED(CreateStreamOnHGlobal(block, TRUE, stream.Out()))) {
+        TraceFailure(L"CreateStreamOnHGlobal");
+        GlobalFree(block);
+        return {};
+    }
+    ComRef<IPicture> decoded;
+    if (FAILED(OleLoadPicture(stream.operator->(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
+                              reinterpret_cast<void**>(decoded.Out())))) {
+        return {};
+    }
+
+    // The decoded object owns its handle; the picture keeps a bitmap of its own.
+    SHORT type = PICTYPE_UNINITIALIZED;
+    decoded->get_Type(&type);
+    OLE_HANDLE handle = 0;
+    decoded->get_Handle(&handle);
+    if (type == PICTYPE_BITMAP) {
+        auto copy = static_cast<HBITMAP>(CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)),
+                                                   IMAGE_BITMAP, 0, 0, 0));
+        if (copy == nullptr) TraceFailure(L"CopyImage");
+        return PictureFromBitmap(copy);
+    }
+    // Icons and metafiles are drawn once into a bitmap of their pixel size.
+    OLE_XSIZE_HIMETRIC himetricWidth = 0;
+    OLE_YSIZE_HIMETRIC himetricHeight = 0;
+    decoded->get_Width(&himetricWidth);
+    decoded->get_Height(&himetricHeight);
+    WindowDc screen(nullptr);
+    const int width = MulDiv(himetricWidth, GetDeviceCaps(screen.Get(), LOGPIXELSX), 2540);
+    const int height = MulDiv(himetricHeight, GetDeviceCaps(screen.Get(), LOGPIXELSY), 2540);
+    if (width <= 0 || height <= 0) return {};
+    Picture picture;
+    picture.bitmap.Reset(CreateCompatibleBitmap(screen.Get(), width, height));
+    MemoryDc dc(screen.Get());
+    if (!picture.bitmap || !dc) return {};
+    {
+        Selection selected(dc.Get(), picture.bitmap.Get());
+        decoded->Render(dc.Get(), 0, 0, width, height, 0, himetricHeight, himetricWidth, -himetricHeight, nullptr);
+    }
+    picture.width = width;
+    picture.height = height;
+    return picture;
+}
+
+void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target) {
+    if (!source) return;
+    const int width = right - x;
+    const int height = bottom - y;
+    std::optional<WindowDc> screen;
+    if (reference == nullptr) {
+        screen.emplace(nullptr);
+        reference = screen->Get();
+    }
+    Picture piece;
+    piece.bitmap.Reset(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1));
+    if (!piece.bitmap) {
+        TraceFailure(L"CreateCompatibleBitmap");
+        return;
+    }
+    MemoryDc from(reference);
+    MemoryDc to(reference);
+    {
+        Selection fromSelected(from.Get(), source.bitmap.Get());
+        Selection toSelected(to.Get(), piece.bitmap.Get());
+        SetStretchBltMode(to.Get(), COLORONCOLOR);
+        StretchBlt(to.Get(), 0, 0, width, height, from.Get(), x, y, width, height, SRCCOPY);
+    }
+    piece.width = width;
+    piece.height = height;
+    target = std::move(piece);
+}
+
+Region OutlineFromMask(const Picture& mask, Rgb transparent, Rgb tolerance) {
+    if (!mask || mask.width <= 0 || mask.height <= 0) return {};
+    MemoryDc dc(nullptr);
+    if (!dc) return {};
+    // A top-down 32-bit copy, so that pixels are read straight from memory.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = mask.width;
+    info.bmiHeader.biHeight = -mask.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(mask.width) * mask.height);
+    if (GetDIBits(dc.Get(), mask.bitmap.Get(), 0, static_cast<UINT>(mask.height), pixels.data(), &info,
+                  DIB_RGB_COLORS) == 0) {
+        TraceFailure(L"GetDIBits");
+        return {};
+    }
+
+    Region outline;
+    RegionRectangleBuffer buffer;
+    BuildOutlineRuns(PixelView{pixels.data(), mask.width, mask.height}, transparent, tolerance, buffer,
+                     [&](const RegionRectangleBuffer& batch) {
+                         HRGN part = ExtCreateRegion(nullptr, static_cast<DWORD>(batch.DataBytes()),
+                                                     static_cast<const RGNDATA*>(batch.Data()));
+                         if (part == nullptr) {
+                             if (batch.Count() > 0) TraceFailure(L"ExtCreateRegion");
+                             return;
+                         }
+                         if (!outline) {
+                             outline.Reset(part);
+                         } else {
+                             CombineRgn(outline.Get(), outline.Get(), part, RGN_OR);
+                             DeleteObject(part);
+                         }
+                     });
+    // An all-transparent mask still yields a region: one with nothing in it.
+    if (!outline) outline.Reset(CreateRectRgn(0, 0, 0, 0));
+    return outline;
+}
+
+Region OutlineFromMaskFile(const wchar_t* path) {
+    if (path == nullptr || *path == L'\0') return {};
+    auto bitmap = static_cast<HBITMAP>(
+        LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+    if (bitmap == nullptr) return {};
+    return OutlineFromMask(PictureFromBitmap(bitmap));
+}
+
+void OutlineByCornerColour(HWND window, const Picture& picture) {
+    RECT bounds{};
+    if (!GetWindowRect(window, &bounds)) return;
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    Region shape(CreateRectRgn(0, 0, width, height));
+    if (!shape || !picture) return;
+    MemoryDc dc(nullptr);
+    Selection selected(dc.Get(), picture.bitmap.Get());
+    const COLORREF key = GetPixel(dc.Get(), 0, 0);
+    Region pixel(CreateRectRgn(0, 0, 1, 1));
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (GetPixel(dc.Get(), x, y) != key) continue;
+            SetRectRgn(pixel.Get(), x, y, x + 1, y + 1);
+            CombineRgn(shape.Get(), shape.Get(), pixel.Get(), RGN_XOR);
+        }
+    }
+    if (SetWindowRgn(window, shape.Get(), TRUE) != 0) shape.Release();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,47 @@
+#pragma once
+// Pictures of the skin: decoding picture files, cutting button-sized pieces out of window-sized
+// pictures, and window outlines from mask pictures.
+#include <windows.h>
+
+#include "option/skin/mask_runs.h"
+#include "option/skin/win32/gdi_handles.h"
+
+namespace tavrin {
+
+// A device bitmap with its size; empty (no bitmap, 0 x 0) when loading failed.
+struct Picture {
+    Bitmap bitmap;
+    int width = 0;
+    int height = 0;
+
+    explicit operator bool() const { return static_cast<bool>(bitmap); }
+    void Reset() {
+        bitmap.Reset();
+        width = height = 0;
+    }
+};
+
+// Takes ownership of `bitmap` and reads its size.
+Picture PictureFromBitmap(HBITMAP bitmap);
+
+// Any format the platform picture decoder reads (bitmap, JPEG, GIF, icon, metafile), decided by
+// the content, not the extension. Empty when the file cannot be read or decoded.
+Picture LoadPicture(const wchar_t* path);
+
+// A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y), made compatible with
+// `reference` (nullptr: the screen). A missing source leaves `target` unchanged.
+void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target);
+
+inline constexpr Rgb kMaskWhite{255, 255, 255};
+
+// The outline of the non-transparent pixels of `mask`: row runs united into one region in
+// batches. No region (empty Region) without a mask or when its pixels cannot be read; a region
+// with no area when every pixel is transparent.
+Region OutlineFromMask(const Picture& mask, Rgb transparent = kMaskWhite, Rgb tolerance = Rgb{0, 0, 0});
+// A bitmap file loaded as a device-independent bitmap, then OutlineFromMask with white.
+Region OutlineFromMaskFile(const wchar_t* path);
+// Shapes `window` to its size minus every pixel of `picture` that has the colour of the
+// picture's top-left pixel; for small controls on a flat background.
+void OutlineByCornerColour(HWND window, const Picture& picture);
+
+}  // namespace tavrin

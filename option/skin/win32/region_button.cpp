@@ -1,0 +1,242 @@
+#include "option/skin/win32/region_button.h"
+
+#include <windowsx.h>
+
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/skinned_window.h"
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+
+bool RegionButton::RegisterClass() {
+    WNDCLASSEXW windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;
+    windowClass.lpszClassName = kClassName;
+    return RegisterWindowClass(windowClass);
+}
+
+bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND parent, int controlId) {
+    if (!RegisterClass()) return false;
+    return Window::Create(0, kClassName, title, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent, controlId);
+}
+
+bool RegionButton::OnCreate() {
+    Region outline = OutlineFromMaskFile(WideText(maskPath_).c_str());
+    hitRegion_.Reset(CreateRectRgn(0, 0, 0, 0));
+    if (outline) {
+        CombineRgn(hitRegion_.Get(), outline.Get(), nullptr, RGN_COPY);
+        if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {
+            outline.Release();
+            hasShape_ = true;
+        } else {
+            TraceFailure(L"SetWindowRgn");
+        }
+    }
+    return true;
+}
+
+void RegionButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
+                                         const Picture& over, const Picture& down, const Picture& disabled) {
+    WindowDc reference(Handle());
+    CutPicture(reference.Get(), normal, x, y, right, bottom, normal_);
+    CutPicture(reference.Get(), over, x, y, right, bottom, over_);
+    CutPicture(reference.Get(), down, x, y, right, bottom, down_);
+    CutPicture(reference.Get(), disabled, x, y, right, bottom, disabled_);
+    Redraw();
+}
+
+void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
+    SetPicturesFromStates(rect.left, rect.top, rect.right, rect.bottom, skin.State(ButtonPicture::Normal),
+                          skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
+                          skin.State(ButtonPicture::Disabled));
+}
+
+bool RegionButton::InHitRegion(POINT client) const {
+    return hitRegion_ && PtInRegion(hitRegion_.Get(), client.x, client.y) != FALSE;
+}
+
+const Picture& RegionButton::PictureFor(ButtonPicture which) const {
+    switch (which) {
+    case ButtonPicture::Over: return over_;
+    case ButtonPicture::Down: return down_;
+    case ButtonPicture::Disabled: return disabled_;
+    default: return normal_;
+    }
+}
+
+void RegionButton::Redraw() const {
+    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        pressed_ = true;
+        SetCapture(Handle());
+        inside_ = InHitRegion(point);
+        Redraw();
+        return 0;
+    case WM_MOUSEMOVE:
+        if (pressed_ && inside_ != InHitRegion(point)) {
+            inside_ = !inside_;
+            Redraw();
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        pressed_ = false;
+        ReleaseCapture();
+        inside_ = false;
+        Redraw();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_PAINT: {
+        PaintDc paint(Handle());
+        const Picture& picture = PictureFor(pressed_ && inside_ ? ButtonPicture::Down : ButtonPicture::Normal);
+        if (picture && paint.Get() != nullptr) {
+            MemoryDc dc(paint.Get());
+            Selection selected(dc.Get(), picture.bitmap.Get());
+            BitBlt(paint.Get(), 0, 0, 200, 200, dc.Get(), 0, 0, SRCCOPY);  // the shape clips it
+        }
+        return 0;
+    }
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+void CaptionedRegionButton::SetCaption(std::u16string caption, const RECT& rectangle) {
+    caption_ = std::move(caption);
+    captionRect_ = rectangle;
+    Redraw();
+}
+
+void CaptionedRegionButton::SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled) {
+    colourNormal_ = normal;
+    colourOver_ = over;
+    colourDown_ = down;
+    colourDisabled_ = disabled;
+}
+
+void CaptionedRegionButton::SetFont(int height, int width) {
+    fontHeight_ = height;
+    fontWidth_ = width;
+}
+
+void CaptionedRegionButton::SetOnState(bool on) {
+    onState_ = on;
+    Redraw();
+}
+
+void CaptionedRegionButton::Notify(bool hovered) {
+    if (HWND parent = GetParent(Handle())) PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
+}
+
+LRESULT CaptionedRegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetPressed(true);
+        SetCapture(Handle());
+        if (InHitRegion(point)) lookState_ = 2;
+        Redraw();
+        return 0;
+    case WM_MOUSEMOVE:
+        if (Pressed()) {
+            if (Inside() != InHitRegion(point)) {
+                SetInside(!Inside());
+                Redraw();
+            }
+        } else if (GetCapture() != Handle()) {
+            if (GetActiveWindow() != nullptr && GetParent(Handle()) != nullptr) {
+                lookState_ = 1;
+                Notify(true);
+                SetCapture(Handle());
+                Redraw();
+            }
+        } else {
+            POINT screen = point;
+            ClientToScreen(Handle(), &screen);
+            if (WindowFromPoint(screen) != Handle()) {
+                lookState_ = 0;
+                Notify(false);
+                Redraw();
+                ReleaseCapture();
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP: {
+        if (toggleMode_ && lookState_ == 2) onState_ = !onState_;
+        SetPressed(false);
+        SetInside(false);
+        lookState_ = 0;
+        Notify(false);
+        ReleaseCapture();
+        Redraw();
+        if (InHitRegion(point)) {
+            SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), 0),
+                         reinterpret_cast<LPARAM>(Handle()));
+        }
+        return 0;
+    }
+    case WM_ENABLE:
+        lookState_ = wParam != 0 ? 0 : 3;
+        Redraw();
+        return 0;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    default:
+        return RegionButton::OnMessage(message, wParam, lParam);
+    }
+}
+
+void CaptionedRegionButton::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    if (!IsWindowEnabled(Handle())) lookState_ = 3;
+    else if (lookState_ == 3) lookState_ = 0;
+    const ButtonPicture which = ChooseRegionButtonPicture(onState_, lookState_);
+    const Picture& picture = PictureFor(which);
+    MemoryDc pictureDc(paint.Get());
+    if (caption_.empty()) {
+        if (picture) {
+            Selection selected(pictureDc.Get(), picture.bitmap.Get());
+            BitBlt(paint.Get(), 0, 0, picture.width, picture.height, pictureDc.Get(), 0, 0, SRCCOPY);
+        }
+        return;
+    }
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const int width = picture ? picture.width : client.right;
+    const int height = picture ? picture.height : client.bottom;
+    MemoryDc backDc(paint.Get());
+    Bitmap back(CreateCompatibleBitmap(paint.Get(), width, height));
+    if (!backDc || !back) return;
+    Selection backSelected(backDc.Get(), back.Get());
+    if (picture) {
+        Selection selected(pictureDc.Get(), picture.bitmap.Get());
+        BitBlt(backDc.Get(), 0, 0, width, height, pictureDc.Get(), 0, 0, SRCCOPY);
+    }
+    COLORREF colour = colourNormal_;
+    if (which == ButtonPicture::Down) colour = colourDown_;
+    else if (which == ButtonPicture::Over) colour = colourOver_;
+    else if (which == ButtonPicture::Disabled) colour = colourDisabled_;
+    SetBkMode(backDc.Get(), TRANSPARENT);
+    SetTextColor(backDc.Get(), colour);
+    Font font(CreateArialFont(fontHeight_, fontWidth_, DEFAULT_CHARSET));
+    Selection fontSelected(backDc.Get(), font.Get());
+    CaptionLayout layout;
+    layout.box = ToSkinRect(captionRect_);
+    layout.align = CaptionLayout::Align::Centre;
+    layout.wrap = layout.centreWrapped = true;
+    DrawCaption(backDc.Get(), WideText(caption_), layout);
+    BitBlt(paint.Get(), 0, 0, width, height, backDc.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace tavrin

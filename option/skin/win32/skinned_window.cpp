@@ -1,0 +1,119 @@
+#include "option/skin/win32/skinned_window.h"
+
+#include <windowsx.h>
+
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+
+const Picture& SkinSource::State(ButtonPicture which) const {
+    switch (which) {
+    case ButtonPicture::Over: return over_;
+    case ButtonPicture::Down: return down_;
+    case ButtonPicture::Disabled: return disable_;
+    default: return normal_;
+    }
+}
+
+bool SkinnedWindow::OnCreate() {
+    const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
+    const SkinIni ini(context_.reader, folder, SkinFileName());
+    const ScreenPictures paths = ini.ReadScreen();
+    mask_ = LoadPicture(WideText(paths.mask).c_str());
+    background_ = LoadPicture(WideText(paths.normal).c_str());
+    bool created = false;
+    {
+        SkinSource source(ini, background_, LoadPicture(WideText(paths.over).c_str()),
+                          LoadPicture(WideText(paths.down).c_str()),
+                          LoadPicture(WideText(paths.disable).c_str()));
+        // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
+        SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        // A frame (none on the skins' windows) would otherwise eat into the picture's area.
+        RECT client{};
+        GetClientRect(Handle(), &client);
+        if (client.right != background_.width || client.bottom != background_.height) {
+            RECT outer{0, 0, background_.width, background_.height};
+            AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                               static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+            SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        created = CreateControls(source);
+    }  // the window-sized state pictures go here
+    Region outline = OutlineFromMask(mask_);
+    if (outline) {
+        if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {
+            outline.Release();  // the window system owns it now
+            hasOutline_ = true;
+        } else {
+            TraceFailure(L"SetWindowRgn");
+        }
+    }
+    return created;
+}
+
+HWND SkinnedWindow::DragTarget() const {
+    if (dragTarget_ != nullptr) return dragTarget_;
+    if ((GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_CHILD) != 0) return GetParent(Handle());
+    return Handle();
+}
+
+LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        if (keepDefaultErase_) break;
+        return 1;
+    case WM_LBUTTONDOWN: {
+        // The window system's own move loop follows the pointer from the pressed point.
+        POINT pressed{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(Handle(), &pressed);
+        PostMessageW(DragTarget(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(pressed.x, pressed.y));
+        break;
+    }
+    case WM_DESTROY: {
+        const LRESULT result = Default(message, wParam, lParam);
+        mask_.Reset();
+        background_.Reset();
+        return result;
+    }
+    default:
+        break;
+    }
+    return Default(message, wParam, lParam);
+}
+
+void SkinnedWindow::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    MemoryDc pictureDc(paint.Get());
+    MemoryDc backDc(paint.Get());
+    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+    if (!pictureDc || !backDc || !back) return;
+    Selection backSelected(backDc.Get(), back.Get());
+    {
+        Selection pictureSelected(pictureDc.Get(), background_.bitmap.Get());
+        if (background_) {
+            BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+        }
+    }
+    SetBkMode(backDc.Get(), TRANSPARENT);
+    for (const SkinLabel& label : labels_) {
+        Font font(CreateFontW(label.font.height, label.font.width, 0, 0, label.font.weight, FALSE, FALSE,
+                              FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, label.font.face));
+        Selection fontSelected(backDc.Get(), font.Get());
+        SetTextColor(backDc.Get(), label.colour);
+        const std::wstring text = WideText(context_.language.Text(label.textId));
+        TextOutW(backDc.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
+    }
+    PaintExtra(backDc.Get());
+    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+}
+
+}  // namespace tavrin

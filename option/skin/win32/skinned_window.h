@@ -1,0 +1,98 @@
+#pragma once
+// The behaviour every window of Option shares: a background picture fills the window, its
+// outline follows a mask picture, labels are painted over the picture in one off-screen pass,
+// buttons are cut from the same pictures, and a press on the picture moves the window.
+//
+// A window derives from SkinnedWindow, names its skin file and creates its controls in
+// CreateControls; the base runs the steps at creation in this order: load the skin (pictures,
+// size), CreateControls, then the outline. Any creation route of Window works: a child window
+// (pages), or a dialog through RunModal (the skin is loaded at WM_INITDIALOG, before centring).
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "option/skin/button_look.h"
+#include "option/skin/skin_ini.h"
+#include "option/skin/win32/picture.h"
+#include "option/skin/win32/skin_context.h"
+#include "option/skin/win32/window.h"
+
+namespace tavrin {
+
+struct LabelFont {
+    int height = 15;
+    int width = 0;
+    int weight = FW_NORMAL;
+    const wchar_t* face = L"Arial";
+};
+
+struct SkinLabel {
+    unsigned textId = 0;
+    int x = 0;
+    int y = 0;
+    LabelFont font;
+    COLORREF colour = RGB(255, 255, 255);
+};
+
+// The skin while controls are being created: the file for positions, and the four window-sized
+// state pictures, which exist only for this step.
+class SkinSource {
+public:
+    SkinSource(const SkinIni& ini, const Picture& normal, Picture over, Picture down, Picture disable)
+        : ini_(ini), normal_(normal), over_(std::move(over)), down_(std::move(down)),
+          disable_(std::move(disable)) {}
+
+    const SkinIni& Ini() const { return ini_; }
+    PositionEntry ButtonPosition(int number) const { return ini_.ButtonPosition(number); }
+    const Picture& State(ButtonPicture which) const;
+
+private:
+    const SkinIni& ini_;
+    const Picture& normal_;  // the window's background
+    Picture over_;
+    Picture down_;
+    Picture disable_;
+};
+
+class SkinnedWindow : public Window {
+public:
+    explicit SkinnedWindow(SkinContext& context) : context_(context) {}
+
+    void AddLabel(const SkinLabel& label) { labels_.push_back(label); }
+    // Where a press on the picture moves: by default the window itself when top-level, its
+    // parent when it is a child (a page moves the main window).
+    void SetDragTarget(HWND target) { dragTarget_ = target; }
+    // Some windows keep the default background erase.
+    void SetKeepDefaultErase(bool keep) { keepDefaultErase_ = keep; }
+
+    const Picture& Background() const { return background_; }
+    bool HasOutline() const { return hasOutline_; }
+    SkinContext& Context() const { return context_; }
+
+protected:
+    // The skin file and its folder kind.
+    virtual SkinFolderKind SkinFolder() const { return SkinFolderKind::Skin; }
+    virtual std::u16string SkinFileName() const = 0;
+    // The window's controls, in its own order, from the skin's positions and state pictures.
+    virtual bool CreateControls(const SkinSource&) { return true; }
+    // Paint draws background and labels; a window adds its own drawing onto the back buffer here.
+    virtual void PaintExtra(HDC) {}
+
+    bool OnCreate() final;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint();
+    HWND DragTarget() const;
+
+    SkinContext& context_;
+    Picture background_;
+    Picture mask_;
+    bool hasOutline_ = false;
+    std::vector<SkinLabel> labels_;
+    HWND dragTarget_ = nullptr;
+    bool keepDefaultErase_ = false;
+};
+
+}  // namespace tavrin
