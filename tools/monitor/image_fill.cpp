@@ -2,10 +2,11 @@
 
 namespace tavrin::monitor {
 
-void FillImageFromFolder(SettingsBlock& image, const std::u16string& /*folder*/,
+void FillImageFromFolder(SettingsBlock& image, const SettingsFiles& files,
                          const LanguageLookup& language) {
     ClearSettingsBlock(image);
-    ResetToDefaults(image, language);
+    LoadAllSettings(image, files, language);
+    if (image.CurrentProfile < 0 || image.CurrentProfile >= kProfileCount) image.CurrentProfile = 0;
 }
 
 }  // namespace tavrin::monitor

@@ -1,6 +1,7 @@
 #include "tools/monitor/monitor_service.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -95,7 +96,7 @@ int MonitorService::Start(HINSTANCE instance) {
         TraceLastError(L"CreateMutexW");
         return kVerbFailed;
     }
-    FillImageFromFolder(*image_, Utf16(folder_), language_);
+    FillImageFromFolder(*image_, Files(), language_);
     if (!CreateArea(sizeof(SettingsBlock))) {
         OutputDebugStringW(L"Monitor: a settings area exists already; another Monitor runs\n");
         return kVerbFailed;
@@ -293,7 +294,7 @@ int MonitorService::RunVerb(const VerbCommand& command) {
     case Verb::Reload:
     case Verb::Changed: {
         if (command.text.empty()) {
-            FillImageFromFolder(*image_, Utf16(folder_), language_);
+            FillImageFromFolder(*image_, Files(), language_);
         } else if (!LoadImageFile(command.text)) {
             return kVerbFailed;
         }
@@ -502,6 +503,10 @@ void MonitorService::EndOsd() {
             TraceLastError(L"TerminateProcess");
     }
     osd_.Reset();
+}
+
+SettingsFiles MonitorService::Files() const {
+    return SettingsFiles{std::filesystem::path(folder_), {codec_, store_}};
 }
 
 void MonitorService::ShowStatus(const std::wstring& text) {

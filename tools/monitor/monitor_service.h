@@ -8,7 +8,10 @@
 
 #include "option/app/language.h"
 #include "option/app/win32/handles.h"
+#include "option/settings/config_file.h"
 #include "option/settings/settings_block.h"
+#include "option/settings/win32/ansi_codec.h"
+#include "option/settings/win32/win32_file_store.h"
 #include "tools/monitor/monitor_command.h"
 
 namespace tavrin::monitor {
@@ -50,11 +53,14 @@ private:
     void StartOsd();
     void EndOsd();
     void ShowStatus(const std::wstring& text);
+    SettingsFiles Files() const;
 
     ServeOptions options_;
     std::wstring folder_;  // with a trailing backslash
     ReplyDelay replyDelay_;
     NoLanguage language_;
+    AnsiCodePageCodec codec_;
+    Win32FileStore store_;
     std::unique_ptr<SettingsBlock> image_;
     FileMappingHandle mapping_;
     MappedView view_;

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "option/device/win32/monitor_names.h"
+#include "option/settings/config_file.h"
+#include "option/settings/settings_files_test_support.h"
+#include "option/settings/win32/ansi_codec.h"
+#include "option/settings/win32/win32_file_store.h"
 #include "tools/monitor/apply_log.h"
 #include "tools/monitor/image_fill.h"
 #include "tools/monitor/monitor_command.h"
@@ -337,13 +341,24 @@ TEST_F(SharedAreaTest, WithoutMonitorNothingOpensAndNothingIsSaid) {
 }
 
 TEST_F(SharedAreaTest, ReadsTheImageTheStandInServes) {
+    // The served folder holds five full profile files and "CurrentProfile" 3.
+    AnsiCodePageCodec codec;
+    Win32FileStore store;
+    const SettingsFiles files{folder.Path(), {codec, store}};
+    auto stored = NewBlock();
+    stored->CurrentProfile = 3;
+    for (int p = 0; p < kProfileCount; ++p) testing::FillProfile(stored->profiles[p], p);
+    fs::create_directories(folder.Path() / L"config");
+    ASSERT_TRUE(SaveAllSettings(*stored, files));
+    auto served = NewBlock();
+    monitor::FillImageFromFolder(*served, files, NoLanguage{});
+    ASSERT_EQ(served->CurrentProfile, 3);
+    ASSERT_EQ(served->profiles[4].TotalMacro, stored->profiles[4].TotalMacro);
+
     StartAndOpen();
     ASSERT_TRUE(area.IsOpen());
     ASSERT_TRUE(area.HasMutex());
     EXPECT_TRUE(notices.shown.empty());
-
-    auto served = NewBlock();
-    monitor::FillImageFromFolder(*served, InFolder(L"").append(u"\\"), NoLanguage{});
     auto read = NewBlock();
     ASSERT_TRUE(area.ReadSharedSettings(*read));
     EXPECT_TRUE(SameBytes(*read, *served));
