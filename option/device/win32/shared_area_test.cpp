@@ -1,0 +1,668 @@
+// The shared settings area against the real Monitor stand-in, run as its own process with a
+// served folder of its own per case; this program plays Option's main window.
+#include "option/device/win32/shared_area.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "option/device/win32/monitor_names.h"
+#include "option/settings/config_file.h"
+#include "option/settings/settings_files_test_support.h"
+#include "option/settings/win32/ansi_codec.h"
+#include "option/settings/win32/win32_file_store.h"
+#include "tools/monitor/apply_log.h"
+#include "tools/monitor/image_fill.h"
+#include "tools/monitor/monitor_command.h"
+
+namespace tavrin {
+namespace {
+
+namespace fs = std::filesystem;
+using monitor::kVerbDone;
+
+constexpr DWORD kWaitMs = 5000;
+constexpr UINT kOsdShowRequest = WM_USER + 300;
+constexpr UINT kOsdAppearanceRequest = WM_USER + 302;
+
+std::unique_ptr<SettingsBlock> NewBlock() {
+    auto block = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*block);
+    return block;
+}
+
+std::unique_ptr<SettingsBlock> DefaultBlock() {
+    auto block = NewBlock();
+    ResetToDefaults(*block, NoLanguage{});
+    return block;
+}
+
+bool SameBytes(const SettingsBlock& a, const SettingsBlock& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+bool SameTail(const SettingsBlock& a, const SettingsBlock& b) {
+    return std::memcmp(reinterpret_cast<const char*>(&a) + kSettingsTailOffset,
+                       reinterpret_cast<const char*>(&b) + kSettingsTailOffset,
+                       sizeof a - kSettingsTailOffset) == 0;
+}
+
+fs::path BinFolder() {
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return fs::path(path).parent_path();
+}
+
+class RecordingNotices final : public NoticePort {
+public:
+    void ShowNotice(std::u16string_view text) override { shown.emplace_back(text); }
+    std::vector<std::u16string> shown;
+};
+
+class TempFolder {
+public:
+    TempFolder() {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() /
+                (L"tavrin-device-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                 std::to_wstring(++counter));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& Path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// A hidden top-level window with a given title that records the messages the Monitor posts.
+class RecordingWindow {
+public:
+    struct Message {
+        UINT number;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+
+    explicit RecordingWindow(const wchar_t* title) {
+        static const ATOM windowClass = [] {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = Procedure;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.lpszClassName = L"TavrinDeviceTestWindow";
+            return RegisterClassW(&wc);
+        }();
+        window_.Reset(CreateWindowExW(0, MAKEINTATOM(windowClass), title, WS_OVERLAPPEDWINDOW, 0,
+                                      0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                                      this));
+    }
+    bool Exists() const { return static_cast<bool>(window_); }
+
+    // Pumps until a message with `number` has arrived; takes it out of the record.
+    std::optional<Message> WaitFor(UINT number, DWORD timeoutMs = kWaitMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            Pump();
+            for (auto it = received_.begin(); it != received_.end(); ++it) {
+                if (it->number == number) {
+                    Message found = *it;
+                    received_.erase(it);
+                    return found;
+                }
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return std::nullopt;
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()),
+                                      QS_ALLINPUT);
+        }
+    }
+    std::vector<Message> Drain(DWORD forMs) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(forMs);
+        while (std::chrono::steady_clock::now() < end) {
+            Pump();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+        Pump();
+        return std::exchange(received_, {});
+    }
+
+private:
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    static LRESULT CALLBACK Procedure(HWND window, UINT number, WPARAM wParam, LPARAM lParam) {
+        if (number == WM_NCCREATE) {
+            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
+                reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+        }
+        auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        const bool fromMonitor = number >= MSG_SETTINGS_RELOAD && number <= MSG_MONITOR_IGNORED;
+        const bool toOsd = number == kOsdShowRequest || number == kOsdAppearanceRequest;
+        if (self && (fromMonitor || toOsd)) {
+            self->received_.push_back({number, wParam, lParam});
+            return 0;
+        }
+        return DefWindowProcW(window, number, wParam, lParam);
+    }
+
+    WindowHandle window_;
+    std::vector<Message> received_;
+};
+
+std::wstring Quoted(const std::wstring& word) { return L"\"" + word + L"\""; }
+
+// Every process this program starts joins one job that ends them all when this program ends,
+// even by a crash, so that no stand-in outlives a failed run holding the test's output open.
+HANDLE ChildJob() {
+    static const JobHandle job = [] {
+        JobHandle created(CreateJobObjectW(nullptr, nullptr));
+        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+        if (created) {
+            SetInformationJobObject(created.Get(), JobObjectExtendedLimitInformation, &limits,
+                                    sizeof limits);
+        }
+        return created;
+    }();
+    return job.Get();
+}
+
+// Starts Monitor.exe with its output sent nowhere; false when it could not be started.
+bool StartMonitorProcess(const std::wstring& arguments, ProcessHandle& process, DWORD* id = nullptr) {
+    const std::wstring program = (BinFolder() / L"Monitor.exe").wstring();
+    std::wstring commandLine = Quoted(program) + L" " + arguments;
+    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+    FileHandle nowhere(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, OPEN_EXISTING, 0, nullptr));
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = nullptr;
+    startup.hStdOutput = nowhere.Get();
+    startup.hStdError = nowhere.Get();
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                        CREATE_SUSPENDED, nullptr, nullptr, &startup, &info))
+        return false;
+    process.Reset(info.hProcess);
+    ThreadHandle thread(info.hThread);
+    AssignProcessToJobObject(ChildJob(), info.hProcess);
+    ResumeThread(info.hThread);
+    if (id) *id = info.dwProcessId;
+    return true;
+}
+
+// Runs Monitor.exe with `args` as a process of its own and returns its exit code.
+int RunMonitor(const std::vector<std::wstring>& args, DWORD timeoutMs = 20000) {
+    std::wstring arguments;
+    for (const auto& arg : args) arguments += L" " + Quoted(arg);
+    ProcessHandle process;
+    if (!StartMonitorProcess(arguments, process)) return -1;
+    if (WaitForSingleObject(process.Get(), timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.Get(), 99);
+        WaitForSingleObject(process.Get(), kWaitMs);
+        return -2;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.Get(), &code);
+    return static_cast<int>(code);
+}
+
+// The stand-in process serving one folder; ended by its id when the case ends, however it ends.
+class StandIn {
+public:
+    bool Start(const fs::path& folder, const std::vector<std::wstring>& options = {L"--no-osd"}) {
+        // No trailing backslash: before a closing quote it would escape the quote.
+        std::wstring arguments;
+        for (const auto& option : options) arguments += option + L" ";
+        arguments += Quoted(folder.wstring());
+        DWORD id = 0;
+        if (!StartMonitorProcess(arguments, process_, &id)) return false;
+        for (int tries = 0; tries < 200; ++tries) {
+            HWND window = FindWindowW(nullptr, kMonitorWindowTitle);
+            DWORD owner = 0;
+            if (window) GetWindowThreadProcessId(window, &owner);
+            if (window && owner == id) {
+                window_ = window;
+                return true;
+            }
+            if (WaitForSingleObject(process_.Get(), 50) == WAIT_OBJECT_0) return false;
+        }
+        return false;
+    }
+
+    // Sends a verb as a second Monitor.exe would, and returns its result.
+    int Verb(const std::vector<std::u16string>& args) {
+        std::u16string payload = monitor::EncodeVerb(args);
+        COPYDATASTRUCT data{};
+        data.dwData = monitor::kVerbCopyDataTag;
+        data.cbData = static_cast<DWORD>(payload.size() * sizeof(char16_t));
+        data.lpData = payload.data();
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutW(window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                 SMTO_NORMAL, 20000, &result))
+            return -1;
+        return static_cast<int>(result);
+    }
+
+    ~StandIn() {
+        if (!process_) return;
+        if (window_) Verb({u"quit"});
+        if (WaitForSingleObject(process_.Get(), kWaitMs) != WAIT_OBJECT_0) {
+            TerminateProcess(process_.Get(), 99);
+            WaitForSingleObject(process_.Get(), kWaitMs);
+        }
+    }
+
+private:
+    ProcessHandle process_;
+    HWND window_ = nullptr;
+};
+
+std::vector<std::string> LogLines(const fs::path& folder) {
+    std::ifstream in(folder / L"monitor.log");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void WriteImageFile(const fs::path& path, const SettingsBlock& image) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&image), sizeof image);
+}
+
+// An image that differs from the defaults everywhere a test looks.
+std::unique_ptr<SettingsBlock> DistinctBlock() {
+    auto block = DefaultBlock();
+    block->CurrentProfile = 2;
+    for (int p = 0; p < kProfileCount; ++p) {
+        block->profiles[p].LtTimeout = 100 + p;
+        block->profiles[p].DeviceStatus = 7 * p;
+        block->profiles[p].standardkey[5] = static_cast<KeyCode>(40 + p);
+    }
+    block->profiles[4].ProFileName[0] = u'R';
+    block->PollingChanged[3] = 1;
+    return block;
+}
+
+class SharedAreaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(FindWindowW(nullptr, kMonitorWindowTitle), nullptr)
+            << "another Monitor runs on this desktop";
+        ASSERT_TRUE(option.Exists());
+    }
+
+    // Starts the stand-in, tells it `verbs`, then opens the mutex and the area as Option does.
+    void StartAndOpen(const std::vector<std::vector<std::u16string>>& verbs = {}) {
+        ASSERT_TRUE(standIn.Start(folder.Path()));
+        for (const auto& verb : verbs) ASSERT_EQ(standIn.Verb(verb), kVerbDone);
+        area.OpenSharedArea();
+    }
+
+    std::u16string InFolder(const wchar_t* name) {
+        const std::wstring path = (folder.Path() / name).wstring();
+        return std::u16string(path.begin(), path.end());
+    }
+
+    TempFolder folder;
+    RecordingWindow option{kOptionWindowTitle};
+    RecordingNotices notices;
+    StandIn standIn;
+    SharedArea area{notices};
+};
+
+TEST_F(SharedAreaTest, WithoutMonitorNothingOpensAndNothingIsSaid) {
+    EXPECT_FALSE(area.OpenSharedArea());
+    EXPECT_FALSE(area.HasMutex());
+    EXPECT_FALSE(area.HasMapping());
+    EXPECT_TRUE(notices.shown.empty());
+    EXPECT_FALSE(area.IsOpen());
+    auto block = DistinctBlock();
+    auto before = std::make_unique<SettingsBlock>(*block);
+    EXPECT_FALSE(area.ReadSharedSettings(*block));
+    EXPECT_TRUE(SameBytes(*block, *before));
+    EXPECT_FALSE(area.WriteSharedSettings(*block));
+    EXPECT_FALSE(area.NotifyMonitor(kApplyEdits));
+}
+
+TEST_F(SharedAreaTest, ReadsTheImageTheStandInServes) {
+    // The served folder holds five full profile files and "CurrentProfile" 3.
+    AnsiCodePageCodec codec;
+    Win32FileStore store;
+    const SettingsFiles files{folder.Path(), {codec, store}};
+    auto stored = NewBlock();
+    stored->CurrentProfile = 3;
+    for (int p = 0; p < kProfileCount; ++p) testing::FillProfile(stored->profiles[p], p);
+    fs::create_directories(folder.Path() / L"config");
+    ASSERT_TRUE(SaveAllSettings(*stored, files));
+    auto served = NewBlock();
+    monitor::FillImageFromFolder(*served, files, NoLanguage{});
+    ASSERT_EQ(served->CurrentProfile, 3);
+    ASSERT_EQ(served->profiles[4].TotalMacro, stored->profiles[4].TotalMacro);
+
+    StartAndOpen();
+    ASSERT_TRUE(area.IsOpen());
+    ASSERT_TRUE(area.HasMutex());
+    EXPECT_TRUE(notices.shown.empty());
+    auto read = NewBlock();
+    ASSERT_TRUE(area.ReadSharedSettings(*read));
+    EXPECT_TRUE(SameBytes(*read, *served));
+
+    // An image the stand-in is given arrives whole, tail included.
+    auto distinct = DistinctBlock();
+    WriteImageFile(folder.Path() / L"image.bin", *distinct);
+    ASSERT_EQ(standIn.Verb({u"changed", InFolder(L"image.bin")}), kVerbDone);
+    ASSERT_TRUE(option.WaitFor(MSG_SETTINGS_CHANGED));
+    ASSERT_TRUE(area.ReadSharedSettings(*read));
+    EXPECT_TRUE(SameBytes(*read, *distinct));
+
+    // Closing lets go of the mapping itself: the stand-in can make a fresh one under its name.
+    area.CloseSharedArea();
+    EXPECT_FALSE(area.IsOpen());
+    EXPECT_FALSE(area.ReadSharedSettings(*read));
+    EXPECT_EQ(standIn.Verb({u"full-mapping"}), kVerbDone);
+}
+
+TEST_F(SharedAreaTest, AppliesReachTheStandInWithTheirKindAndFlags) {
+    StartAndOpen();
+    ASSERT_TRUE(area.IsOpen());
+    auto saved = DefaultBlock();
+
+    struct Case {
+        const char* name;
+        int kind;
+        void (*edit)(SettingsBlock&);
+    };
+    const Case cases[] = {
+        {"nothing edited", kApplyEdits, [](SettingsBlock&) {}},
+        {"profile 0 to 3", kApplyEdits, [](SettingsBlock& b) { b.CurrentProfile = 3; }},
+        {"lighting and an entry", kApplyEdits,
+         [](SettingsBlock& b) {
+             b.profiles[2].LtSwitch = 6;
+             b.profiles[4].MacroKeyInfo[29].action = 1;
+         }},
+        {"polling, switch and keys", kApplyEdits,
+         [](SettingsBlock& b) {
+             b.profiles[1].PollingRate = 3;
+             b.profiles[1].ModifyKey[2] = 0;
+             b.profiles[0].standardkey[0] = 0;
+             b.profiles[3].HDDKeyboard = 0;
+         }},
+        {"reset", kApplyAfterReset, [](SettingsBlock& b) { MarkAllChanged(b); }},
+    };
+    std::size_t lines = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto working = std::make_unique<SettingsBlock>(*saved);
+        c.edit(*working);
+        if (c.kind == kApplyEdits) ComputeChangeFlags(*saved, *working);
+        ASSERT_TRUE(area.WriteSharedSettings(*working));
+        ASSERT_TRUE(area.NotifyMonitor(c.kind));
+        ASSERT_TRUE(option.WaitFor(MSG_APPLY_DONE));
+
+        const auto log = LogLines(folder.Path());
+        ASSERT_EQ(log.size(), ++lines);
+        auto logged = NewBlock();
+        int kind = -1;
+        ASSERT_TRUE(monitor::ParseApplyLine(log.back(), kind, *logged)) << log.back();
+        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(logged->CurrentProfile, working->CurrentProfile);
+        EXPECT_TRUE(SameTail(*logged, *working)) << log.back();
+    }
+}
+
+TEST_F(SharedAreaTest, StandInAnswersAfterItsDelayOrNever) {
+    StartAndOpen({{u"reply-delay", u"never"}});
+    auto image = DefaultBlock();
+    ASSERT_TRUE(area.WriteSharedSettings(*image));
+    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    for (int tries = 0; tries < 100 && LogLines(folder.Path()).empty(); ++tries) Sleep(50);
+    ASSERT_EQ(LogLines(folder.Path()).size(), 1u);
+    for (const auto& message : option.Drain(500)) EXPECT_NE(message.number, MSG_APPLY_DONE);
+
+    ASSERT_EQ(standIn.Verb({u"reply-delay", u"200"}), kVerbDone);
+    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    EXPECT_TRUE(option.WaitFor(MSG_APPLY_DONE));
+}
+
+TEST_F(SharedAreaTest, StandInChangesReachOptionsWindow) {
+    StartAndOpen();
+    auto distinct = DistinctBlock();
+    WriteImageFile(folder.Path() / L"image.bin", *distinct);
+
+    struct Case {
+        std::vector<std::u16string> verb;
+        UINT message;
+        void (*expect)(SettingsBlock& expected);  // on the image before the verb
+    };
+    const Case cases[] = {
+        {{u"profile", u"3"}, MSG_DEVICE_CHANGED, [](SettingsBlock& b) { b.CurrentProfile = 3; }},
+        {{u"keyboard", u"LtSwitch", u"6", u"ModifyKey2", u"0", u"DeviceStatus", u"12"},
+         MSG_DEVICE_CHANGED,
+         [](SettingsBlock& b) {
+             b.profiles[3].LtSwitch = 6;
+             b.profiles[3].ModifyKey[2] = 0;
+             b.profiles[3].DeviceStatus = 12;
+         }},
+        {{u"reload", InFolder(L"image.bin")}, MSG_SETTINGS_RELOAD,
+         [](SettingsBlock& b) { b = *DistinctBlock(); }},
+        {{u"profile", u"0"}, MSG_DEVICE_CHANGED, [](SettingsBlock& b) { b.CurrentProfile = 0; }},
+        {{u"changed"}, MSG_SETTINGS_CHANGED, [](SettingsBlock& b) { b = *DefaultBlock(); }},
+    };
+    auto expected = NewBlock();
+    ASSERT_TRUE(area.ReadSharedSettings(*expected));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb[0].begin(), c.verb[0].end()));
+        ASSERT_EQ(standIn.Verb(c.verb), kVerbDone);
+        ASSERT_TRUE(option.WaitFor(c.message));
+        c.expect(*expected);
+        auto read = NewBlock();
+        ASSERT_TRUE(area.ReadSharedSettings(*read));
+        EXPECT_TRUE(SameBytes(*read, *expected));
+    }
+    EXPECT_TRUE(option.Drain(100).empty());
+    // An image file of another size is refused and changes nothing.
+    std::ofstream(folder.Path() / L"short.bin", std::ios::binary) << "short";
+    EXPECT_EQ(standIn.Verb({u"reload", InFolder(L"short.bin")}), monitor::kVerbFailed);
+    EXPECT_TRUE(option.Drain(100).empty());
+}
+
+TEST_F(SharedAreaTest, OsdRequestsAndKeys) {
+    RecordingWindow osd(L"TAVRIN_VX60_Gaming_Keyboard_OSD");
+    ASSERT_TRUE(osd.Exists());
+    StartAndOpen();
+    const std::string config = (folder.Path() / L"config.ini").string();
+    auto key = [&](const char* section, const char* name) {
+        char value[200] = {};
+        GetPrivateProfileStringA(section, name, "(none)", value, sizeof value, config.c_str());
+        return std::string(value);
+    };
+
+    struct Case {
+        std::vector<std::u16string> verb;
+        UINT message;
+        WPARAM wParam;
+        LPARAM lParam;
+    };
+    const Case cases[] = {
+        {{u"profile", u"4"}, kOsdShowRequest, 40, MAKELPARAM(0, 4)},
+        {{u"message", u"Race mode"}, kOsdShowRequest, 50, 0},
+        {{u"macro", u"21", u"Boost"}, kOsdShowRequest, 70, 0},
+        {{u"osd-appearance", u"3", u"7"}, kOsdAppearanceRequest, 0, MAKELPARAM(7, 3)},
+        {{u"osd-clear"}, kOsdShowRequest, 10, 0},
+        {{u"osd-close"}, kOsdShowRequest, 30, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.verb[0].begin(), c.verb[0].end()));
+        ASSERT_EQ(standIn.Verb(c.verb), kVerbDone);
+        const auto got = osd.WaitFor(c.message);
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->wParam, c.wParam);
+        EXPECT_EQ(got->lParam, c.lParam);
+    }
+    // The keys were in place before the requests went out.
+    EXPECT_EQ(key("OSDData", "Message"), "Race mode");
+    EXPECT_EQ(key("MacroOSD", "Number"), "21");
+    EXPECT_EQ(key("MacroOSD", "MacroName"), "Boost");
+
+    ASSERT_EQ(standIn.Verb({u"osd-setting", u"2", u"8"}), kVerbDone);
+    unsigned char record[340] = {};
+    ASSERT_TRUE(GetPrivateProfileStructA("OSDSetting", "config", record, sizeof record,
+                                         config.c_str()));
+    std::int32_t colour = 0, transparency = 0;
+    std::memcpy(&colour, record + 24, 4);
+    std::memcpy(&transparency, record + 28, 4);
+    EXPECT_EQ(colour, 2);
+    EXPECT_EQ(transparency, 8);
+}
+
+TEST_F(SharedAreaTest, AbandonedMutexFailsOneWaitAndIsGivenBack) {
+    StartAndOpen({{u"abandon-mutex"}});
+    ASSERT_TRUE(area.IsOpen());
+    ASSERT_TRUE(area.HasMutex());
+    auto block = DistinctBlock();
+    auto before = std::make_unique<SettingsBlock>(*block);
+    EXPECT_FALSE(area.ReadSharedSettings(*block));
+    EXPECT_TRUE(SameBytes(*block, *before));
+
+    // Had the failed wait kept the mutex, the stand-in could not take it for this apply.
+    auto image = DefaultBlock();
+    image->CurrentProfile = 1;
+    image->CurrentProfileChanged = 1;
+    ASSERT_TRUE(area.WriteSharedSettings(*image));
+    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    ASSERT_TRUE(option.WaitFor(MSG_APPLY_DONE, 10000));
+    const auto log = LogLines(folder.Path());
+    ASSERT_EQ(log.size(), 1u);
+    auto logged = NewBlock();
+    int kind = -1;
+    ASSERT_TRUE(monitor::ParseApplyLine(log[0], kind, *logged)) << log[0];
+    EXPECT_TRUE(SameTail(*logged, *image));
+}
+
+TEST_F(SharedAreaTest, WithoutMutexNothingIsCopiedEitherWay) {
+    StartAndOpen({{u"drop-mutex"}});
+    ASSERT_TRUE(area.IsOpen());
+    EXPECT_FALSE(area.HasMutex());
+    auto block = DistinctBlock();
+    auto before = std::make_unique<SettingsBlock>(*block);
+    EXPECT_FALSE(area.ReadSharedSettings(*block));
+    EXPECT_TRUE(SameBytes(*block, *before));
+    EXPECT_FALSE(area.WriteSharedSettings(*block));
+
+    ASSERT_EQ(standIn.Verb({u"restore-mutex"}), kVerbDone);
+    SharedArea second(notices);
+    ASSERT_TRUE(second.OpenSharedArea());
+    ASSERT_TRUE(second.HasMutex());
+    auto area2 = NewBlock();
+    ASSERT_TRUE(second.ReadSharedSettings(*area2));
+    EXPECT_TRUE(SameBytes(*area2, *DefaultBlock()));
+}
+
+TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
+    struct Case {
+        int bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {monitor::kShortMappingBytes, false},  // 31 whole pages: VirtualQuery says 126,976
+        {4096, false},
+        {1, false},
+        {static_cast<int>(sizeof(SettingsBlock)), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TempFolder folder;
+        StandIn standIn;
+        ASSERT_TRUE(standIn.Start(folder.Path()));
+        const std::wstring bytes = std::to_wstring(c.bytes);
+        ASSERT_EQ(standIn.Verb({u"short-mapping", std::u16string(bytes.begin(), bytes.end())}),
+                  kVerbDone);
+        RecordingNotices notices;
+        SharedArea area(notices);
+        EXPECT_EQ(area.OpenSharedArea(), c.opens);
+        EXPECT_TRUE(area.HasMutex());
+        EXPECT_EQ(area.IsOpen(), c.opens);
+        EXPECT_TRUE(area.HasMapping());
+        auto block = DistinctBlock();
+        auto before = std::make_unique<SettingsBlock>(*block);
+        EXPECT_EQ(area.ReadSharedSettings(*block), c.opens);
+        EXPECT_EQ(area.WriteSharedSettings(*before), c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(notices.shown.empty());
+        } else {
+            EXPECT_TRUE(SameBytes(*block, *before));
+            EXPECT_EQ(notices.shown, std::vector<std::u16string>{u"Could not map view of file."});
+        }
+    }
+}
+
+HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* title) {
+    for (int tries = 0; tries < 200; ++tries) {
+        if (HWND window = FindWindowW(windowClass, title)) return window;
+        Sleep(25);
+    }
+    return nullptr;
+}
+
+TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
+    TempFolder folder;
+    const fs::path osdProgram = BinFolder() / L"OSD.exe";
+    if (!fs::exists(osdProgram)) GTEST_SKIP() << "OSD.exe is not built";
+    fs::copy_file(osdProgram, folder.Path() / L"OSD.exe");
+    ProcessHandle osd;
+    {
+        StandIn standIn;
+        ASSERT_TRUE(standIn.Start(folder.Path(), {}));
+        HWND osdWindow = WaitForWindow(nullptr, L"TAVRIN_VX60_Gaming_Keyboard_OSD");
+        ASSERT_NE(osdWindow, nullptr);
+        DWORD osdId = 0;
+        GetWindowThreadProcessId(osdWindow, &osdId);
+        osd.Reset(OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, osdId));
+        ASSERT_TRUE(osd);
+
+        ASSERT_EQ(standIn.Verb({u"message", u"Race mode"}), kVerbDone);
+        EXPECT_NE(WaitForWindow(L"GamingMouseOSDTEXT", nullptr), nullptr);
+    }
+    const bool ended = WaitForSingleObject(osd.Get(), kWaitMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(osd.Get(), 99);
+    EXPECT_TRUE(ended);
+}
+
+TEST(MonitorProgramTest, VerbsFromTheCommandLine) {
+    TempFolder folder;
+    RecordingWindow option(kOptionWindowTitle);
+    EXPECT_EQ(RunMonitor({L"ping"}), monitor::kNoStandIn);
+    {
+        StandIn standIn;
+        ASSERT_TRUE(standIn.Start(folder.Path()));
+        EXPECT_EQ(RunMonitor({L"profile", L"2"}), kVerbDone);
+        EXPECT_TRUE(option.WaitFor(MSG_DEVICE_CHANGED));
+        EXPECT_EQ(RunMonitor({L"profile", L"7"}), monitor::kVerbRejected);
+        EXPECT_EQ(RunMonitor({L"--bogus"}), monitor::kVerbRejected);
+        EXPECT_EQ(RunMonitor({L"--help"}), kVerbDone);
+        // A second stand-in refuses to serve while one runs.
+        TempFolder other;
+        EXPECT_EQ(RunMonitor({L"--no-osd", other.Path().wstring()}), monitor::kVerbFailed);
+        EXPECT_EQ(RunMonitor({L"quit"}), kVerbDone);
+    }
+    EXPECT_EQ(RunMonitor({L"ping"}), monitor::kNoStandIn);
+}
+
+}  // namespace
+}  // namespace tavrin
