@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "option/macros/macro_file.h"
+#include "option/settings/profile_transfer.h"
 
 namespace tavrin {
 namespace {
@@ -41,6 +42,15 @@ void FolderSettingsStore::LoadMacroLibrary(MacroLibrary& library) {
 
 void FolderSettingsStore::SaveMacroLibrary(const MacroLibrary& library) {
     tavrin::SaveMacroLibrary(library, IniFile(MacroFilePath(files_.programFolder), files_.ports));
+}
+
+bool FolderSettingsStore::ExportProfile(ProgramState& state, const std::filesystem::path& picked) {
+    MakeConfigFolder(files_);
+    return tavrin::ExportProfile(state, picked, files_);
+}
+
+bool FolderSettingsStore::ImportProfile(ProgramState& state, const std::filesystem::path& picked) {
+    return tavrin::ImportProfile(state, picked, files_);
 }
 
 }  // namespace tavrin

@@ -21,6 +21,8 @@ public:
     void WriteAccessStamp(std::uint32_t secondsSince1970) override;
     void LoadMacroLibrary(MacroLibrary& library) override;
     void SaveMacroLibrary(const MacroLibrary& library) override;
+    bool ExportProfile(ProgramState& state, const std::filesystem::path& picked) override;
+    bool ImportProfile(ProgramState& state, const std::filesystem::path& picked) override;
 
     const SettingsFiles& Files() const { return files_; }
 

@@ -73,6 +73,19 @@ void Session::SelectProfile(int index) {
     view_.RefreshAll();
 }
 
+bool Session::ExportProfile(const std::filesystem::path& picked) {
+    return files_.ExportProfile(state_, picked);
+}
+
+bool Session::ImportProfile(const std::filesystem::path& picked) {
+    if (!files_.ImportProfile(state_, picked)) return false;
+    SettingsBlock& working = state_.WorkingSettings();
+    RepairTotalMacro(working.profiles[working.CurrentProfile]);
+    ImportMacrosFromKeys(state_.Macros(), working);
+    view_.RefreshAll();
+    return true;
+}
+
 void Session::OnSettingsReload() {
     SettingsBlock& saved = state_.SavedSettings();
     if (channel_.ReadSharedSettings(saved)) TakeIn(saved);

@@ -26,6 +26,10 @@ public:
     // After the user confirmed the reset dialog.
     void ResetAllProfiles();
     void SelectProfile(int index);
+    // The current profile to a picked profile file, and from one: an import also brings the
+    // profile's macros into the library and refreshes the pages. False when nothing happened.
+    bool ExportProfile(const std::filesystem::path& picked);
+    bool ImportProfile(const std::filesystem::path& picked);
 
     // The Monitor's messages.
     void OnSettingsReload();

@@ -2,6 +2,7 @@
 // What the apply loop needs from the rest of the program, as small interfaces: the files
 // beside the program, the time, and the windows that show the state.
 #include <cstdint>
+#include <filesystem>
 
 #include "option/app/program_state.h"
 
@@ -18,6 +19,9 @@ public:
     virtual void WriteAccessStamp(std::uint32_t secondsSince1970) = 0;
     virtual void LoadMacroLibrary(MacroLibrary& library) = 0;
     virtual void SaveMacroLibrary(const MacroLibrary& library) = 0;
+    // The current profile of WorkingSettings to and from a profile file the user picked.
+    virtual bool ExportProfile(ProgramState& state, const std::filesystem::path& picked) = 0;
+    virtual bool ImportProfile(ProgramState& state, const std::filesystem::path& picked) = 0;
 };
 
 class Clock {

@@ -69,6 +69,8 @@ public:
     void SaveOsdSettings(const ProgramState&) override { log_.push_back("save osd"); }
     void WriteAccessStamp(std::uint32_t t) override { log_.push_back("stamp " + std::to_string(t)); }
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
+    bool ExportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
+    bool ImportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
     void SaveMacroLibrary(const MacroLibrary& l) override {
         log_.push_back("save macros");
         savedMacroCount = l.size();
@@ -380,6 +382,30 @@ TEST_F(SessionFilesTest, ResetLeavesFiveDefaultProfileFiles) {
         EXPECT_EQ(std::memcmp(loaded.get(), &expected, sizeof expected), 0) << i;
     }
     EXPECT_NE(Config().find("CurrentProfile=0\r\n"), std::string::npos);
+}
+
+TEST_F(SessionFilesTest, ImportBringsTheProfilesMacrosAndARepairedCountAndExportWritesIt) {
+    session.Start();
+    session.SelectProfile(1);
+    ProfileRecord& p = state.WorkingSettings().profiles[1];
+    KeyAssignment macro{};
+    macro.action = kActionMacro;
+    macro.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    SetText(macro.macroName, u"Travel");
+    ASSERT_TRUE(StoreEntry(p, 45, macro));
+    p.TotalMacro = 17;  // as a hand-edited file might carry it
+    ASSERT_TRUE(session.ExportProfile(folder / "Travel.gkp"));
+
+    session.SelectProfile(4);
+    log.clear();
+    ASSERT_TRUE(session.ImportProfile(folder / "Travel.gkp"));
+    const SettingsBlock& working = state.WorkingSettings();
+    EXPECT_EQ(working.profiles[4].standardkey[45], CodeOfEntry(0));
+    EXPECT_EQ(working.profiles[4].TotalMacro, 1);
+    EXPECT_EQ(working.ProfileImported[4], 1);
+    EXPECT_TRUE(MacroNameExists(state.Macros(), u"Travel"));
+    EXPECT_EQ(log.back(), "refresh");
+    EXPECT_FALSE(session.ImportProfile(folder / "missing.gkp"));
 }
 
 }  // namespace
