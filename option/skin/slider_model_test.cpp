@@ -45,7 +45,7 @@ TEST(SliderModelTest, ClickValues) {
         EXPECT_EQ(click.stored, c.stored) << c.what;
         EXPECT_EQ(click.reported, c.reported) << c.what;
     }
-    // The spec's 12.6 case as a value: 0..100 over 1000 pixels, x 126 computes 12.6.
+    // Over 1000 pixels of 0..100, x 126 computes 12.6 and x 124 computes 12.4.
     EXPECT_EQ(SliderClickValue(126, 0, 1000, SliderScale{0, 100, 5}, true).reported, 15);
     EXPECT_EQ(SliderClickValue(124, 0, 1000, SliderScale{0, 100, 5}, true).reported, 10);
 }

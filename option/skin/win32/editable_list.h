@@ -81,7 +81,6 @@ private:
     Font font_;
     int itemHeight_ = 20;
     int iconWidth_ = 16;
-    int iconHeight_ = 16;
     COLORREF textColour_;
     COLORREF selectedTextColour_;
     COLORREF selectionColour_;

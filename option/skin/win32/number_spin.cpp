@@ -42,7 +42,7 @@ void NumberSpin::SetArrowPictures(int x, int y, int right, int bottom, const Pic
         WindowDc reference(Handle());
         CutPicture(reference.Get(), normal, x, y, right, bottom, normal_);
         CutPicture(reference.Get(), over, x, y, right, bottom, over_);
-        CutPicture(reference.Get(), down, x, y, right, bottom, down_picture_);
+        CutPicture(reference.Get(), down, x, y, right, bottom, downPicture_);
         CutPicture(reference.Get(), disabled, x, y, right, bottom, disabled_);
     }
     const std::pair<BitmapButton*, RECT> arrows[] = {{&up_, upArrow}, {&down_, downArrow}};

@@ -59,7 +59,7 @@ private:
     BitmapEdit edit_;
     BitmapButton up_;
     BitmapButton down_;
-    Picture normal_, over_, down_picture_, disabled_;
+    Picture normal_, over_, downPicture_, disabled_;
     SpinRange range_;
     int value_ = 0;
     HWND owner_ = nullptr;
