@@ -13,27 +13,15 @@
 #include "option/device/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
 #include "option/settings/settings_files_test_support.h"
+#include "tools/benchmark_timing.h"
 
 namespace {
 
 using namespace tavrin;
 using namespace tavrin::monitor_testing;
 
-double Now() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / frequency;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchmark::Median;
+using benchmark::Now;
 
 class QuietView final : public SessionView {
 public:
