@@ -1,7 +1,7 @@
 // Option.exe: one instance, the program folder, GDI+, and the main window run modally; the
 // process ends when the window closes. What is released on the way down goes in the reverse
-// order of its making: the window and its services first, GDI+ next, the single-instance
-// mutex last.
+// order of its making: the window and its services first, GDI+ next, then the popup-menu hook,
+// and the single-instance mutex last.
 #include <windows.h>
 #include <objidl.h>  // left out by WIN32_LEAN_AND_MEAN; GDI+ needs it
 #include <gdiplus.h>
@@ -15,6 +15,7 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
 
 namespace tavrin {
@@ -68,7 +69,8 @@ int RunOption(HINSTANCE instance) {
         return 0;  // the first instance stays as it is, untouched and not brought forward
     }
     const std::wstring programFolder = ProgramFolderOf(nullptr);
-    // The popup-menu skinning hook is installed here once the skinned menus exist.
+    MenuFrameHook menuHook;  // removed when the process ends, after the window
+    if (!menuHook.Install()) TraceLastError(L"SetWindowsHookExW(menu frame)");
     GdiplusSession gdiplus;
 
     const IconHandle icon(instance, GetSystemMetrics(SM_CXICON));
