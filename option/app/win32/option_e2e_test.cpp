@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +30,7 @@ constexpr wchar_t kResetSkin[] = L"skin_reset_warn.ini";
 constexpr int kSelector3 = 12;
 constexpr int kOk = 20;
 constexpr int kApply = 21;
+constexpr int kCancel = 22;
 constexpr int kReset = 25;
 
 std::unique_ptr<SettingsBlock> NewBlock() {
@@ -144,6 +147,25 @@ TEST_F(OptionEndToEnd, WithoutTheMonitorOkWritesTheFilesAndCloses) {
     EXPECT_EQ(CurrentProfileInFile(folder.Path()), 0);
     for (int i = 0; i < kProfileCount; ++i)
         EXPECT_TRUE(fs::exists(folder.Path() / L"config" / (L"Default" + std::to_wstring(i) + L".gkp"))) << i;
+}
+
+TEST_F(OptionEndToEnd, CancelAfterAnEditLeavesTheFilesAsTheyWere) {
+    WriteNamedProfiles(folder.Path(), u"Kept");
+    const auto before = [&] {
+        std::vector<std::string> files;
+        for (const fs::path& file : {folder.Path() / L"config.ini", folder.Path() / L"config" / L"Default2.gkp"}) {
+            std::ifstream in(file, std::ios::binary);
+            files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return files;
+    };
+    const auto original = before();
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    Click(window, kSelector3);
+    Click(window, kCancel);
+    EXPECT_EQ(option.WaitExit(5000), 0);
+    EXPECT_EQ(before(), original);
 }
 
 TEST_F(OptionEndToEnd, ASecondStartEndsSilentlyAndOneWindowShows) {
