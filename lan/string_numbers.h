@@ -10,6 +10,10 @@ namespace tavrin {
 // number that keeps the five button captions in one run.
 inline constexpr unsigned kButton5SubmenuString = 1063;
 
+// The main window's bottom line. String 71 was meant for it, but 71 is also the fastest effect
+// speed of the lighting page, and one text cannot be both.
+inline constexpr unsigned kMainWindowFooterString = 1067;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -35,6 +39,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {1053, 1062}, // macro event list menu and the L, R, M and Button 4 submenus
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066}, // press, release, click
+    {kMainWindowFooterString, kMainWindowFooterString},
     {1110, 1121}, // names of the navigation block, the arrows and the Ctrl keys
 });
 

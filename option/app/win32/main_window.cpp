@@ -1,6 +1,7 @@
 #include "option/app/win32/main_window.h"
 
 #include "option/app/win32/confirm_dialog.h"
+#include "lan/string_numbers.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/skin/win32/gdi_handles.h"
 
@@ -182,7 +183,7 @@ void MainWindow::RunCommand(int key) {
 void MainWindow::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     const std::wstring product = WideText(Context().language.Text(14));
-    const std::wstring status = WideText(Context().language.Text(71));
+    const std::wstring status = WideText(Context().language.Text(kMainWindowFooterString));
 
     Font productFont(ArialFont(20));
     HGDIOBJ old = SelectObject(dc, productFont.Get());
