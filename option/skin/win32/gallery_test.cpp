@@ -521,8 +521,9 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
         EXPECT_EQ(at(spin->UpArrow().Handle(), POINT{8, 8}), 0xFFFFFFu) << "up arrow";
     }
     EXPECT_EQ(at(gallery.macros.Handle(), POINT{4, 22}), Rgb(kAccent)) << "selected macro";
-    EXPECT_TRUE(holds(gallery.programs.Editor(), 0xFFFFFFu) || holds(gallery.programs.Editor(), 0x000000u))
-        << "the in-place editor";
+    // The editor is a plain edit field in the system's colours, light over the dark list.
+    EXPECT_EQ(at(gallery.programs.Editor(), POINT{3, 3}), Rgb(GetSysColor(COLOR_WINDOW))) << "in-place editor";
+    EXPECT_TRUE(holds(gallery.programs.Editor(), Rgb(GetSysColor(COLOR_WINDOWTEXT)))) << "its typed text";
 }
 
 }  // namespace
