@@ -8,13 +8,18 @@
 #include <functional>
 
 #include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/bitmap_edit.h"
+#include "option/skin/win32/click_slider.h"
 #include "option/skin/win32/colour_bar.h"
 #include "option/skin/win32/colour_plane.h"
 #include "option/skin/win32/colour_swatch.h"
 #include "option/skin/win32/colour_swatch_button.h"
+#include "option/skin/win32/control_test_support.h"
+#include "option/skin/win32/editable_list.h"
 #include "option/skin/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/menu_test_support.h"
+#include "option/skin/win32/number_spin.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skin_menu.h"
@@ -25,10 +30,60 @@
 namespace tavrin {
 namespace {
 
-constexpr int kWidth = 660, kHeight = 400;
+constexpr int kWidth = 660, kHeight = 668;
 constexpr COLORREF kBackground = RGB(18, 18, 18);
 constexpr COLORREF kAccent = RGB(53, 95, 119);
 constexpr COLORREF kHoverBlue = RGB(52, 120, 162);
+constexpr COLORREF kGroove = RGB(30, 30, 30);
+constexpr COLORREF kListBackground = RGB(26, 26, 26);
+constexpr COLORREF kThumbFace = RGB(220, 220, 220);
+
+// A screenshot pixel (0x00RRGGBB) of a colour.
+constexpr std::uint32_t Rgb(COLORREF colour) {
+    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+// The texts of the window, by language string number, and where they stand.
+struct Caption {
+    unsigned id;
+    const char16_t* text;
+    int x, y, height;
+};
+constexpr Caption kCaptions[] = {
+    {1, u"Skin gallery", 16, 10, 20},
+    {2, u"Buttons", 16, 44, 15},
+    {3, u"Colour picker", 16, 156, 15},
+    {4, u"Menus", 400, 156, 15},
+    {5, u"Sliders", 16, 398, 15},
+    {6, u"Edit fields", 340, 398, 15},
+    {7, u"Lists", 16, 514, 15},
+    {8, u"Number spins", 340, 514, 15},
+    {9, u"at 0", 268, 426, 15},
+    {10, u"at 4", 268, 454, 15},
+    {11, u"at 10", 268, 482, 15},
+    {12, u"Text", 472, 426, 15},
+    {13, u"Decimal, typed 1a2,5", 472, 454, 15},
+    {14, u"Hex, typed ffA0B", 472, 482, 15},
+    {15, u"0 to 10, at the top", 472, 538, 15},
+    {16, u"0 to 1000 by 10", 472, 566, 15},
+    {17, u"Selected and hot", 16, 642, 15},
+    {18, u"Renamed in place", 170, 642, 15},
+};
+
+// Sliders: range 0..10 on 240 x 20 tracks with a 12 x 20 thumb.
+constexpr int kSliderValues[] = {0, 4, 10};
+constexpr RECT SliderTrack(int row) { return RECT{16, 424 + 28 * row, 256, 444 + 28 * row}; }
+constexpr int kThumbWidth = 12, kThumbHeight = 20;
+
+// Edit fields: plain, decimal filter, hexadecimal filter; as high as a spin's field.
+constexpr RECT EditField(int row) { return RECT{340, 425 + 28 * row, 460, 442 + 28 * row}; }
+
+// Number spins: the field (57 x 17, placed by the spin) and two 17 x 17 arrows beside it.
+constexpr RECT Spin(int row) { return RECT{340, 536 + 28 * row, 434, 553 + 28 * row}; }
+constexpr RECT kUpArrow{59, 0, 76, 17}, kDownArrow{77, 0, 94, 17};
+
+// Lists: five lines of 20 each.
+constexpr RECT kMacroList{16, 536, 156, 636}, kProgramList{170, 536, 310, 636};
 
 // Buttons of the gallery: "BUTTONPOS" number, rectangle.
 struct Slot {
@@ -72,10 +127,33 @@ void Frame(HDC dc, RECT rect, COLORREF colour, int width) {
 }
 
 // One state picture: the background with every button slot in that state's look.
-void DrawState(HDC dc, COLORREF face, COLORREF border, int borderWidth) {
+void DrawState(HDC dc, COLORREF face, COLORREF border, int borderWidth, COLORREF arrow) {
     Fill(dc, RECT{0, 0, kWidth, kHeight}, kBackground);
     Frame(dc, RECT{0, 0, kWidth, kHeight}, kAccent, 1);
-    for (int y : {38, 150}) Fill(dc, RECT{16, y, kWidth - 16, y + 1}, kAccent);
+    for (int y : {38, 150, 392}) Fill(dc, RECT{16, y, kWidth - 16, y + 1}, kAccent);
+    for (int row = 0; row < 3; ++row) {  // slider grooves
+        const RECT track = SliderTrack(row);
+        Fill(dc, RECT{track.left, track.top + 8, track.right, track.top + 12}, kGroove);
+        Fill(dc, RECT{track.left, track.top + 9, track.right, track.top + 11}, kAccent);
+    }
+    for (RECT list : {kMacroList, kProgramList}) {
+        InflateRect(&list, 1, 1);
+        Frame(dc, list, kAccent, 1);
+    }
+    for (int row = 0; row < 2; ++row) {  // spin arrows: a triangle up, a triangle down
+        const RECT spin = Spin(row);
+        for (const RECT& place : {kUpArrow, kDownArrow}) {
+            const RECT r{spin.left + place.left, spin.top + place.top, spin.left + place.right, spin.top + place.bottom};
+            Fill(dc, r, face);
+            Frame(dc, r, border, borderWidth);
+            const bool up = place.left == kUpArrow.left;
+            const int middle = (r.left + r.right) / 2;
+            for (int step = 0; step < 4; ++step) {
+                const int y = up ? r.top + 6 + step : r.bottom - 7 - step;
+                Fill(dc, RECT{middle - step, y, middle + step + 1, y + 1}, arrow);
+            }
+        }
+    }
     for (const Slot& slot : kSlots) {
         if (slot.number == 8) {  // the region button's shape, an ellipse
             Brush brush(CreateSolidBrush(face));
@@ -101,10 +179,20 @@ struct GallerySkin {
             Selection pen(dc, none.Get());
             RoundRect(dc, 0, 0, kWidth + 1, kHeight + 1, 16, 16);
         });
-        DrawPicture(folder + L"normal.bmp", [](HDC dc) { DrawState(dc, RGB(30, 30, 30), kAccent, 1); });
-        DrawPicture(folder + L"over.bmp", [](HDC dc) { DrawState(dc, RGB(24, 24, 24), kHoverBlue, 2); });
-        DrawPicture(folder + L"down.bmp", [](HDC dc) { DrawState(dc, RGB(10, 10, 10), kHoverBlue, 2); });
-        DrawPicture(folder + L"disable.bmp", [](HDC dc) { DrawState(dc, RGB(26, 26, 26), RGB(60, 60, 60), 1); });
+        const COLORREF white = RGB(255, 255, 255);
+        DrawPicture(folder + L"normal.bmp", [&](HDC dc) { DrawState(dc, RGB(30, 30, 30), kAccent, 1, white); });
+        DrawPicture(folder + L"over.bmp", [&](HDC dc) { DrawState(dc, RGB(24, 24, 24), kHoverBlue, 2, white); });
+        DrawPicture(folder + L"down.bmp", [&](HDC dc) { DrawState(dc, RGB(10, 10, 10), kHoverBlue, 2, white); });
+        DrawPicture(folder + L"disable.bmp",
+                    [](HDC dc) { DrawState(dc, RGB(26, 26, 26), RGB(60, 60, 60), 1, RGB(110, 110, 110)); });
+        // The thumb: a light face with a blue rim; its clipped corners carry the key colour of
+        // its top-left pixel, so its outline is a rounded bar.
+        test::WriteBmp(folder + L"thumb.bmp", kThumbWidth, kThumbHeight, [](int x, int y) {
+            const bool cornerX = x == 0 || x == kThumbWidth - 1, cornerY = y == 0 || y == kThumbHeight - 1;
+            if (cornerX && cornerY) return 0xFF00FFu;
+            if (cornerX || cornerY) return Rgb(kHoverBlue);
+            return Rgb(kThumbFace);
+        });
         test::WriteBmp(folder + L"region_mask.bmp", 120, 30, [](int x, int y) {
             const double dx = (x - 59.5) / 60.0, dy = (y - 14.5) / 15.0;
             return dx * dx + dy * dy <= 1.0 ? 0u : 0xFFFFFFu;
@@ -122,12 +210,12 @@ struct GallerySkin {
 class GalleryWindow final : public SkinnedWindow {
 public:
     explicit GalleryWindow(SkinContext& context) : SkinnedWindow(context) {
-        for (unsigned id = 1; id <= 4; ++id) {
+        for (const Caption& caption : kCaptions) {
             SkinLabel label;
-            label.textId = id;
-            label.x = id == 4 ? 400 : 16;
-            label.y = id == 1 ? 10 : (id == 2 ? 44 : 156);
-            label.font.height = id == 1 ? 20 : 15;
+            label.textId = caption.id;
+            label.x = caption.x;
+            label.y = caption.y;
+            label.font.height = caption.height;
             AddLabel(label);
         }
     }
@@ -138,7 +226,12 @@ public:
     ColourPlane plane;
     ColourBar bar;
     ColourSwatch chosen;
+    ClickSlider sliders[3]{ClickSlider(Context()), ClickSlider(Context()), ClickSlider(Context())};
+    BitmapEdit plainEdit, decimalEdit, hexEdit;
+    NumberSpin topSpin{Context()}, middleSpin{Context()};
+    EditableList macros, programs;
     std::u16string regionMask;
+    std::wstring thumbFile;
 
 protected:
     std::u16string SkinFileName() const override { return u"skin_gallery.ini"; }
@@ -179,6 +272,58 @@ protected:
         bar.Link(plane.Handle());
         chosen.Follow(plane.Handle());
         plane.SetColour(RGB(255, 143, 0));
+
+        const Picture& normalState = skin.State(ButtonPicture::Normal);
+        for (int row = 0; row < 3; ++row) {
+            const RECT track = SliderTrack(row);
+            ClickSlider& slider = sliders[row];
+            if (!slider.Create(thumbFile.c_str(), track.left, track.top, track.right, track.bottom, Handle(), 110 + row)) {
+                return false;
+            }
+            slider.SetTrackPicture(track.left, track.top, track.right, track.bottom, normalState);
+            slider.SetRange(0, 10);
+            slider.SetValue(kSliderValues[row]);
+        }
+
+        BitmapEdit* edits[] = {&plainEdit, &decimalEdit, &hexEdit};
+        for (int row = 0; row < 3; ++row) {
+            if (!edits[row]->Create(Handle(), EditField(row), 120 + row)) return false;
+            edits[row]->ApplyFont();
+        }
+        decimalEdit.SetDecimalFilter(true);
+        hexEdit.SetHexFilter(true);
+        plainEdit.ReplaceText(u"Profile 1");
+        decimalEdit.ReplaceText(u"1a2,5");  // the letter goes
+        hexEdit.ReplaceText(u"ffA0B");      // lower-case letters go
+
+        NumberSpin* spins[] = {&topSpin, &middleSpin};
+        for (int row = 0; row < 2; ++row) {
+            const RECT place = Spin(row);
+            if (!spins[row]->Create(place.left, place.top, place.right, place.bottom, Handle(), 130 + row)) return false;
+            spins[row]->SetArrowPictures(place.left, place.top, place.right, place.bottom, normalState,
+                                         skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
+                                         skin.State(ButtonPicture::Disabled), kUpArrow, kDownArrow);
+        }
+        topSpin.SetRange(0, 10);
+        topSpin.SetValue(10);
+        middleSpin.SetRange(0, 1000);
+        middleSpin.SetStep(10);
+        middleSpin.SetValue(500);
+
+        const std::pair<EditableList*, RECT> lists[] = {{&macros, kMacroList}, {&programs, kProgramList}};
+        for (const auto& [list, place] : lists) {
+            // Exactly five lines: a list box left to fit whole lines would shrink before its
+            // item height is known.
+            if (!list->Create(Handle(), place, 140, EditableList::kDefaultStyle | LBS_NOINTEGRALHEIGHT)) return false;
+            list->SetColours(kAccent, kListBackground);
+            list->SetTextColours(RGB(255, 255, 255), RGB(255, 255, 255));
+        }
+        for (const char16_t* name : {u"Rapid fire", u"Reload", u"Crouch jump", u"Sprint", u"Build wall"}) {
+            macros.AddItem(name, 0);
+        }
+        SendMessageW(macros.Handle(), LB_SETCURSEL, 1, 0);
+        for (const char16_t* name : {u"notepad.exe", u"game.exe", u"launcher.exe"}) programs.AddItem(name, 0);
+        programs.SetEditing(1);
         return true;
     }
 
@@ -253,18 +398,32 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
     GallerySkin files;
     ProfileSkinReader reader;
     test::TableLanguage language;
-    language.texts = {{1, u"Skin gallery"}, {2, u"Buttons"}, {3, u"Colour picker"}, {4, u"Menus"}};
+    for (const Caption& caption : kCaptions) language.texts[caption.id] = caption.text;
     SkinContext context{reader, language, files.Folder16(), nullptr, u""};
     MenuFrameHook hook;
     ASSERT_NE(hook.Install(), nullptr);
 
     GalleryWindow gallery(context);
     gallery.regionMask = files.Folder16() + u"region_mask.bmp";
+    gallery.thumbFile = files.folder + L"thumb.bmp";
     ASSERT_TRUE(gallery.CreateModeless(nullptr));
     ShowWindow(gallery.Handle(), SW_SHOW);
     SetForegroundWindow(gallery.Handle());
     test::PumpFor(300);
     ASSERT_TRUE(gallery.HasOutline());
+
+    // A program renamed in place the way a user does it, then the pointer parked over a macro.
+    test::LeftDoubleClick(gallery.programs.Handle(), POINT{60, 30});
+    ASSERT_NE(gallery.programs.Editor(), nullptr);
+    test::Type(L"Racer.exe");
+    test::PointerTo(gallery.macros.Handle(), POINT{60, 70});
+    test::Settle();
+    EXPECT_EQ(gallery.macros.HotItem(), 3);
+    EXPECT_EQ(gallery.programs.EditedItem(), 1);
+    EXPECT_EQ(gallery.decimalEdit.Text(), u"12,5");
+    EXPECT_EQ(gallery.hexEdit.Text(), u"A0B");
+    EXPECT_EQ(gallery.topSpin.Edit().Text(), u"10");
+    EXPECT_EQ(gallery.middleSpin.Edit().Text(), u"500");
 
     Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
     PopupMenu menu(CreatePopupMenu());
@@ -328,9 +487,43 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
         EXPECT_EQ(pixel(POINT{r.left, r.top}), 0x355F77u) << "menu frame";      // 53,95,119
         EXPECT_EQ(pixel(POINT{r.left + 1, r.top + 1}), 0x121212u) << "inner frame";
     }
-    POINT swatch{330, 200};
-    ClientToScreen(gallery.Handle(), &swatch);
-    EXPECT_EQ(pixel(swatch), 0xFF8F00u);  // the chosen colour, orange
+    const auto at = [&](HWND window, POINT client) {
+        ClientToScreen(window, &client);
+        return pixel(client);
+    };
+    // Whether a window's area on the screen holds a pixel of `colour`: the text of a field.
+    const auto holds = [&](HWND window, std::uint32_t colour) {
+        RECT r{};
+        GetWindowRect(window, &r);
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                if (pixel(POINT{x, y}) == colour) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(at(gallery.Handle(), POINT{330, 200}), 0xFF8F00u);  // the chosen colour, orange
+
+    for (int row = 0; row < 3; ++row) {
+        const int left = (240 - kThumbWidth) * kSliderValues[row] / 10;
+        EXPECT_EQ(gallery.sliders[row].Thumb().Left(), left) << "slider " << row;
+        EXPECT_EQ(at(gallery.sliders[row].Handle(), POINT{left + kThumbWidth / 2, 10}), Rgb(kThumbFace))
+            << "thumb of slider " << row;
+    }
+    EXPECT_EQ(at(gallery.sliders[0].Handle(), POINT{120, 10}), Rgb(kAccent)) << "groove";
+    for (BitmapEdit* edit : {&gallery.plainEdit, &gallery.decimalEdit, &gallery.hexEdit}) {
+        EXPECT_EQ(at(edit->Handle(), POINT{1, 1}), 0x4D4D4Du) << "field";
+        EXPECT_TRUE(holds(edit->Handle(), 0xFFFFFFu)) << "white text";
+    }
+    for (NumberSpin* spin : {&gallery.topSpin, &gallery.middleSpin}) {
+        EXPECT_EQ(at(spin->Edit().Handle(), POINT{1, 1}), 0x000000u) << "spin field";
+        EXPECT_TRUE(holds(spin->Edit().Handle(), 0xFFFFFFu)) << "white digits";
+        EXPECT_EQ(at(spin->UpArrow().Handle(), POINT{8, 8}), 0xFFFFFFu) << "up arrow";
+    }
+    EXPECT_EQ(at(gallery.macros.Handle(), POINT{4, 22}), Rgb(kAccent)) << "selected macro";
+    // The editor is a plain edit field in the system's colours, light over the dark list.
+    EXPECT_EQ(at(gallery.programs.Editor(), POINT{3, 3}), Rgb(GetSysColor(COLOR_WINDOW))) << "in-place editor";
+    EXPECT_TRUE(holds(gallery.programs.Editor(), Rgb(GetSysColor(COLOR_WINDOWTEXT)))) << "its typed text";
 }
 
 }  // namespace
