@@ -7,6 +7,7 @@
 
 #include "option/lighting/win32/ui_test_support.h"
 #include "option/skin/win32/control_test_support.h"
+#include "option/skin/win32/menu_frame_hook.h"
 
 namespace tavrin {
 namespace {
@@ -25,6 +26,7 @@ class AdvancedPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(skin.language.Loaded());
+        ASSERT_NE(menuFrames.Install(), nullptr);  // as the program has it from its start
         ClearSettingsBlock(*working);
         ResetToDefaults(*working, skin.language);
         working->CurrentProfile = kCurrent;
@@ -70,6 +72,7 @@ protected:
     }
 
     test::StagedSkin skin;
+    MenuFrameHook menuFrames;
     std::unique_ptr<SettingsBlock> working = std::make_unique<SettingsBlock>();
     DropDownGate gate;
     test::RecordingHost host;
