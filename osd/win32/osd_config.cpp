@@ -2,7 +2,7 @@
 
 #include "osd/win32/win32_handle.h"
 
-namespace tavrin {
+namespace tavrin::osd {
 namespace {
 
 // Texts in the file are at most 99 characters.
@@ -52,4 +52,4 @@ MacroSlot OsdConfigFile::ReadMacroSlot() const {
   return slot;
 }
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

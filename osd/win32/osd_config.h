@@ -10,7 +10,7 @@
 #include "osd/osd_appearance.h"
 #include "osd/osd_display.h"
 
-namespace tavrin {
+namespace tavrin::osd {
 
 class OsdConfigFile {
  public:
@@ -30,4 +30,4 @@ class OsdConfigFile {
   std::string path_;
 };
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

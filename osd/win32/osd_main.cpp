@@ -5,7 +5,7 @@
 #include "osd/win32/osd_window.h"
 #include "osd/win32/win32_handle.h"
 
-namespace tavrin {
+namespace tavrin::osd {
 namespace {
 
 constexpr wchar_t kOsdMutexName[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD_Mutex";
@@ -43,11 +43,11 @@ int RunOsd(HINSTANCE instance) {
 }
 
 }  // namespace
-}  // namespace tavrin
+}  // namespace tavrin::osd
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
-    return tavrin::RunOsd(instance);
+    return tavrin::osd::RunOsd(instance);
   } catch (...) {
     OutputDebugStringW(L"OSD: ended by an unexpected failure\n");
     return 0;

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 namespace tavrin::osdtest {
+
+using namespace tavrin::osd;
 namespace {
 
 constexpr wchar_t kMainTitle[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";

@@ -13,6 +13,8 @@
 
 namespace tavrin::osdtest {
 
+using namespace tavrin::osd;
+
 // The folder of the test program (build/win32/bin), with a trailing backslash.
 std::wstring TestFolder();
 

@@ -12,6 +12,8 @@
 #include "osd/win32/osd_process.h"
 
 namespace tavrin::osdtest {
+
+using namespace tavrin::osd;
 namespace {
 
 constexpr UINT kShow = WM_USER + 300;

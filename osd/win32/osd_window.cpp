@@ -1,6 +1,6 @@
 #include "osd/win32/osd_window.h"
 
-namespace tavrin {
+namespace tavrin::osd {
 namespace {
 
 GdiObject OverlayFont() {
@@ -227,4 +227,4 @@ void OsdWindow::DrawFrame(const OsdFrame& frame) {
   TextOutW(dc.Get(), frame.textX, frame.textY, Wide(frame.text), static_cast<int>(frame.text.size()));
 }
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

@@ -6,7 +6,7 @@
 #include "osd/win32/osd_config.h"
 #include "osd/win32/win32_handle.h"
 
-namespace tavrin {
+namespace tavrin::osd {
 
 inline constexpr wchar_t kOsdWindowName[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
 inline constexpr wchar_t kOsdOverlayClass[] = L"GamingMouseOSDTEXT";
@@ -53,4 +53,4 @@ class OsdWindow final : public OsdHost {
   SetLayeredAttributes setLayeredAttributes_ = nullptr;
 };
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-namespace tavrin {
+namespace tavrin::osd {
 
 void TraceFailure(const wchar_t* function) {
   const DWORD error = GetLastError();
@@ -13,4 +13,4 @@ void TraceFailure(const wchar_t* function) {
   SetLastError(error);
 }
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace tavrin {
+namespace tavrin::osd {
 
 // Writes "<function> failed, error <GetLastError()>" to the debug output.
 void TraceFailure(const wchar_t* function);
@@ -124,4 +124,4 @@ class Selection {
   HGDIOBJ previous_;
 };
 
-}  // namespace tavrin
+}  // namespace tavrin::osd

@@ -11,6 +11,7 @@
 
 #include "option/settings/profile_files.h"
 #include "option/settings/settings_files_test_support.h"
+#include "tools/benchmark_timing.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "option/settings/win32/platform_profile.h"
@@ -19,21 +20,8 @@ namespace {
 
 using namespace tavrin;
 
-double Now() {
-    static const double frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return static_cast<double>(f.QuadPart);
-    }();
-    LARGE_INTEGER t;
-    QueryPerformanceCounter(&t);
-    return static_cast<double>(t.QuadPart) / frequency;
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
+using benchmark::Median;
+using benchmark::Now;
 
 struct Timings {
     std::vector<double> save, load;

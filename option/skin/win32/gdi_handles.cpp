@@ -28,6 +28,14 @@ WindowDc::~WindowDc() {
     if (dc_ != nullptr) ReleaseDC(window_, dc_);
 }
 
+WholeWindowDc::WholeWindowDc(HWND window) noexcept : window_(window), dc_(GetWindowDC(window)) {
+    if (dc_ == nullptr) TraceFailure(L"GetWindowDC");
+}
+
+WholeWindowDc::~WholeWindowDc() {
+    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+}
+
 PaintDc::PaintDc(HWND window) noexcept : window_(window), dc_(BeginPaint(window, &paint_)) {
     if (dc_ == nullptr) TraceFailure(L"BeginPaint");
 }

@@ -78,6 +78,22 @@ private:
     HDC dc_;
 };
 
+// A window's whole-window context (frame included) from GetWindowDC; ReleaseDC gives it back.
+class WholeWindowDc {
+public:
+    explicit WholeWindowDc(HWND window) noexcept;
+    WholeWindowDc(const WholeWindowDc&) = delete;
+    WholeWindowDc& operator=(const WholeWindowDc&) = delete;
+    ~WholeWindowDc();
+
+    HDC Get() const noexcept { return dc_; }
+    explicit operator bool() const noexcept { return dc_ != nullptr; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 // The drawing context of one WM_PAINT, from BeginPaint; EndPaint closes it.
 class PaintDc {
 public:

@@ -1,0 +1,217 @@
+#include "option/skin/win32/colour_plane.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+namespace {
+
+Rgb ToRgb(COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; }
+COLORREF ToColorref(Rgb c) { return RGB(c.red, c.green, c.blue); }
+
+}  // namespace
+
+bool ColourPlane::Create(const RECT& rectangle, HWND parent, int controlId) {
+    WNDCLASSEXW windowClass{};
+    windowClass.hCursor = nullptr;  // chosen per position in WM_SETCURSOR
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
+    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent, controlId);
+}
+
+bool ColourPlane::OnCreate() {
+    Resize();
+    return true;
+}
+
+PlaneGeometry ColourPlane::Geometry() const {
+    return PlaneGeometry{PlaneInnerRect(width_, height_), PlaneXEnd(mode_.model), PlaneYEnd(mode_.model)};
+}
+
+bool ColourPlane::SetMode(int mode) {
+    const std::optional<ColourMode> parsed = ParseColourMode(mode);
+    if (!parsed) return false;
+    rawMode_ = mode;
+    mode_ = *parsed;
+    point_ = PointFromColour(mode_.model, ToRgb(colour_));
+    stale_ = true;
+    Redraw();
+    return true;
+}
+
+void ColourPlane::SetColour(COLORREF colour) {
+    colour_ = colour & 0x00FFFFFF;
+    const ColourPoint point = PointFromColour(mode_.model, ToRgb(colour_));
+    if (point.z != point_.z) stale_ = true;
+    point_ = point;
+    Redraw();
+    Notify();
+}
+
+bool ColourPlane::MoveTo(PlaneXY point) {
+    if (point.x == point_.x && point.y == point_.y) return false;
+    point_.x = point.x;
+    point_.y = point.y;
+    colour_ = ToColorref(ColourAt(mode_.model, point_));
+    return true;
+}
+
+void ColourPlane::Notify() {
+    for (HWND link : links_) SendColourChange(link, Handle(), colour_);
+    SendColourChange(GetParent(Handle()), Handle(), colour_);
+}
+
+void ColourPlane::Resize() {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    width_ = client.right;
+    height_ = client.bottom;
+    picture_.Reset();
+    bits_ = nullptr;
+    stale_ = true;
+    if (width_ <= 0 || height_ <= 0) return;
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    picture_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!picture_) {
+        TraceFailure(L"CreateDIBSection");
+        return;
+    }
+    bits_ = static_cast<std::uint32_t*>(bits);
+}
+
+void ColourPlane::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr || !picture_) return;
+    if (stale_) {
+        GdiFlush();  // the section's pixels are written directly
+        RenderColourPlane(mode_.model, point_.z, Geometry(), PixelSpan{bits_, width_, height_});
+        stale_ = false;
+    }
+    MemoryDc pictureDc(paint.Get());
+    MemoryDc backDc(paint.Get());
+    Bitmap back(CreateCompatibleBitmap(paint.Get(), width_, height_));
+    if (!pictureDc || !backDc || !back) return;
+    Selection backSelected(backDc.Get(), back.Get());
+    {
+        Selection pictureSelected(pictureDc.Get(), picture_.Get());
+        BitBlt(backDc.Get(), 0, 0, width_, height_, pictureDc.Get(), 0, 0, SRCCOPY);
+    }
+    RECT frame{0, 0, width_, height_};
+    Brush frameBrush(CreateSolidBrush(kColourControlFrame));
+    FrameRect(backDc.Get(), &frame, frameBrush.Get());
+
+    const PlaneGeometry plane = Geometry();
+    const PlaneXY at = PlanePixelOf(plane, PlaneXY{point_.x, point_.y});
+    const int brightest = std::max({GetRValue(colour_), GetGValue(colour_), GetBValue(colour_)});
+    Pen markerPen(CreatePen(PS_SOLID, 1, brightest >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255)));
+    {
+        const int saved = SaveDC(backDc.Get());
+        IntersectClipRect(backDc.Get(), plane.inner.left, plane.inner.top, plane.inner.right, plane.inner.bottom);
+        Selection pen(backDc.Get(), markerPen.Get());
+        Selection brush(backDc.Get(), GetStockObject(NULL_BRUSH));
+        Ellipse(backDc.Get(), at.x - 5, at.y - 5, at.x + 6, at.y + 6);
+        RestoreDC(backDc.Get(), saved);
+    }
+    BitBlt(paint.Get(), 0, 0, width_, height_, backDc.Get(), 0, 0, SRCCOPY);
+}
+
+LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SIZE:
+        Resize();
+        Redraw();
+        return 0;
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS;
+    case WM_SETCURSOR: {
+        POINT pointer{};
+        GetCursorPos(&pointer);
+        ScreenToClient(Handle(), &pointer);
+        const SkinRect inner = Geometry().inner;
+        const bool over = pointer.x >= inner.left && pointer.x < inner.right && pointer.y >= inner.top &&
+                          pointer.y < inner.bottom;
+        SetCursor(LoadCursorW(nullptr, over ? IDC_CROSS : IDC_ARROW));
+        return TRUE;
+    }
+    case WM_LBUTTONDOWN: {
+        const int x = GET_X_LPARAM(lParam), y = GET_Y_LPARAM(lParam);
+        const SkinRect inner = Geometry().inner;
+        if (x < inner.left || x >= inner.right || y < inner.top || y >= inner.bottom) return 0;
+        SetFocus(Handle());
+        SetCapture(Handle());
+        dragging_ = true;
+        // The press picks the point too, so that a click without a move is not lost.
+        if (MoveTo(PlanePointAt(Geometry(), x, y))) {
+            Redraw();
+            Notify();
+        }
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (dragging_ && MoveTo(PlanePointAt(Geometry(), GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) {
+            Redraw();
+            Notify();
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (!dragging_) return 0;
+        dragging_ = false;
+        if (GetCapture() == Handle()) ReleaseCapture();
+        Notify();
+        return 0;
+    case WM_CAPTURECHANGED:
+        dragging_ = false;
+        return 0;
+    case WM_KEYDOWN: {
+        if (dragging_) return 0;
+        PlaneKey key;
+        switch (wParam) {
+        case VK_PRIOR: key = PlaneKey::PageUp; break;
+        case VK_NEXT: key = PlaneKey::PageDown; break;
+        case VK_END: key = PlaneKey::End; break;
+        case VK_HOME: key = PlaneKey::Home; break;
+        case VK_LEFT: key = PlaneKey::Left; break;
+        case VK_RIGHT: key = PlaneKey::Right; break;
+        case VK_UP: key = PlaneKey::Up; break;
+        case VK_DOWN: key = PlaneKey::Down; break;
+        default: return Default(message, wParam, lParam);
+        }
+        if (MoveTo(PlaneKeyMove(Geometry(), PlaneXY{point_.x, point_.y}, key))) {
+            Redraw();
+            Notify();
+        }
+        return 0;
+    }
+    case kMsgColourChanged: {
+        // The bar set the fixed component.
+        const auto* change = reinterpret_cast<const ColourChange*>(lParam);
+        if (change == nullptr || change->sender == Handle()) return 0;
+        const int end = BarComponentEnd(mode_.model);
+        int z = std::clamp(static_cast<int>(change->value), 0, end);
+        if (mode_.reversed) z = end - z;
+        if (z != point_.z) {
+            point_.z = z;
+            stale_ = true;
+        }
+        colour_ = ToColorref(ColourAt(mode_.model, point_));
+        Redraw();
+        Notify();
+        return 0;
+    }
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+}  // namespace tavrin

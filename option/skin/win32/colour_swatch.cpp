@@ -1,0 +1,59 @@
+#include "option/skin/win32/colour_swatch.h"
+
+#include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/colour_plane.h"
+#include "option/skin/win32/gdi_handles.h"
+
+namespace tavrin {
+
+bool ColourSwatch::Create(const RECT& rectangle, HWND parent, int controlId) {
+    WNDCLASSEXW windowClass{};
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
+    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE, rectangle, parent, controlId);
+}
+
+void ColourSwatch::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    MemoryDc backDc(paint.Get());
+    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
+    if (!backDc || !back) return;
+    Selection backSelected(backDc.Get(), back.Get());
+    Brush background(CreateSolidBrush(kColourControlBackground));
+    FillRect(backDc.Get(), &client, background.Get());
+    RECT patch{2, 2, client.right, client.bottom};
+    Brush colour(CreateSolidBrush(colour_));
+    FillRect(backDc.Get(), &patch, colour.Get());
+    Brush frame(CreateSolidBrush(kColourControlFrame));
+    FrameRect(backDc.Get(), &client, frame.Get());
+    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+}
+
+LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;
+    case kMsgColourChanged: {
+        const auto* change = reinterpret_cast<const ColourChange*>(lParam);
+        if (const auto* plane = dynamic_cast<ColourPlane*>(Window::FromHandle(followed_))) {
+            colour_ = plane->GetColour();
+        } else if (change != nullptr) {
+            colour_ = change->value;
+        }
+        PostMessageW(GetParent(Handle()), kMsgColourPicked, 0, 0);
+        InvalidateRect(Handle(), nullptr, FALSE);
+        return 0;
+    }
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+}  // namespace tavrin
