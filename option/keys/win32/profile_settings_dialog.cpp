@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "option/app/win32/debug_trace.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/gdi_handles.h"
 #include "option/skin/win32/win32_trace.h"
@@ -182,11 +183,8 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&dialog)) {
-        if (const DWORD error = CommDlgExtendedError(); error != 0) {
-            wchar_t line[64];
-            wsprintfW(line, L"GetOpenFileNameW failed, error %lu\n", error);
-            OutputDebugStringW(line);
-        }
+        // Cancelling gives 0; anything else is the dialog's own error code.
+        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceLastError(L"GetOpenFileNameW", error);
         return std::nullopt;
     }
     return std::u16string(file.data(), file.data() + wcslen(file.data()));
