@@ -21,7 +21,7 @@ constexpr LabelFont kGroupFont{15, 0, FW_BOLD, L"Arial"};
 
 }  // namespace
 
-bool AdvancedPage::Create(HWND mainWindow, const RECT& pageArea) {
+bool AdvancedPage::CreatePage(HWND mainWindow, const RECT& pageArea) {
     WNDCLASSEXW windowClass{};
     windowClass.style = CS_DBLCLKS;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -32,7 +32,8 @@ public:
 
     // The page as a hidden child of `mainWindow`, placed exactly on `pageArea` (client
     // coordinates of the main window). False when the window could not be made.
-    bool Create(HWND mainWindow, const RECT& pageArea);
+    bool CreatePage(HWND mainWindow, const RECT& pageArea);
+    HWND PageWindow() const { return Handle(); }
     // Shows the current profile again: the choice buttons from PollingRate and ModifyKey[2],
     // the drop-down's caption from ReportDelayTimes.
     void Refresh();

@@ -31,7 +31,7 @@ protected:
         ResetToDefaults(*working, skin.language);
         working->CurrentProfile = kCurrent;
         ASSERT_TRUE(host.Open(1060, 500));
-        ASSERT_TRUE(page.Create(host.Handle(), kPageArea));
+        ASSERT_TRUE(page.CreatePage(host.Handle(), kPageArea));
         ShowWindow(page.Handle(), SW_SHOW);
         test::Settle(100);
     }
