@@ -1,0 +1,10 @@
+# The manual is a PDF of more than one page that names the program's buttons.
+file(READ "${PDF}" head LIMIT 8)
+if(NOT head MATCHES "^%PDF-")
+  message(FATAL_ERROR "${PDF} is not a PDF")
+endif()
+file(STRINGS "${PDF}" pages REGEX "/Type /Page([^s]|$)")
+list(LENGTH pages count)
+if(count LESS 2)
+  message(FATAL_ERROR "${PDF} has ${count} pages")
+endif()

@@ -1,0 +1,98 @@
+#pragma once
+// What the main window is made of and what its controls do, without the window system: the
+// control table of "skin_Config.ini", the command each control runs, the page switch, and the
+// few fixed texts (the profile file dialogs' filter and initial name, the manual and the
+// support page).
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+enum class PageKind { Keyboard, Macro, Advanced, Lighting };
+inline constexpr int kPageCount = 4;
+
+enum class MainControlKind { RegionButton, BitmapButton };
+
+struct MainControl {
+    int key;                 // "BUTTONPOS" key in skin_Config.ini
+    MainControlKind kind;
+    std::u16string_view mask;  // region buttons: the outline's mask picture in the skin folder
+    unsigned caption;        // language string; 0 for none
+    bool toggle;             // the profile selector
+    bool tooltip;            // shows the tip part of its position entry
+};
+
+// Every control of the main window, in the order of their keys ("23" and "24" are not read).
+std::span<const MainControl> MainControls();
+
+// Control ids keep clear of 1 and 2, the dialog manager's own OK and Cancel: every command also
+// reaches the default handling, which would treat those as Enter and Escape.
+constexpr int MainControlId(int key) { return 1000 + key; }
+constexpr int MainControlKey(int id) { return id - 1000; }
+
+enum class MainCommand {
+    None,
+    ShowPage,
+    ProfileSettingsEmpty,
+    ImportProfile,
+    ExportProfile,
+    ProfileSettingsFilled,
+    SelectProfile,
+    MacroManager,
+    Minimise,
+    Close,
+    UserManual,
+    WebPage,
+    Ok,
+    Apply,
+    Reset,
+};
+
+struct MainAction {
+    MainCommand command = MainCommand::None;
+    PageKind page = PageKind::Keyboard;  // ShowPage
+    int profile = 0;                     // SelectProfile
+};
+
+// The action of the control with "BUTTONPOS" key `key`; None for the decoration and unknown keys.
+MainAction ActionForKey(int key);
+// The page button of `page`.
+int PageButtonKey(PageKind page);
+
+// Which page is visible; Show reports whether anything has to change.
+class PageSwitch {
+public:
+    PageKind Visible() const { return visible_; }
+    bool Show(PageKind page) {
+        if (page == visible_) return false;
+        visible_ = page;
+        return true;
+    }
+
+private:
+    PageKind visible_ = PageKind::Keyboard;
+};
+
+// The profile files' filter as the user sees it, '|' between the parts.
+inline constexpr std::u16string_view kProfileFileFilter = u"Gaming Keyboard Profile(*.gkp)|*.GKP|";
+inline constexpr std::u16string_view kProfileFileExtension = u"gkp";
+// The platform's file dialogs take the parts separated by NULs and ended by one more.
+std::u16string NulSeparatedFilter(std::u16string_view barSeparated);
+// Where both profile file dialogs start: the config folder, with an empty title.
+std::u16string ProfileDialogInitialName(std::u16string_view programFolder);
+
+inline constexpr std::u16string_view kUserManualName = u"User Manual.pdf";
+// The maker's support page, opened by the web button.
+inline constexpr std::u16string_view kSupportWebAddress = u"https://support.tavrin.example/vx60";
+// The manual lies in the program folder, where the installation puts it.
+std::u16string UserManualPath(std::u16string_view programFolder);
+
+// Top of a text block of `textHeight` in a box from `top` of `boxHeight`: centred when it is
+// lower than the box, from the top otherwise.
+constexpr int CentredTextTop(int top, int boxHeight, int textHeight) {
+    return textHeight < boxHeight ? top + (boxHeight - textHeight) / 2 : top;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,90 @@
+#include "option/app/win32/confirm_dialog.h"
+
+#include "option/app/main_window_model.h"
+#include "option/skin/win32/gdi_handles.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
+constexpr COLORREF kCaptionDisabled = RGB(0x64, 0x64, 0x64);
+constexpr RECT kMessageBox{35, 90, 378, 190};
+
+HFONT ArialFont(int height, int weight) {
+    return CreateFontW(-height, 0, 0, 0, weight, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+}  // namespace
+
+INT_PTR ConfirmDialog::Run(HWND owner) {
+    const INT_PTR result = RunModal(owner);
+    return result == IDOK ? IDOK : IDCANCEL;
+}
+
+bool ConfirmDialog::CreateControls(const SkinSource& skin) {
+    struct Button {
+        int key;
+        int id;
+        unsigned caption;
+    };
+    const Button table[] = {{1, kOkId, 17}, {2, kCancelId, 18}, {3, kCloseId, 0}};
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        const PositionEntry entry = skin.ButtonPosition(table[i].key);
+        auto button = std::make_unique<BitmapButton>(Context());
+        if (!button->Create(Handle(), ToRect(entry.rect), table[i].id)) return false;
+        button->SetPicturesFromStates(skin, entry.rect);
+        button->SetFont(15, 0);
+        button->SetPlacement(0);
+        button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+        if (table[i].caption != 0) {
+            button->SetCaption(Context().language.Text(table[i].caption));
+        } else {
+            button->SetTooltip(entry.tip, true);
+        }
+        buttons_[i] = std::move(button);
+    }
+    return true;
+}
+
+void ConfirmDialog::PaintExtra(HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring title = WideText(Context().language.Text(kConfirmTitleString));
+    const std::wstring message = WideText(Context().language.Text(ConfirmMessageString(variant_)));
+
+    Font titleFont(ArialFont(16, FW_BOLD));
+    HGDIOBJ old = SelectObject(dc, titleFont.Get());
+    SetTextColor(dc, RGB(255, 0, 0));
+    TextOutW(dc, 67, 58, title.c_str(), static_cast<int>(title.size()));
+
+    Font messageFont(ArialFont(15, FW_NORMAL));
+    SelectObject(dc, messageFont.Get());
+    SetTextColor(dc, kCaptionWhite);
+    RECT measured{0, 0, 343, 100};
+    DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &measured,
+              DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    RECT box = kMessageBox;
+    const int top = CentredTextTop(box.top, 100, measured.bottom - measured.top);
+    OffsetRect(&box, 0, top - box.top);
+    DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &box, DT_CENTER | DT_WORDBREAK);
+    SelectObject(dc, old);
+}
+
+LRESULT ConfirmDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        switch (LOWORD(wParam)) {
+        case kOkId: EndModal(IDOK); return 0;
+        case kCancelId:
+        case kCloseId: EndModal(IDCANCEL); return 0;
+        default: break;
+        }
+    }
+    if (message == WM_CLOSE) {
+        EndModal(IDCANCEL);
+        return 0;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,248 @@
+#include "option/app/win32/main_window.h"
+
+#include "option/app/win32/confirm_dialog.h"
+#include "option/device/win32/monitor_names.h"
+#include "option/skin/win32/gdi_handles.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
+constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
+constexpr UINT kMsgPageNotice = 0x465;  // posted by pages and controls; it has no effect here
+
+// The product line under the profile commands, and the bottom line.
+constexpr RECT kProductBox{2, 521, 217, 600};
+constexpr RECT kStatusBox{30, 632, 280, 648};
+
+HFONT ArialFont(int height) {
+    return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+}
+
+}  // namespace
+
+MainWindow::MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener,
+                       ProfileFilePicker& picker, HICON icon, HICON smallIcon)
+    : SkinnedWindow(context), services_(services), opener_(opener), picker_(picker), icon_(icon),
+      smallIcon_(smallIcon) {}
+
+BitmapButton* MainWindow::Button(int key) const {
+    return key >= 0 && key < kKeys ? buttons_[key].get() : nullptr;
+}
+
+CaptionedRegionButton* MainWindow::RegionControl(int key) const {
+    return key >= 0 && key < kKeys ? regions_[key].get() : nullptr;
+}
+
+bool MainWindow::CreateControls(const SkinSource& skin) {
+    const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
+    RegionButton::RegisterClass();
+    for (const MainControl& control : MainControls()) {
+        const PositionEntry entry = skin.ButtonPosition(control.key);
+        const RECT place = ToRect(entry.rect);
+        const int id = MainControlId(control.key);
+        const std::u16string caption = control.caption ? Context().language.Text(control.caption) : u"";
+        if (control.kind == MainControlKind::RegionButton) {
+            auto button = std::make_unique<CaptionedRegionButton>(Context());
+            button->SetMaskFile(SkinFilePath(skinFolder, control.mask));
+            if (!button->Create(L"", place, Handle(), id)) return false;
+            button->SetPicturesFromStates(skin, entry.rect);
+            button->SetFont(15, 0);
+            button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+            button->SetCaption(caption, RECT{0, 0, entry.rect.Width(), entry.rect.Height()});
+            regions_[control.key] = std::move(button);
+        } else {
+            auto button = std::make_unique<BitmapButton>(Context());
+            if (!button->Create(Handle(), place, id)) return false;
+            button->SetPicturesFromStates(skin, entry.rect);
+            button->SetFont(15, 0);
+            button->SetPlacement(0);
+            button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+            button->SetToggleMode(control.toggle);
+            if (!caption.empty()) button->SetCaption(caption);
+            if (control.tooltip) button->SetTooltip(entry.tip, true);
+            buttons_[control.key] = std::move(button);
+        }
+    }
+
+    const RECT area = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
+    for (const PageKind kind : {PageKind::Keyboard, PageKind::Lighting, PageKind::Macro, PageKind::Advanced}) {
+        MainPage* page = pages_[static_cast<int>(kind)].get();
+        if (page != nullptr && !page->CreatePage(Handle(), area)) pages_[static_cast<int>(kind)].reset();
+    }
+    if (MainPage* keyboard = pages_[static_cast<int>(PageKind::Keyboard)].get())
+        ShowWindow(keyboard->PageWindow(), SW_SHOW);
+    if (auto* tab = regions_[PageButtonKey(PageKind::Keyboard)].get()) tab->SetOnState(true);
+
+    Initialise();
+    return true;
+}
+
+void MainWindow::Initialise() {
+    if (icon_) SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
+    if (smallIcon_) SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
+    Context().mainWindow = Handle();
+    services_.Notices().SetOwner(Handle());
+    SetWindowTextW(Handle(), kOptionWindowTitle);
+    services_.GetSession().Start();
+}
+
+void MainWindow::ShowPage(PageKind kind) {
+    const PageKind previous = pageSwitch_.Visible();
+    if (!pageSwitch_.Show(kind)) return;
+    if (MainPage* old = pages_[static_cast<int>(previous)].get()) ShowWindow(old->PageWindow(), SW_HIDE);
+    if (MainPage* now = pages_[static_cast<int>(kind)].get()) ShowWindow(now->PageWindow(), SW_SHOW);
+    for (const PageKind each : {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
+        if (auto* tab = regions_[PageButtonKey(each)].get()) {
+            tab->SetOnState(each == kind);
+            InvalidateRect(tab->Handle(), nullptr, FALSE);
+        }
+    }
+}
+
+void MainWindow::RefreshAll() {
+    const int current = services_.State().WorkingSettings().CurrentProfile;
+    if (UsableProfile(current)) {
+        for (int i = 0; i < kProfileCount; ++i)
+            if (auto* selector = buttons_[10 + i].get()) selector->SetOnState(i == current);
+    }
+    for (const PageKind kind : {PageKind::Keyboard, PageKind::Advanced, PageKind::Lighting, PageKind::Macro})
+        if (MainPage* page = pages_[static_cast<int>(kind)].get()) page->Refresh();
+}
+
+void MainWindow::EnterBusy() {
+    SetCapture(Handle());
+    SetCursor(LoadCursorW(nullptr, IDC_WAIT));
+    for (const int key : {20, 21}) {
+        if (auto* button = buttons_[key].get()) {
+            EnableWindow(button->Handle(), FALSE);
+            UpdateWindow(button->Handle());
+        }
+    }
+}
+
+void MainWindow::LeaveBusy() {
+    for (const int key : {20, 21}) {
+        if (auto* button = buttons_[key].get()) {
+            EnableWindow(button->Handle(), TRUE);
+            UpdateWindow(button->Handle());
+        }
+    }
+    SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+    if (GetCapture() == Handle()) ReleaseCapture();
+}
+
+void MainWindow::Close() {
+    if (GetCapture() == Handle()) {
+        SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+        ReleaseCapture();
+    }
+    PostMessageW(Handle(), WM_CLOSE, 0, 0);
+}
+
+void MainWindow::RunCommand(int key) {
+    const MainAction action = ActionForKey(key);
+    Session& session = services_.GetSession();
+    switch (action.command) {
+    case MainCommand::ShowPage: ShowPage(action.page); break;
+    case MainCommand::SelectProfile: session.SelectProfile(action.profile); break;
+    case MainCommand::ImportProfile:
+        if (const auto picked = picker_.PickImportFile()) session.ImportProfile(*picked);
+        break;
+    case MainCommand::ExportProfile:
+        if (const auto picked = picker_.PickExportFile()) session.ExportProfile(*picked);
+        break;
+    case MainCommand::Minimise: ShowWindow(Handle(), SW_MINIMIZE); break;
+    case MainCommand::Close: Close(); break;
+    case MainCommand::UserManual:
+        opener_.Open(UserManualPath(std::u16string(services_.ProgramFolder().begin(),
+                                                   services_.ProgramFolder().end())));
+        break;
+    case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
+    case MainCommand::Ok:
+        session.Apply(0);
+        Close();
+        break;
+    case MainCommand::Apply: session.Apply(0); break;
+    case MainCommand::Reset: {
+        ConfirmDialog confirm(Context(), ConfirmVariant::ResetAllProfiles);
+        if (confirm.Run(Handle()) == IDOK) session.ResetAllProfiles();
+        break;
+    }
+    // The profile settings dialog and the macro manager are wired with their windows.
+    case MainCommand::ProfileSettingsEmpty:
+    case MainCommand::ProfileSettingsFilled:
+    case MainCommand::MacroManager:
+    case MainCommand::None: break;
+    }
+}
+
+void MainWindow::PaintExtra(HDC dc) {
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring product = WideText(Context().language.Text(14));
+    const std::wstring status = WideText(Context().language.Text(71));
+
+    Font productFont(ArialFont(20));
+    HGDIOBJ old = SelectObject(dc, productFont.Get());
+    SetTextColor(dc, 0x00C98A45);
+    RECT measured{0, 0, kProductBox.right - kProductBox.left, kProductBox.bottom - kProductBox.top};
+    DrawTextW(dc, product.c_str(), static_cast<int>(product.size()), &measured,
+              DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
+    RECT box = kProductBox;
+    const int boxHeight = box.bottom - box.top;
+    OffsetRect(&box, 0, CentredTextTop(box.top, boxHeight, measured.bottom - measured.top) - box.top);
+    DrawTextW(dc, product.c_str(), static_cast<int>(product.size()), &box, DT_CENTER | DT_WORDBREAK);
+
+    Font statusFont(ArialFont(13));
+    SelectObject(dc, statusFont.Get());
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT line = kStatusBox;
+    DrawTextW(dc, status.c_str(), static_cast<int>(status.size()), &line,
+              DT_LEFT | DT_SINGLELINE | DT_VCENTER);
+    SelectObject(dc, old);
+}
+
+void MainWindow::PaintMinimised() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(Handle(), &paint);
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (icon_) {
+        const int size = GetSystemMetrics(SM_CXICON);
+        DrawIcon(dc, (client.right - size + 1) / 2, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
+    }
+    EndPaint(Handle(), &paint);
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (services_.HandleMonitorMessage(message)) return 0;
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED) RunCommand(MainControlKey(LOWORD(wParam)));
+        break;  // and on to the default handling
+    case WM_PAINT:
+        if (IsIconic(Handle())) {
+            PaintMinimised();
+            return 0;
+        }
+        break;
+    case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
+    case kMsgPageNotice: return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
+        break;
+    case WM_CLOSE:
+        EndModal(IDCANCEL);
+        return 0;
+    case WM_DESTROY:
+        services_.GetSession().Shutdown();
+        Context().mainWindow = nullptr;
+        break;
+    default: break;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,76 @@
+#pragma once
+// Option's one top-level window: the skinned, shaped frame with the page buttons, the profile
+// selector, the profile file commands, OK, Apply, Cancel, reset, minimise, close and the two
+// help buttons, and the page area in which one of four pages shows. It is the apply loop's view
+// and passes the Monitor's messages to it.
+#include <windows.h>
+
+#include <array>
+#include <memory>
+
+#include "option/app/main_window_model.h"
+#include "option/app/profile_file_picker.h"
+#include "option/app/shell_opener.h"
+#include "option/app/win32/main_page.h"
+#include "option/app/win32/option_services.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/region_button.h"
+#include "option/skin/win32/skinned_window.h"
+
+namespace tavrin {
+
+class MainWindow final : public SkinnedWindow, public SessionView {
+public:
+    // The styles the main window runs with: a shaped popup that the task bar can minimise and
+    // close.
+    static constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
+    static constexpr DWORD kExStyle = WS_EX_APPWINDOW;
+
+    MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener,
+               ProfileFilePicker& picker, HICON icon = nullptr, HICON smallIcon = nullptr);
+
+    // A page window for the page area; given before the window is created.
+    void SetPage(PageKind kind, std::unique_ptr<MainPage> page) {
+        pages_[static_cast<int>(kind)] = std::move(page);
+    }
+
+    // Runs the window modally until it closes; the program ends after it.
+    INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
+
+    void ShowPage(PageKind kind);
+    PageKind VisiblePage() const { return pageSwitch_.Visible(); }
+
+    // The apply loop's view.
+    void RefreshAll() override;
+    void EnterBusy() override;
+    void LeaveBusy() override;
+
+    // For tests: the control of a "BUTTONPOS" key, or null.
+    BitmapButton* Button(int key) const;
+    CaptionedRegionButton* RegionControl(int key) const;
+
+protected:
+    std::u16string SkinFileName() const override { return u"skin_Config.ini"; }
+    bool CreateControls(const SkinSource& skin) override;
+    void PaintExtra(HDC dc) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Initialise();
+    void RunCommand(int key);
+    void Close();
+    void PaintMinimised();
+
+    OptionServices& services_;
+    ShellOpener& opener_;
+    ProfileFilePicker& picker_;
+    HICON icon_;
+    HICON smallIcon_;
+    static constexpr int kKeys = 26;
+    std::array<std::unique_ptr<CaptionedRegionButton>, kKeys> regions_;
+    std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
+    std::array<std::unique_ptr<MainPage>, kPageCount> pages_;
+    PageSwitch pageSwitch_;
+};
+
+}  // namespace tavrin

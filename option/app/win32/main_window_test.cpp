@@ -1,0 +1,218 @@
+// The main window in this process, over a program folder of its own without a Monitor: its
+// pages, the profile selector, the seams of the manual and web buttons, and the profile import
+// and export, through picked paths and once through the platform's real file dialogs.
+#include "option/app/win32/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "option/app/session_view_relay.h"
+#include "option/app/win32/profile_file_dialogs.h"
+#include "option/device/win32/monitor_test_support.h"
+#include "option/settings/text_field.h"
+#include "option/skin/win32/profile_skin_reader.h"
+
+namespace tavrin {
+namespace {
+
+using monitor_testing::BinFolder;
+using monitor_testing::RecordingNotices;
+using monitor_testing::TempFolder;
+namespace fs = std::filesystem;
+
+class RecordingOpener final : public ShellOpener {
+public:
+    void Open(std::u16string_view target) override { opened.emplace_back(target); }
+    std::vector<std::u16string> opened;
+};
+
+class ScriptedPicker final : public ProfileFilePicker {
+public:
+    std::optional<fs::path> exportFile;
+    std::optional<fs::path> importFile;
+    std::optional<fs::path> PickExportFile() override { return exportFile; }
+    std::optional<fs::path> PickImportFile() override { return importFile; }
+};
+
+// A page that is a plain child window and counts its refreshes in a shared log.
+class FakePage final : public MainPage {
+public:
+    FakePage(char name, std::string& log) : name_(name), log_(log) {}
+    bool CreatePage(HWND parent, const RECT& area) override {
+        window_.Reset(CreateWindowExW(0, L"STATIC", L"", WS_CHILD, area.left, area.top, area.right - area.left,
+                                      area.bottom - area.top, parent, nullptr, nullptr, nullptr));
+        return static_cast<bool>(window_);
+    }
+    HWND PageWindow() const override { return window_.Get(); }
+    void Refresh() override { log_.push_back(name_); }
+
+private:
+    char name_;
+    std::string& log_;
+    OwnedWindow window_;
+};
+
+std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder.Path() / L"config");
+        fs::copy(BinFolder() / L"skins", folder.Path() / L"skins", fs::copy_options::recursive);
+        fs::copy_file(BinFolder() / L"lan.dll", folder.Path() / L"lan.dll");
+    }
+    void Open() {
+        window.SetPage(PageKind::Keyboard, std::make_unique<FakePage>('K', refreshes));
+        window.SetPage(PageKind::Macro, std::make_unique<FakePage>('M', refreshes));
+        window.SetPage(PageKind::Advanced, std::make_unique<FakePage>('A', refreshes));
+        window.SetPage(PageKind::Lighting, std::make_unique<FakePage>('L', refreshes));
+        relay.Bind(&window);
+        ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
+        ShowWindow(window.Handle(), SW_SHOW);
+        Pump();
+    }
+    void TearDown() override { relay.Bind(nullptr); }
+    void Command(int key) {
+        SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(MainControlId(key), BN_CLICKED), 0);
+        Pump();
+    }
+
+    TempFolder folder;
+    std::wstring programFolder = folder.Path().wstring() + L"\\";
+    RecordingNotices notices;
+    SessionViewRelay relay;
+    OptionServices services{programFolder, relay, &notices};
+    ProfileSkinReader reader;
+    SkinContext context{reader, services.Language(), U16(programFolder) + u"skins\\", nullptr, u""};
+    RecordingOpener opener;
+    ScriptedPicker picker;
+    std::string refreshes;
+    MainWindow window{context, services, opener, picker};
+};
+
+TEST_F(MainWindowTest, PageButtonsShowOnePageAndMarkOnlyItsButton) {
+    Open();
+    EXPECT_EQ(refreshes, "KALM");  // start-up: keyboard, advanced, lighting, macro
+    EXPECT_EQ(window.VisiblePage(), PageKind::Keyboard);
+    EXPECT_TRUE(window.RegionControl(1)->OnState());
+
+    Command(1);  // the visible page's own button changes nothing
+    EXPECT_EQ(window.VisiblePage(), PageKind::Keyboard);
+    EXPECT_TRUE(window.RegionControl(1)->OnState());
+
+    Command(3);
+    EXPECT_EQ(window.VisiblePage(), PageKind::Advanced);
+    for (int key = 1; key <= 4; ++key) EXPECT_EQ(window.RegionControl(key)->OnState(), key == 3) << key;
+}
+
+TEST_F(MainWindowTest, SelectorThreeMarksItselfAloneAndRefreshesEveryPageWithoutApplying) {
+    Open();
+    refreshes.clear();
+    Command(12);
+    EXPECT_EQ(services.State().WorkingSettings().CurrentProfile, 2);
+    for (int key = 10; key <= 14; ++key) EXPECT_EQ(window.Button(key)->OnState(), key == 12) << key;
+    EXPECT_EQ(refreshes, "KALM");
+    EXPECT_FALSE(fs::exists(folder.Path() / L"config.ini"));
+}
+
+TEST_F(MainWindowTest, ManualAndWebButtonsOpenTheProgramFoldersManualAndTheSupportPage) {
+    Open();
+    Command(18);
+    Command(19);
+    ASSERT_EQ(opener.opened.size(), 2u);
+    EXPECT_EQ(opener.opened[0], U16(programFolder) + u"User Manual.pdf");
+    EXPECT_EQ(opener.opened[1], kSupportWebAddress);
+}
+
+TEST_F(MainWindowTest, ExportAndImportGoThroughThePickedPathsAndCancelDoesNothing) {
+    Open();
+    Command(12);
+    SetText(services.State().WorkingSettings().profiles[2].ProFileName, u"Racing");
+    const fs::path race = folder.Path() / L"Race.gkp";
+    picker.exportFile = race;
+    Command(8);
+    ASSERT_TRUE(fs::exists(race));
+    EXPECT_TRUE(fs::exists(folder.Path() / L"config" / L"Race.gkp"));
+
+    SetText(services.State().WorkingSettings().profiles[2].ProFileName, u"Changed");
+    picker.importFile.reset();  // cancelled
+    Command(7);
+    EXPECT_EQ(TextIn(services.State().WorkingSettings().profiles[2].ProFileName), u"Changed");
+    picker.importFile = race;
+    Command(7);
+    EXPECT_EQ(TextIn(services.State().WorkingSettings().profiles[2].ProFileName), u"Racing");
+    EXPECT_EQ(services.State().WorkingSettings().ProfileImported[2], 1);
+}
+
+BOOL CALLBACK FindFileDialog(HWND window, LPARAM found) {
+    wchar_t name[32] = L"";
+    GetClassNameW(window, name, 32);
+    // The main window is a dialog too: the file dialog is the one with a file name box.
+    const bool nameBox = GetDlgItem(window, 0x47C) != nullptr || GetDlgItem(window, 0x480) != nullptr;
+    if (std::wstring(name) == L"#32770" && IsWindowVisible(window) && nameBox) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Answers the next file dialog of this thread with `path` from another thread, as a user
+// would type it and press the dialog's own OK.
+std::thread AnswerFileDialog(std::wstring path, std::atomic<bool>& answered) {
+    const DWORD owner = GetCurrentThreadId();
+    return std::thread([path, owner, &answered] {
+        for (int tries = 0; tries < 200 && !answered; ++tries) {
+            Sleep(50);
+            HWND dialog = nullptr;
+            EnumThreadWindows(owner, FindFileDialog, reinterpret_cast<LPARAM>(&dialog));
+            if (dialog == nullptr) continue;
+            // The file name box of the explorer-style dialog (cmb13), or the old one (edt1).
+            HWND name = GetDlgItem(dialog, 0x47C);
+            if (name == nullptr) name = GetDlgItem(dialog, 0x480);
+            if (name == nullptr) continue;
+            SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+            answered = true;
+        }
+    });
+}
+
+TEST_F(MainWindowTest, TheRealFileDialogsHandBackThePathThatWasEntered) {
+    Open();
+    ProfileFileDialogs dialogs(programFolder);
+    dialogs.SetOwner(window.Handle());
+    const fs::path target = folder.Path() / L"Dialog.gkp";
+
+    std::atomic<bool> answered{false};
+    // A bare title: the default extension completes it.
+    std::thread answer = AnswerFileDialog((folder.Path() / L"Dialog").wstring(), answered);
+    const auto saved = dialogs.PickExportFile();
+    answer.join();
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_TRUE(fs::equivalent(saved->parent_path(), folder.Path()));
+    EXPECT_EQ(saved->filename(), L"Dialog.gkp");
+    ASSERT_TRUE(services.GetSession().ExportProfile(*saved));
+
+    // The same file through the open dialog.
+    answered = false;
+    answer = AnswerFileDialog(target.wstring(), answered);
+    const auto opened = dialogs.PickImportFile();
+    answer.join();
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_TRUE(fs::equivalent(*opened, target));
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,241 @@
+#include "option/app/win32/option_e2e_support.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "option/skin/skin_ini.h"
+#include "option/skin/win32/profile_skin_reader.h"
+
+namespace tavrin::e2e {
+
+using monitor_testing::BinFolder;
+using monitor_testing::ChildJob;
+using monitor_testing::Quoted;
+
+void StageProgramFolder(const fs::path& folder) {
+    const fs::path bin = BinFolder();
+    fs::create_directories(folder / L"config");
+    for (const wchar_t* file : {L"Option.exe", L"lan.dll"})
+        fs::copy_file(bin / file, folder / file, fs::copy_options::overwrite_existing);
+    fs::copy(bin / L"skins", folder / L"skins", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+bool OptionProcess::Start(const fs::path& folder) {
+    const std::wstring program = (folder / L"Option.exe").wstring();
+    std::wstring commandLine = Quoted(program);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, folder.wstring().c_str(), &startup, &info))
+        return false;
+    process_.Reset(info.hProcess);
+    ThreadHandle thread(info.hThread);
+    AssignProcessToJobObject(ChildJob(), info.hProcess);
+    ResumeThread(info.hThread);
+    id_ = info.dwProcessId;
+    return true;
+}
+
+int OptionProcess::WaitExit(DWORD timeoutMs) {
+    if (!process_) return -1;
+    if (WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.Get(), &code);
+    return static_cast<int>(code);
+}
+
+void OptionProcess::End() {
+    if (!process_) return;
+    if (WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.Get(), 99);
+        WaitForSingleObject(process_.Get(), 5000);
+    }
+    process_.Reset();
+}
+
+namespace {
+
+struct WindowSearch {
+    DWORD process;
+    const wchar_t* title;
+    const wchar_t* className;
+    HWND except;
+    HWND found = nullptr;
+    int count = 0;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<WindowSearch*>(parameter);
+    if (!IsWindowVisible(window) || window == search.except) return TRUE;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (search.process != 0 && owner != search.process) return TRUE;
+    wchar_t text[256] = L"";
+    if (search.title != nullptr) {
+        GetWindowTextW(window, text, 256);
+        if (std::wstring(text) != search.title) return TRUE;
+    }
+    if (search.className != nullptr) {
+        GetClassNameW(window, text, 256);
+        if (std::wstring(text) != search.className) return TRUE;
+    }
+    // Tooltips of the buttons are top-level windows too; they are never what a test waits for.
+    GetClassNameW(window, text, 256);
+    if (std::wstring(text) == L"tooltips_class32") return TRUE;
+    search.found = window;
+    ++search.count;
+    return TRUE;
+}
+
+template <typename Find>
+HWND Poll(DWORD timeoutMs, Find find) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (HWND window = find()) return window;
+        if (std::chrono::steady_clock::now() > end) return nullptr;
+        Sleep(50);
+    }
+}
+
+}  // namespace
+
+HWND OptionProcess::WaitWindow(const wchar_t* title, DWORD timeoutMs, const wchar_t* className) const {
+    return Poll(timeoutMs, [&] {
+        WindowSearch search{id_, title, className, nullptr};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    });
+}
+
+HWND OptionProcess::WaitOtherWindow(HWND except, DWORD timeoutMs) const {
+    return Poll(timeoutMs, [&] {
+        WindowSearch search{id_, nullptr, nullptr, except};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    });
+}
+
+int CountWindows(const wchar_t* title) {
+    WindowSearch search{0, title, nullptr, nullptr};
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+    return search.count;
+}
+
+SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
+    ProfileSkinReader reader;
+    const std::wstring skins = (folder / L"skins").wstring() + L"\\";
+    const std::wstring name = iniName;
+    const SkinIni ini(reader, std::u16string(skins.begin(), skins.end()), std::u16string(name.begin(), name.end()));
+    return ini.ButtonPosition(key).rect;
+}
+
+namespace {
+
+void Send(INPUT input) { SendInput(1, &input, sizeof input); }
+
+void MoveTo(POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>(screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = static_cast<LONG>(screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send(input);
+}
+
+void Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    Send(input);
+}
+
+}  // namespace
+
+void ClickAt(POINT screen) {
+    // A first move off by one pixel, so the button sees the pointer arrive and lights up.
+    MoveTo(POINT{screen.x - 1, screen.y});
+    Sleep(60);
+    MoveTo(screen);
+    Sleep(120);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Sleep(80);
+    Button(MOUSEEVENTF_LEFTUP);
+    Sleep(150);
+}
+
+void ClickButton(HWND window, const SkinRect& rect) {
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(window, &centre);
+    ClickAt(centre);
+}
+
+void PressKey(WORD virtualKey, bool withAlt) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    if (withAlt) {
+        input.ki.wVk = VK_MENU;
+        Send(input);
+    }
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = 0;
+    Send(input);
+    Sleep(40);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    Send(input);
+    if (withAlt) {
+        input.ki.wVk = VK_MENU;
+        Send(input);
+    }
+    Sleep(150);
+}
+
+void Settle(HANDLE process, DWORD extraMs) {
+    WaitForInputIdle(process, 5000);
+    Sleep(extraMs);
+}
+
+bool Screenshot(HWND window, const std::wstring& name) {
+    RECT place{};
+    if (!GetWindowRect(window, &place)) return false;
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;  // bottom-up, as a BMP file stores it
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bool written = false;
+    if (bitmap != nullptr) {
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+        GdiFlush();
+        const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+        const DWORD imageBytes = stride * static_cast<DWORD>(height);
+        BITMAPFILEHEADER file{};
+        file.bfType = 0x4D42;
+        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+        file.bfSize = file.bfOffBits + imageBytes;
+        const fs::path folder = BinFolder().parent_path() / L"screenshots";
+        fs::create_directories(folder);
+        std::ofstream out(folder / (name + L".bmp"), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(&file), sizeof file);
+        out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
+        out.write(static_cast<const char*>(bits), imageBytes);
+        written = static_cast<bool>(out);
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return written;
+}
+
+}  // namespace tavrin::e2e

@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the end-to-end tests that run the real Option.exe: a fresh program folder per
+// case, the process in the test's job, its main window, the skin's button positions on the
+// screen, real input through SendInput, and screenshots of the test display.
+#include <windows.h>
+
+#include <filesystem>
+#include <string>
+
+#include "option/app/win32/handles.h"
+#include "option/device/win32/monitor_test_support.h"
+#include "option/skin/skin_rect.h"
+
+namespace tavrin::e2e {
+
+namespace fs = std::filesystem;
+
+// A program folder as an installation has it: Option.exe, lan.dll and skins\ from the build's
+// bin folder, and an empty config\.
+void StageProgramFolder(const fs::path& folder);
+
+// Option.exe of `folder`, started in the test's job; ended by its id when this object goes.
+class OptionProcess {
+public:
+    bool Start(const fs::path& folder);
+    ~OptionProcess() { End(); }
+    // Waits until it has ended; its exit code, or -1 when it did not end in time.
+    int WaitExit(DWORD timeoutMs);
+    void End();
+    DWORD Id() const { return id_; }
+    HANDLE Process() const { return process_.Get(); }
+    // Its visible top-level window titled `title` (class `className` when given), or null
+    // after the time-out.
+    HWND WaitWindow(const wchar_t* title, DWORD timeoutMs = 20000, const wchar_t* className = nullptr) const;
+    // Its visible top-level windows other than `except`.
+    HWND WaitOtherWindow(HWND except, DWORD timeoutMs = 10000) const;
+
+private:
+    ProcessHandle process_;
+    DWORD id_ = 0;
+};
+
+// The number of visible top-level windows titled `title`, whoever owns them.
+int CountWindows(const wchar_t* title);
+
+// The rectangle of "BUTTONPOS" `key` of the skin file `iniName` in `folder`\skins.
+SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key);
+
+// Real input: the pointer to the screen point, then a left click there.
+void ClickAt(POINT screen);
+// Clicks the centre of `rect`, given in the client coordinates of `window`.
+void ClickButton(HWND window, const SkinRect& rect);
+void PressKey(WORD virtualKey, bool withAlt = false);
+
+// Waits until nothing is queued for `process` (it is idle), then a little longer for painting.
+void Settle(HANDLE process, DWORD extraMs = 300);
+
+// The screen under `window` as a 24-bit BMP in the build's screenshots folder.
+bool Screenshot(HWND window, const std::wstring& name);
+
+}  // namespace tavrin::e2e

@@ -1,0 +1,102 @@
+// Option.exe: one instance, the program folder, GDI+, and the main window run modally; the
+// process ends when the window closes. What is released on the way down goes in the reverse
+// order of its making: the window and its services first, GDI+ next, then the popup-menu hook,
+// and the single-instance mutex last.
+#include <windows.h>
+#include <objidl.h>  // left out by WIN32_LEAN_AND_MEAN; GDI+ needs it
+#include <gdiplus.h>
+
+#include <string>
+
+#include "option/app/session_view_relay.h"
+#include "option/app/win32/debug_trace.h"
+#include "option/app/win32/handles.h"
+#include "option/app/win32/main_window.h"
+#include "option/app/win32/option_services.h"
+#include "option/app/win32/profile_file_dialogs.h"
+#include "option/app/win32/shell_execute_opener.h"
+#include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/profile_skin_reader.h"
+
+namespace tavrin {
+namespace {
+
+constexpr wchar_t kSingleInstanceMutex[] = L"TAVRIN_VX60_Gaming_Keyboard_configure";
+constexpr int kIconResource = 101;
+
+class GdiplusSession {
+public:
+    GdiplusSession() {
+        Gdiplus::GdiplusStartupInput input;  // version 1
+        if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) {
+            OutputDebugStringW(L"GdiplusStartup failed\n");
+            token_ = 0;
+        }
+    }
+    ~GdiplusSession() {
+        if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
+    }
+    GdiplusSession(const GdiplusSession&) = delete;
+    GdiplusSession& operator=(const GdiplusSession&) = delete;
+
+private:
+    ULONG_PTR token_ = 0;
+};
+
+class IconHandle {
+public:
+    IconHandle(HINSTANCE instance, int size)
+        : icon_(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
+                                              size, size, LR_DEFAULTCOLOR))) {
+        if (icon_ == nullptr) TraceLastError(L"LoadImageW(icon)");
+    }
+    ~IconHandle() {
+        if (icon_ != nullptr) DestroyIcon(icon_);
+    }
+    IconHandle(const IconHandle&) = delete;
+    IconHandle& operator=(const IconHandle&) = delete;
+    HICON Get() const { return icon_; }
+
+private:
+    HICON icon_;
+};
+
+int RunOption(HINSTANCE instance) {
+    MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
+    if (!single) {
+        TraceLastError(L"CreateMutexW");
+    } else if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        return 0;  // the first instance stays as it is, untouched and not brought forward
+    }
+    const std::wstring programFolder = ProgramFolderOf(nullptr);
+    MenuFrameHook menuHook;  // removed when the process ends, after the window
+    if (!menuHook.Install()) TraceLastError(L"SetWindowsHookExW(menu frame)");
+    GdiplusSession gdiplus;
+
+    const IconHandle icon(instance, GetSystemMetrics(SM_CXICON));
+    const IconHandle smallIcon(instance, GetSystemMetrics(SM_CXSMICON));
+    SessionViewRelay relay;
+    OptionServices services(programFolder, relay);
+    ProfileSkinReader reader;
+    SkinContext context{reader, services.Language(),
+                        std::u16string(programFolder.begin(), programFolder.end()) + u"skins\\", nullptr, u""};
+    ShellExecuteOpener opener;
+    ProfileFileDialogs dialogs(programFolder);
+    MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
+    relay.Bind(&window);
+    window.Run();
+    relay.Bind(nullptr);
+    return 0;
+}
+
+}  // namespace
+}  // namespace tavrin
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    try {
+        return tavrin::RunOption(instance);
+    } catch (...) {
+        OutputDebugStringW(L"Option ended by an exception\n");
+        return 1;
+    }
+}

@@ -1,0 +1,49 @@
+#include "option/app/win32/profile_file_dialogs.h"
+
+#include <commdlg.h>
+
+#include <vector>
+
+#include "option/app/main_window_model.h"
+#include "option/app/win32/debug_trace.h"
+
+namespace tavrin {
+
+namespace {
+
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+}  // namespace
+
+std::optional<std::filesystem::path> ProfileFileDialogs::PickExportFile() { return Pick(true); }
+std::optional<std::filesystem::path> ProfileFileDialogs::PickImportFile() { return Pick(false); }
+
+std::optional<std::filesystem::path> ProfileFileDialogs::Pick(bool save) {
+    const std::wstring filter = Wide(NulSeparatedFilter(kProfileFileFilter));
+    const std::wstring extension = Wide(kProfileFileExtension);
+    const std::u16string folder16(programFolder_.begin(), programFolder_.end());
+    const std::wstring initial = Wide(ProfileDialogInitialName(folder16));
+    // Room for a long path; the dialog cuts nothing silently, it fails with FNERR_BUFFERTOOSMALL.
+    std::vector<wchar_t> name(32768, L'\0');
+    initial.copy(name.data(), name.size() - 1);
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner_ != nullptr ? owner_ : GetActiveWindow();
+    dialog.lpstrFilter = filter.c_str();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = name.data();
+    dialog.nMaxFile = static_cast<DWORD>(name.size());
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+                   (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    const BOOL picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    if (!picked) {
+        const DWORD error = CommDlgExtendedError();
+        if (error != 0) TraceLastError(save ? L"GetSaveFileNameW" : L"GetOpenFileNameW", error);
+        return std::nullopt;
+    }
+    return std::filesystem::path(name.data());
+}
+
+}  // namespace tavrin

@@ -1,0 +1,23 @@
+#pragma once
+// The shell opener of the running program: ShellExecuteW with "open", shown normally.
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+
+#include "option/app/shell_opener.h"
+#include "option/app/win32/debug_trace.h"
+
+namespace tavrin {
+
+class ShellExecuteOpener final : public ShellOpener {
+public:
+    void Open(std::u16string_view target) override {
+        const std::wstring text(target.begin(), target.end());
+        const auto result = reinterpret_cast<INT_PTR>(
+            ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        if (result <= 32) TraceLastError(L"ShellExecuteW", static_cast<DWORD>(result));
+    }
+};
+
+}  // namespace tavrin
