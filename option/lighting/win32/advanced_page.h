@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "option/app/win32/main_page.h"
 #include "option/lighting/advanced_settings.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/drop_down_gate.h"
@@ -19,7 +20,7 @@
 
 namespace tavrin {
 
-class AdvancedPage final : public SkinnedWindow {
+class AdvancedPage final : public SkinnedWindow, public MainPage {
 public:
     // Control ids of the buttons: the skin key + kControlIdBase (clear of the menu's 1001..1010).
     static constexpr int kControlIdBase = 100;
@@ -32,11 +33,11 @@ public:
 
     // The page as a hidden child of `mainWindow`, placed exactly on `pageArea` (client
     // coordinates of the main window). False when the window could not be made.
-    bool CreatePage(HWND mainWindow, const RECT& pageArea);
-    HWND PageWindow() const { return Handle(); }
+    bool CreatePage(HWND mainWindow, const RECT& pageArea) override;
+    HWND PageWindow() const override { return Handle(); }
     // Shows the current profile again: the choice buttons from PollingRate and ModifyKey[2],
     // the drop-down's caption from ReportDelayTimes.
-    void Refresh();
+    void Refresh() override;
 
     // For tests: the buttons in key order ("1".."7").
     const BitmapButton& Button(int key) const { return *buttons_[key - 1]; }
