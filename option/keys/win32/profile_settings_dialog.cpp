@@ -1,0 +1,198 @@
+#include "option/keys/win32/profile_settings_dialog.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+// commdlg.h names a find-and-replace dialog function ReplaceText, which hides BitmapEdit's.
+#undef ReplaceText
+
+#include <algorithm>
+#include <vector>
+
+#include "option/app/win32/debug_trace.h"
+#include "option/settings/text_field.h"
+#include "option/skin/win32/gdi_handles.h"
+#include "option/skin/win32/win32_trace.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kFieldText = RGB(0, 0, 0);
+constexpr COLORREF kFieldBackground = RGB(230, 230, 230);
+constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
+
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
+constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
+constexpr int kCaptionHeight = 15;
+constexpr int kCaptionCentred = 0;
+constexpr unsigned kConfirmCaption = 17;
+constexpr unsigned kCancelCaption = 18;
+
+constexpr LabelFont kTitleFont{16, 0, FW_BOLD, L"Arial"};
+constexpr LabelFont kLabelFont{15, 0, FW_NORMAL, L"Arial"};
+constexpr COLORREF kNoteColour = 0x6E6E6E;
+
+// The two notes, word-wrapped in their boxes under the labels.
+struct WrappedNote {
+    unsigned textId;
+    RECT box;
+};
+constexpr WrappedNote kNotes[] = {
+    {140, {41, 254, 351, 281}},
+    {142, {41, 304, 351, 430}},
+};
+
+void LimitText(HWND field, int characters) {
+    SendMessageW(field, EM_SETLIMITTEXT, static_cast<WPARAM>(characters), 0);
+}
+
+}  // namespace
+
+ProfileSettingsDialog::ProfileSettingsDialog(SkinContext& context, ProfileRecord& profile, ProfileDialogMode mode)
+    : SkinnedWindow(context), profile_(profile), mode_(mode), chooser_(&ChooseGameFileWithDialog) {
+    AddLabel({135, 38, 43, kTitleFont});
+    AddLabel({136, 41, 94, kLabelFont});
+    AddLabel({137, 41, 113, kLabelFont});
+    AddLabel({138, 41, 180, kLabelFont});
+    AddLabel({139, 41, 237, kLabelFont});
+    AddLabel({141, 41, 287, kLabelFont});
+}
+
+INT_PTR ProfileSettingsDialog::Run(HWND owner) { return RunModal(owner); }
+
+HWND ProfileSettingsDialog::ButtonWindow(int key) const {
+    switch (key) {
+    case kBrowseId: return browse_.Handle();
+    case kConfirmId: return confirm_.Handle();
+    case kCancelId: return cancel_.Handle();
+    case kCloseId: return close_.Handle();
+    default: return nullptr;
+    }
+}
+
+bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
+    if (!name_.Create(Handle(), ToRect(skin.ButtonPosition(1).rect), kFieldId, kFieldStyle)) return false;
+    if (!gameFile_.Create(Handle(), ToRect(skin.ButtonPosition(2).rect), kFieldId, kFieldStyle)) return false;
+    for (BitmapEdit* field : {&name_, &gameFile_}) {
+        field->SetColours(kFieldText, kFieldBackground);
+        field->ApplyFont();
+    }
+    LimitText(name_.Handle(), kProfileNameInputLimit);
+    LimitText(gameFile_.Handle(), kGameFileInputLimit);
+
+    struct Placed {
+        BitmapButton& button;
+        int key;
+        unsigned caption;  // 0: none
+    };
+    const Placed buttons[] = {
+        {browse_, kBrowseId, 0},
+        {confirm_, kConfirmId, kConfirmCaption},
+        {cancel_, kCancelId, kCancelCaption},
+        {close_, kCloseId, 0},
+    };
+    for (const Placed& placed : buttons) {
+        const PositionEntry entry = skin.ButtonPosition(placed.key);
+        if (!placed.button.Create(Handle(), ToRect(entry.rect), placed.key)) return false;
+        placed.button.SetPicturesFromStates(skin, entry.rect);
+        placed.button.SetFont(kCaptionHeight, 0);
+        placed.button.SetPlacement(kCaptionCentred);
+        placed.button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
+    }
+
+    const ProfileTexts texts = InitialProfileTexts(profile_, mode_);
+    name_.ReplaceText(texts.name);
+    gameFile_.ReplaceText(texts.gameFile);
+    // The caret at the start of each field, so a long path shows its drive first.
+    for (BitmapEdit* field : {&name_, &gameFile_}) SendMessageW(field->Handle(), EM_SETSEL, 0, 0);
+    return true;
+}
+
+void ProfileSettingsDialog::PaintExtra(HDC dc) {
+    Font font(CreateFontW(kLabelFont.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                          kLabelFont.face));
+    Selection selected(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, kNoteColour);
+    for (const WrappedNote& note : kNotes) {
+        const std::wstring text = WideText(Context().language.Text(note.textId));
+        RECT box = note.box;
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
+    }
+}
+
+void ProfileSettingsDialog::Browse() {
+    if (!chooser_) return;
+    const std::optional<std::u16string> chosen = chooser_(Handle());
+    if (!chosen) return;
+    gameFile_.ReplaceText(*chosen);
+}
+
+void ProfileSettingsDialog::Confirm() {
+    StoreProfileTexts(profile_, ProfileTexts{name_.Text(), gameFile_.Text()});
+    EndModal(IDOK);
+}
+
+LRESULT ProfileSettingsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) break;  // field notifications
+        switch (LOWORD(wParam)) {
+        case kBrowseId: Browse(); return 0;
+        case kConfirmId: Confirm(); return 0;
+        case kCancelId:
+        case kCloseId:
+        case IDCANCEL:  // the system's close request, through the dialog manager
+            EndModal(IDCANCEL);
+            return 0;
+        default: break;
+        }
+        break;
+    case WM_CLOSE:
+        EndModal(IDCANCEL);
+        return 0;
+    default:
+        break;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
+    wchar_t desktop[MAX_PATH] = {};
+    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOPDIRECTORY, FALSE)) {
+        TraceFailure(L"SHGetSpecialFolderPathW");
+    }
+    const std::u16string initial =
+        GameFileInitialName(std::u16string(desktop, desktop + wcslen(desktop)));
+    // The chosen path must fit the record, so the buffer is the record's.
+    std::vector<wchar_t> file(kGameFileUnits, L'\0');
+    const std::u16string_view fitted = FitText(initial, file.size() - 1);
+    std::copy(fitted.begin(), fitted.end(), file.begin());
+    const std::u16string filter = PlatformFileFilter(kGameFileFilter);
+    const std::wstring wideFilter(filter.begin(), filter.end());
+    const std::wstring extension(kGameFileExtension.begin(), kGameFileExtension.end());
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = wideFilter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&dialog)) {
+        // Cancelling gives 0; anything else is the dialog's own error code.
+        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceLastError(L"GetOpenFileNameW", error);
+        return std::nullopt;
+    }
+    return std::u16string(file.data(), file.data() + wcslen(file.data()));
+}
+
+INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile, int mode) {
+    ProfileSettingsDialog dialog(context, profile, mode == 1 ? ProfileDialogMode::Empty : ProfileDialogMode::Filled);
+    return dialog.Run(owner);
+}
+
+}  // namespace tavrin
