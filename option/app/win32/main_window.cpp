@@ -3,6 +3,7 @@
 #include "option/app/win32/confirm_dialog.h"
 #include "lan/string_numbers.h"
 #include "option/device/win32/monitor_names.h"
+#include "option/keys/win32/profile_settings_dialog.h"
 #include "option/skin/win32/gdi_handles.h"
 
 namespace tavrin {
@@ -172,9 +173,15 @@ void MainWindow::RunCommand(int key) {
         if (confirm.Run(Handle()) == IDOK) session.ResetAllProfiles();
         break;
     }
-    // The profile settings dialog and the macro manager are wired with their windows.
     case MainCommand::ProfileSettingsEmpty:
-    case MainCommand::ProfileSettingsFilled:
+    case MainCommand::ProfileSettingsFilled: {
+        SettingsBlock& working = services_.State().WorkingSettings();
+        // A confirmed dialog has already stored both texts; its result changes nothing here.
+        RunProfileSettingsDialog(Handle(), Context(), working.profiles[working.CurrentProfile],
+                                 action.command == MainCommand::ProfileSettingsEmpty ? 1 : 0);
+        break;
+    }
+    // The modal macro manager is wired with its window.
     case MainCommand::MacroManager:
     case MainCommand::None: break;
     }

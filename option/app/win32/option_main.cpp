@@ -15,6 +15,8 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
+#include "option/lighting/win32/advanced_page.h"
+#include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
 
@@ -82,7 +84,10 @@ int RunOption(HINSTANCE instance) {
                         std::u16string(programFolder.begin(), programFolder.end()) + u"skins\\", nullptr, u""};
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
+    DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
+    window.SetPage(PageKind::Advanced,
+                   std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
     relay.Bind(&window);
     window.Run();
     relay.Bind(nullptr);
