@@ -1,10 +1,13 @@
 // Timed comparison, run by hand under Wine: the outline of a main-window-sized mask built from
 // row runs in batches, against a plain union of one region per inside pixel.
-//   wine skin_outline_benchmark.exe [repeats]
+//   wine skin_outline_benchmark.exe [repeats [mask picture]]
+// Without a mask picture it uses a synthetic one of the main window's size; with one (for
+// example skins\config_mask.bmp of the staged skin) it times that mask.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "option/skin/win32/picture.h"
@@ -64,7 +67,14 @@ double Seconds(LARGE_INTEGER from, LARGE_INTEGER to, LARGE_INTEGER frequency) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
-    const Picture mask = MakeMask();
+    const bool fromFile = argc > 2;
+    std::wstring path;
+    if (fromFile) for (const char* c = argv[2]; *c; ++c) path += static_cast<wchar_t>(*c);
+    const Picture mask = fromFile ? LoadPicture(path.c_str()) : MakeMask();
+    if (!mask.bitmap) {
+        std::fprintf(stderr, "the mask picture could not be loaded\n");
+        return 1;
+    }
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
 
@@ -81,7 +91,11 @@ int main(int argc, char** argv) {
     QueryPerformanceCounter(&end);
     const double perPixel = Seconds(start, end, frequency);
 
-    std::printf("mask 800x650 synthetic (rounded corners, 4 holes)\n");
+    if (fromFile) {
+        std::printf("mask %dx%d from %s\n", mask.width, mask.height, argv[2]);
+    } else {
+        std::printf("mask 800x650 synthetic (rounded corners, 4 holes)\n");
+    }
     std::printf("outline_from_mask (row runs, batches of 2000): %.2f ms (best of %d)\n", runs * 1e3, repeats);
     std::printf("per-pixel region union (baseline):             %.2f ms (one run)\n", perPixel * 1e3);
     std::printf("ratio baseline / runs: %.1f\n", perPixel / runs);
