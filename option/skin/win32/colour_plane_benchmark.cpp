@@ -38,7 +38,9 @@ double Best(int repeats, Work work) {
 
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 50;
-    constexpr int kWidth = 258, kHeight = 258;  // a 256 x 256 plane inside its one-pixel frame
+    // The colour dialog's plane control is 256 x 200 ("COLOR_PLANE" of its skin): the plane is
+    // its inside, within a one-pixel frame.
+    constexpr int kWidth = 256, kHeight = 200;
     BITMAPINFO info{};
     info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
@@ -73,7 +75,8 @@ int main(int argc, char** argv) {
         const double exact = Best(std::max(1, repeats / 10), [&] {
             for (int y = 1; y < kHeight - 1; ++y)
                 for (int x = 1; x < kWidth - 1; ++x) {
-                    const Rgb rgb = ColourAt(model, (x - 1) * plane.xEnd / 256.0, (257 - y) * plane.yEnd / 256.0, c.z);
+                    const Rgb rgb = ColourAt(model, (x - 1) * plane.xEnd / double(kWidth - 2),
+                                             (kHeight - 1 - y) * plane.yEnd / double(kHeight - 2), c.z);
                     target.pixels[y * kWidth + x] = (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
                 }
         });
