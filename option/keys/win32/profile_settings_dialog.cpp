@@ -2,8 +2,6 @@
 
 #include <commdlg.h>
 #include <shlobj.h>
-// commdlg.h names a find-and-replace dialog function ReplaceText, which hides BitmapEdit's.
-#undef ReplaceText
 
 #include <algorithm>
 #include <vector>
@@ -102,8 +100,8 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
     }
 
     const ProfileTexts texts = InitialProfileTexts(profile_, mode_);
-    name_.ReplaceText(texts.name);
-    gameFile_.ReplaceText(texts.gameFile);
+    name_.SetEditText(texts.name);
+    gameFile_.SetEditText(texts.gameFile);
     // The caret at the start of each field, so a long path shows its drive first.
     for (BitmapEdit* field : {&name_, &gameFile_}) SendMessageW(field->Handle(), EM_SETSEL, 0, 0);
     return true;
@@ -127,7 +125,7 @@ void ProfileSettingsDialog::Browse() {
     if (!chooser_) return;
     const std::optional<std::u16string> chosen = chooser_(Handle());
     if (!chosen) return;
-    gameFile_.ReplaceText(*chosen);
+    gameFile_.SetEditText(*chosen);
 }
 
 void ProfileSettingsDialog::Confirm() {

@@ -79,7 +79,7 @@ std::u16string BitmapEdit::Text() const {
     return std::u16string(buffer.begin(), buffer.begin() + std::max(got, 0));
 }
 
-void BitmapEdit::ReplaceText(std::u16string_view text) {
+void BitmapEdit::SetEditText(std::u16string_view text) {
     HWND window = Handle();
     const std::wstring wide(text.begin(), text.end());
     SendMessageW(window, EM_SETSEL, 0, -1);

@@ -43,7 +43,7 @@ public:
     std::u16string Text() const;
     // Selects everything, scrolls to the caret and replaces the selection, so the change takes
     // the same road as typing.
-    void ReplaceText(std::u16string_view text);
+    void SetEditText(std::u16string_view text);
     const BitmapEditMessages& Messages() const { return messages_; }
     COLORREF TextColour() const { return textColour_; }
     COLORREF BackgroundColour() const { return backgroundColour_; }

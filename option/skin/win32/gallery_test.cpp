@@ -292,9 +292,9 @@ protected:
         }
         decimalEdit.SetDecimalFilter(true);
         hexEdit.SetHexFilter(true);
-        plainEdit.ReplaceText(u"Profile 1");
-        decimalEdit.ReplaceText(u"1a2,5");  // the letter goes
-        hexEdit.ReplaceText(u"ffA0B");      // lower-case letters go
+        plainEdit.SetEditText(u"Profile 1");
+        decimalEdit.SetEditText(u"1a2,5");  // the letter goes
+        hexEdit.SetEditText(u"ffA0B");      // lower-case letters go
 
         NumberSpin* spins[] = {&topSpin, &middleSpin};
         for (int row = 0; row < 2; ++row) {

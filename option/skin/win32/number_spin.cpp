@@ -71,7 +71,7 @@ void NumberSpin::SetFilters(bool decimal, bool hex) {
 
 void NumberSpin::ShowValue(int value) {
     const std::u16string text = FormatInt(value);
-    if (!SameTextIgnoringCase(edit_.Text(), text)) edit_.ReplaceText(text);
+    if (!SameTextIgnoringCase(edit_.Text(), text)) edit_.SetEditText(text);
 }
 
 void NumberSpin::SetValue(int value) {
@@ -94,7 +94,7 @@ void NumberSpin::TextChanged() {
     const int snapped = SpinSnap(typed, range_);
     if (snapped != typed) {
         value_ = snapped;
-        edit_.ReplaceText(FormatInt(snapped));  // comes back here and then passes unchanged
+        edit_.SetEditText(FormatInt(snapped));  // comes back here and then passes unchanged
     }
     if (owner_ != nullptr) PostMessageW(owner_, kMsgSpinChanged, static_cast<WPARAM>(value_), notificationId_);
 }
