@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -281,6 +282,7 @@ struct ProfileDialogCase {
     int endKey;   // dialog: confirm, cancel or close
     bool stores;
 };
+void PrintTo(const ProfileDialogCase& c, std::ostream* out) { *out << c.label; }
 
 class ProfileDialogEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<ProfileDialogCase> {};
 
