@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
+#include "option/device/win32/shared_area.h"
 #include "option/skin/skin_ini.h"
 #include "option/skin/win32/profile_skin_reader.h"
 
@@ -124,12 +126,34 @@ int CountWindows(const wchar_t* title) {
     return search.count;
 }
 
+namespace {
+
+std::u16string Narrowed(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace
+
 SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
+    return SkinPosition(folder, iniName, L"BUTTONPOS", std::to_wstring(key).c_str());
+}
+
+SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key) {
     ProfileSkinReader reader;
-    const std::wstring skins = (folder / L"skins").wstring() + L"\\";
-    const std::wstring name = iniName;
-    const SkinIni ini(reader, std::u16string(skins.begin(), skins.end()), std::u16string(name.begin(), name.end()));
-    return ini.ButtonPosition(key).rect;
+    const SkinIni ini(reader, Narrowed((folder / L"skins").wstring() + L"\\"), Narrowed(iniName));
+    return ini.Position(Narrowed(section), Narrowed(key)).rect;
+}
+
+HWND ChildAt(HWND parent, const SkinRect& rect) {
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    HWND child = ChildWindowFromPointEx(parent, centre, CWP_SKIPINVISIBLE);
+    return child == parent ? nullptr : child;
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = L"";
+    DWORD_PTR ignored = 0;
+    // Through a timed send: a hung program must fail the case, not stall it.
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000, &ignored);
+    return text;
 }
 
 namespace {
@@ -192,14 +216,63 @@ void PressKey(WORD virtualKey, bool withAlt) {
     Sleep(150);
 }
 
+void PressChord(std::initializer_list<WORD> keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    for (const WORD key : keys) {
+        input.ki.wVk = key;
+        input.ki.dwFlags = 0;
+        Send(input);
+        Sleep(30);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        Send(input);
+        Sleep(30);
+    }
+    Sleep(120);
+}
+
+void TypeText(std::wstring_view text) {
+    for (const wchar_t c : text) {
+        INPUT keys[2]{};
+        for (INPUT& key : keys) {
+            key.type = INPUT_KEYBOARD;
+            key.ki.wScan = c;
+            key.ki.dwFlags = KEYEVENTF_UNICODE;
+        }
+        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        SendInput(2, keys, sizeof keys[0]);
+        Sleep(15);
+    }
+    Sleep(100);
+}
+
+bool ReadSharedImage(SettingsBlock& image) {
+    monitor_testing::RecordingNotices notices;
+    SharedArea area(notices);
+    if (!area.OpenSharedArea()) return false;
+    const bool read = area.ReadSharedSettings(image);
+    area.CloseSharedArea();
+    return read;
+}
+
 void Settle(HANDLE process, DWORD extraMs) {
     WaitForInputIdle(process, 5000);
     Sleep(extraMs);
 }
 
-bool Screenshot(HWND window, const std::wstring& name) {
+bool Screenshot(HWND window, const std::wstring& name) { return Screenshot({window}, name); }
+
+bool Screenshot(std::initializer_list<HWND> windows, const std::wstring& name) {
     RECT place{};
-    if (!GetWindowRect(window, &place)) return false;
+    for (HWND window : windows) {
+        RECT each{};
+        if (!GetWindowRect(window, &each)) return false;
+        UnionRect(&place, &place, &each);
+    }
+    if (IsRectEmpty(&place)) return false;
     const int width = place.right - place.left;
     const int height = place.bottom - place.top;
     HDC screen = GetDC(nullptr);

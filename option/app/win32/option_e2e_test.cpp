@@ -6,7 +6,10 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "option/app/win32/option_e2e_support.h"
@@ -27,6 +30,11 @@ using monitor_testing::TempFolder;
 
 constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kResetSkin[] = L"skin_reset_warn.ini";
+constexpr wchar_t kProfileSkin[] = L"skin_profile.ini";
+constexpr wchar_t kAdvancedSkin[] = L"skin_Advance.ini";
+constexpr int kAdvancedPageButton = 3;
+constexpr int kProfileSettingsEmpty = 6;
+constexpr int kProfileSettingsFilled = 9;
 constexpr int kSelector3 = 12;
 constexpr int kOk = 20;
 constexpr int kApply = 21;
@@ -39,23 +47,42 @@ std::unique_ptr<SettingsBlock> NewBlock() {
     return block;
 }
 
-// Five profile files named "<tag> 0" .. "<tag> 4" and "CurrentProfile" 0.
+std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// The name "<tag> <i>" and the game file "C:\Games\<tag>\game<i>.exe" of profile i.
+std::u16string TaggedName(const std::u16string& tag, int i) { return tag + u" " + std::u16string(1, char16_t(u'0' + i)); }
+std::u16string TaggedGame(const std::u16string& tag, int i) {
+    return u"C:\\Games\\" + tag + u"\\game" + std::u16string(1, char16_t(u'0' + i)) + u".exe";
+}
+
+// Five profile files with tagged names and game files, defaults otherwise, and "CurrentProfile" 0.
 void WriteNamedProfiles(const fs::path& folder, const std::u16string& tag) {
     AnsiCodePageCodec codec;
     Win32FileStore store;
     auto block = NewBlock();
     ResetToDefaults(*block, NoLanguage());
     block->CurrentProfile = 0;
-    for (int i = 0; i < kProfileCount; ++i)
-        SetText(block->profiles[i].ProFileName, tag + u" " + std::u16string(1, char16_t(u'0' + i)));
+    for (int i = 0; i < kProfileCount; ++i) {
+        SetText(block->profiles[i].ProFileName, TaggedName(tag, i));
+        SetText(block->profiles[i].GameFile, TaggedGame(tag, i));
+    }
     ASSERT_TRUE(SaveAllSettings(*block, SettingsFiles{folder, {codec, store}}));
 }
 
-std::wstring ProfileName(const fs::path& folder, int profile) {
-    wchar_t name[260] = L"";
-    const std::wstring path = (folder / L"config" / (L"Default" + std::to_wstring(profile) + L".gkp")).wstring();
-    GetPrivateProfileStringW(L"Setting", L"ProFileName", L"", name, 260, path.c_str());
-    return name;
+std::wstring ProfileFile(const fs::path& folder, int profile) {
+    return (folder / L"config" / (L"Default" + std::to_wstring(profile) + L".gkp")).wstring();
+}
+
+std::wstring ProfileText(const fs::path& folder, int profile, const wchar_t* key) {
+    wchar_t text[600] = L"";
+    GetPrivateProfileStringW(L"Setting", key, L"", text, 600, ProfileFile(folder, profile).c_str());
+    return text;
+}
+
+std::wstring ProfileName(const fs::path& folder, int profile) { return ProfileText(folder, profile, L"ProFileName"); }
+
+int ProfileInt(const fs::path& folder, int profile, const wchar_t* key) {
+    return static_cast<int>(GetPrivateProfileIntW(L"Setting", key, -9, ProfileFile(folder, profile).c_str()));
 }
 
 int CurrentProfileInFile(const fs::path& folder) {
@@ -92,6 +119,17 @@ protected:
     }
     void Click(HWND window, int key, const wchar_t* skin = kMainSkin) {
         ClickButton(window, SkinButton(folder.Path(), skin, key));
+    }
+    // The one apply line of the stand-in's log, read back.
+    void ExpectOneApply(int currentProfile, const SettingsBlock& expectedTail) {
+        const auto lines = WaitLog(folder.Path(), 1);
+        ASSERT_EQ(lines.size(), 1u);
+        int kind = -1;
+        auto applied = NewBlock();
+        ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
+        EXPECT_EQ(kind, 0);
+        EXPECT_EQ(applied->CurrentProfile, currentProfile);
+        EXPECT_TRUE(SameTail(*applied, expectedTail)) << lines[0];
     }
 
     TempFolder folder;
@@ -234,6 +272,145 @@ TEST_F(OptionEndToEnd, ResetAsksFirstAndThenAppliesKindOneWithEveryFlag) {
     auto expected = NewBlock();
     MarkAllChanged(*expected);
     EXPECT_TRUE(SameTail(*applied, *expected)) << lines[0];
+}
+
+// The profile settings dialog, opened from the main window in either mode, on the current
+// profile (the third, selected first), and ended by each of its three ways out; then Apply.
+struct ProfileDialogCase {
+    const char* label;
+    int openKey;  // main window: filled or empty fields
+    int endKey;   // dialog: confirm, cancel or close
+    bool stores;
+};
+void PrintTo(const ProfileDialogCase& c, std::ostream* out) { *out << c.label; }
+
+class ProfileDialogEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<ProfileDialogCase> {};
+
+TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
+    const ProfileDialogCase& c = GetParam();
+    constexpr int kCurrent = 2;
+    const std::wstring typedName = L"Night raid";
+    const std::wstring typedGame = L"D:\\Play\\Raid Night\\raid.exe";
+    WriteNamedProfiles(folder.Path(), u"Dialog");
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    Click(window, kSelector3);
+    Click(window, c.openKey);
+    HWND dialog = option.WaitOtherWindow(window);
+    ASSERT_NE(dialog, nullptr);
+    Settle(option.Process());
+    HWND nameField = ChildAt(dialog, SkinButton(folder.Path(), kProfileSkin, 1));
+    HWND gameField = ChildAt(dialog, SkinButton(folder.Path(), kProfileSkin, 2));
+    ASSERT_NE(nameField, nullptr);
+    ASSERT_NE(gameField, nullptr);
+    ASSERT_NE(nameField, gameField);
+    const bool filled = c.openKey == kProfileSettingsFilled;
+    EXPECT_EQ(TextOf(nameField), filled ? Wide(TaggedName(u"Dialog", kCurrent)) : L"");
+    EXPECT_EQ(TextOf(gameField), filled ? Wide(TaggedGame(u"Dialog", kCurrent)) : L"");
+    if (filled && c.stores) {
+        EXPECT_TRUE(Screenshot({window, dialog}, L"profile_dialog"));
+    }
+
+    for (const auto& [key, text] : {std::pair{1, typedName}, std::pair{2, typedGame}}) {
+        Click(dialog, key, kProfileSkin);
+        PressKey(VK_HOME);
+        PressChord({VK_SHIFT, VK_END});
+        TypeText(text);
+    }
+    EXPECT_EQ(TextOf(nameField), typedName);
+    EXPECT_EQ(TextOf(gameField), typedGame);
+    Click(dialog, c.endKey, kProfileSkin);
+    Settle(option.Process());
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    Click(window, kApply);
+
+    auto expected = NewBlock();
+    expected->CurrentProfileChanged = 1;  // the texts raise no flag of their own
+    ExpectOneApply(kCurrent, *expected);
+    const std::wstring wantName = c.stores ? typedName : Wide(TaggedName(u"Dialog", kCurrent));
+    const std::wstring wantGame = c.stores ? typedGame : Wide(TaggedGame(u"Dialog", kCurrent));
+    EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"ProFileName"), wantName);
+    EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"GameFile"), wantGame);
+    auto image = NewBlock();
+    ASSERT_TRUE(ReadSharedImage(*image));
+    EXPECT_EQ(Wide(TextIn(image->profiles[kCurrent].ProFileName)), wantName);
+    EXPECT_EQ(Wide(TextIn(image->profiles[kCurrent].GameFile)), wantGame);
+    for (const int other : {0, 1, 3, 4}) {
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"ProFileName"), Wide(TaggedName(u"Dialog", other))) << other;
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"GameFile"), Wide(TaggedGame(u"Dialog", other))) << other;
+        EXPECT_EQ(Wide(TextIn(image->profiles[other].ProFileName)), Wide(TaggedName(u"Dialog", other))) << other;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProfileDialogEndToEnd,
+                         ::testing::Values(ProfileDialogCase{"FilledConfirmed", kProfileSettingsFilled, 4, true},
+                                           ProfileDialogCase{"EmptyConfirmed", kProfileSettingsEmpty, 4, true},
+                                           ProfileDialogCase{"FilledCancelled", kProfileSettingsFilled, 5, false},
+                                           ProfileDialogCase{"EmptyClosed", kProfileSettingsEmpty, 6, false}),
+                         [](const ::testing::TestParamInfo<ProfileDialogCase>& each) { return std::string(each.param.label); });
+
+TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnly) {
+    constexpr int kCurrent = 2;
+    WriteNamedProfiles(folder.Path(), u"Advanced");
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    Click(window, kSelector3);
+    Click(window, kAdvancedPageButton);
+    Settle(option.Process());
+    // The page's buttons sit in the main window's page area.
+    const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
+    const auto clickPage = [&](int key) {
+        SkinRect button = SkinButton(folder.Path(), kAdvancedSkin, key);
+        button.left += area.left;
+        button.right += area.left;
+        button.top += area.top;
+        button.bottom += area.top;
+        ClickButton(window, button);
+    };
+    clickPage(4);  // polling rate 3
+    clickPage(5);  // ModifyKey[2] 0
+    clickPage(7);  // the report delay's drop-down
+    HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
+    ASSERT_NE(menu, nullptr);
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot({window, menu}, L"advanced_drop_down"));
+    // Four items of one height; the third stores 8.
+    RECT items{};
+    GetClientRect(menu, &items);
+    POINT third{items.right / 2, items.bottom * 5 / 8};
+    ClientToScreen(menu, &third);
+    ClickAt(third);
+    Settle(option.Process());
+    EXPECT_FALSE(IsWindowVisible(menu));
+    Click(window, kApply);
+
+    auto expected = NewBlock();
+    expected->CurrentProfileChanged = 1;
+    expected->PollingChanged[kCurrent] = 1;
+    expected->ModifyKeysChanged[kCurrent] = 1;
+    ExpectOneApply(kCurrent, *expected);
+    // PollingRate, ModifyKey[2], ReportDelayTimes.
+    using Values = std::tuple<int, int, int>;
+    const auto inFile = [&](int profile) {
+        return Values{ProfileInt(folder.Path(), profile, L"PollingRate"), ProfileInt(folder.Path(), profile, L"ModifyKey2"),
+                      ProfileInt(folder.Path(), profile, L"ReportDelayTimes")};
+    };
+    auto image = NewBlock();
+    ASSERT_TRUE(ReadSharedImage(*image));
+    const auto inImage = [&](int profile) {
+        const ProfileRecord& record = image->profiles[profile];
+        return Values{record.PollingRate, record.ModifyKey[2], record.ReportDelayTimes};
+    };
+    EXPECT_EQ(inFile(kCurrent), Values(3, 0, 8));
+    EXPECT_EQ(inImage(kCurrent), Values(3, 0, 8));
+    for (const int other : {0, 1, 3, 4}) {
+        EXPECT_EQ(inFile(other), Values(1, 1, 0)) << other;
+        EXPECT_EQ(inImage(other), Values(1, 1, 0)) << other;
+    }
 }
 
 }  // namespace
