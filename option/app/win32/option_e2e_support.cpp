@@ -234,21 +234,6 @@ void PressChord(std::initializer_list<WORD> keys) {
     Sleep(120);
 }
 
-void TypeText(std::wstring_view text) {
-    for (const wchar_t c : text) {
-        INPUT keys[2]{};
-        for (INPUT& key : keys) {
-            key.type = INPUT_KEYBOARD;
-            key.ki.wScan = c;
-            key.ki.dwFlags = KEYEVENTF_UNICODE;
-        }
-        keys[1].ki.dwFlags |= KEYEVENTF_KEYUP;
-        SendInput(2, keys, sizeof keys[0]);
-        Sleep(15);
-    }
-    Sleep(100);
-}
-
 bool ReadSharedImage(SettingsBlock& image) {
     monitor_testing::RecordingNotices notices;
     SharedArea area(notices);
@@ -272,43 +257,7 @@ bool Screenshot(std::initializer_list<HWND> windows, const std::wstring& name) {
         if (!GetWindowRect(window, &each)) return false;
         UnionRect(&place, &place, &each);
     }
-    if (IsRectEmpty(&place)) return false;
-    const int width = place.right - place.left;
-    const int height = place.bottom - place.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;  // bottom-up, as a BMP file stores it
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool written = false;
-    if (bitmap != nullptr) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
-        GdiFlush();
-        const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-        const DWORD imageBytes = stride * static_cast<DWORD>(height);
-        BITMAPFILEHEADER file{};
-        file.bfType = 0x4D42;
-        file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-        file.bfSize = file.bfOffBits + imageBytes;
-        const fs::path folder = BinFolder().parent_path() / L"screenshots";
-        fs::create_directories(folder);
-        std::ofstream out(folder / (name + L".bmp"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&file), sizeof file);
-        out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-        out.write(static_cast<const char*>(bits), imageBytes);
-        written = static_cast<bool>(out);
-        SelectObject(memory, old);
-        DeleteObject(bitmap);
-    }
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return written;
+    return !IsRectEmpty(&place) && test::SaveScreenshot(place, name);
 }
 
 }  // namespace tavrin::e2e

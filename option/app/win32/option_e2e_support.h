@@ -13,6 +13,7 @@
 #include "option/device/win32/monitor_test_support.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/skin_rect.h"
+#include "option/skin/win32/ui_test_support.h"
 
 namespace tavrin::e2e {
 
@@ -65,7 +66,7 @@ void PressKey(WORD virtualKey, bool withAlt = false);
 // the start of a field.
 void PressChord(std::initializer_list<WORD> keys);
 // Each character as a typed Unicode character, whatever the keyboard layout.
-void TypeText(std::wstring_view text);
+using test::TypeText;
 
 // The settings image in the Monitor's shared area as it is now, read under its mutex; false
 // when no Monitor serves one.

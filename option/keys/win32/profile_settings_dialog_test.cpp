@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "option/lighting/win32/ui_test_support.h"
+#include "option/skin/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/control_test_support.h"
 

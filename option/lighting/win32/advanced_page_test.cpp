@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "option/lighting/win32/ui_test_support.h"
+#include "option/skin/win32/ui_test_support.h"
 #include "option/skin/win32/control_test_support.h"
 #include "option/skin/win32/menu_frame_hook.h"
 

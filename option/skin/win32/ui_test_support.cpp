@@ -1,4 +1,4 @@
-#include "option/lighting/win32/ui_test_support.h"
+#include "option/skin/win32/ui_test_support.h"
 
 #include <fstream>
 #include <string>
