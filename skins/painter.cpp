@@ -801,6 +801,21 @@ RgbaImage PaintSliderThumb() {
   return image;
 }
 
+namespace {
+
+// The programs' icons share one tile: a dark rounded square with an accent rim, drawn in the
+// 32-unit space; the rim is thicker at 16 pixels so that it still shows.
+void IconTile(cairo_t* cr, int pixels) {
+  RoundedRect(cr, 1, 1, 30, 30, 7);
+  VerticalGradient(cr, 1, 31, {44, 48, 54}, {16, 17, 19});
+  cairo_fill_preserve(cr);
+  SetColour(cr, colours::kAccentBright);
+  cairo_set_line_width(cr, pixels <= 16 ? 2 : 1.2);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
 std::vector<RgbaImage> PaintIcon(IconKind kind) {
   std::vector<int> sizes = {16, 24, 32, 48, 64, 256};
   if (kind == IconKind::SubmenuArrow) sizes = {16, 32};
@@ -812,12 +827,7 @@ std::vector<RgbaImage> PaintIcon(IconKind kind) {
     cairo_scale(cr, k, k);
     switch (kind) {
       case IconKind::Option: {
-        RoundedRect(cr, 1, 1, 30, 30, 7);
-        VerticalGradient(cr, 1, 31, {44, 48, 54}, {16, 17, 19});
-        cairo_fill_preserve(cr);
-        SetColour(cr, colours::kAccentBright);
-        cairo_set_line_width(cr, n <= 16 ? 2 : 1.2);
-        cairo_stroke(cr);
+        IconTile(cr, n);
         // a key cap seen from above, carrying the three bars of the mark
         RoundedRect(cr, 7, 8, 18, 17, 3.5);
         VerticalGradient(cr, 8, 25, {70, 130, 168}, colours::kAccent);
@@ -835,12 +845,7 @@ std::vector<RgbaImage> PaintIcon(IconKind kind) {
         break;
       }
       case IconKind::Osd: {
-        RoundedRect(cr, 1, 1, 30, 30, 7);
-        VerticalGradient(cr, 1, 31, {44, 48, 54}, {16, 17, 19});
-        cairo_fill_preserve(cr);
-        SetColour(cr, colours::kAccentBright);
-        cairo_set_line_width(cr, n <= 16 ? 2 : 1.2);
-        cairo_stroke(cr);
+        IconTile(cr, n);
         // a screen with the overlay bar shown above its lower edge
         RoundedRect(cr, 6, 7, 20, 15, 2);
         SetColour(cr, {170, 176, 184});

@@ -1,6 +1,7 @@
 #pragma once
 // The colour bar without the window system: the range and steps of each colour model, the
 // value under a pointer position, the keys, and where the strip and its value marker sit.
+#include "option/skin/navigation_key.h"
 #include "option/skin/skin_rect.h"
 
 namespace tavrin {
@@ -37,7 +38,7 @@ int BarValueAt(const BarRange& range, const BarLayout& bar, int position);
 // The pixel along the bar that shows `value`.
 int BarPositionOf(const BarRange& range, const BarLayout& bar, int value);
 
-enum class BarKey { PageUp, PageDown, End, Home, Right, Down, Left, Up };
+using BarKey = NavigationKey;
 // The value after a key, kept in the range.
 int BarKeyMove(const BarRange& range, int value, BarKey key);
 

@@ -4,6 +4,7 @@
 // buffer. The plane's area is its inner rectangle; x grows to the right, y grows upwards.
 #include <cstdint>
 
+#include "option/skin/navigation_key.h"
 #include "option/skin/skin_rect.h"
 
 namespace tavrin {
@@ -27,7 +28,7 @@ PlaneXY PlanePixelOf(const PlaneGeometry& plane, PlaneXY point);
 // The point under a pointer position; positions beyond the inner rectangle count as its edge.
 PlaneXY PlanePointAt(const PlaneGeometry& plane, int pixelX, int pixelY);
 
-enum class PlaneKey { PageUp, PageDown, End, Home, Left, Right, Up, Down };
+using PlaneKey = NavigationKey;
 // The point after a key, kept on the plane.
 PlaneXY PlaneKeyMove(const PlaneGeometry& plane, PlaneXY point, PlaneKey key);
 

@@ -67,8 +67,6 @@ COLORREF ScreenPixel(int x, int y);
 bool ScreenHasColour(const RECT& area, COLORREF colour);
 // The size of a text in the overlay's font (system default face, cell height 25).
 SIZE OverlayTextSize(std::wstring_view text);
-// Saves the whole screen as a 24-bit BMP.
-bool SaveScreenshot(const std::wstring& path);
 
 // A stand-in for the shell's task bar along the bottom edge of the screen.
 class TaskBarStandIn {

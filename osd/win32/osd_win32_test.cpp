@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "option/skin/win32/ui_test_support.h"
 #include "osd/win32/osd_process.h"
 
 namespace tavrin::osdtest {
@@ -56,13 +57,6 @@ RECT ExpectedPlacement(int textWidth, int taskBar) {
          << "rect " << actual.left << "," << actual.top << " " << actual.right - actual.left << "x"
          << actual.bottom - actual.top << ", expected " << expected.left << "," << expected.top
          << " " << expected.right - expected.left << "x" << expected.bottom - expected.top;
-}
-
-std::wstring ScreenshotPath(const std::wstring& name) {
-  const std::wstring bin = TestFolder();
-  const std::wstring build = bin.substr(0, bin.find_last_of(L'\\', bin.size() - 2) + 1);
-  CreateDirectoryW((build + L"screenshots").c_str(), nullptr);
-  return build + L"screenshots\\osd-" + name + L".bmp";
 }
 
 // Checks the overlay's look on screen: alpha, background, white text.
@@ -170,7 +164,8 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
     EXPECT_EQ(GetWindowTextLengthW(overlay), 0);
     ExpectLook(overlay, c.look);
     if (c.screenshot) {
-      EXPECT_TRUE(SaveScreenshot(ScreenshotPath(c.name)));
+      const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+      EXPECT_TRUE(test::SaveScreenshot(screen, std::wstring(L"osd-") + c.name));
     }
 
     EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));

@@ -121,13 +121,13 @@ protected:
         ClickButton(window, SkinButton(folder.Path(), skin, key));
     }
     // The one apply line of the stand-in's log, read back.
-    void ExpectOneApply(int currentProfile, const SettingsBlock& expectedTail) {
+    void ExpectOneApply(int applyKind, int currentProfile, const SettingsBlock& expectedTail) {
         const auto lines = WaitLog(folder.Path(), 1);
         ASSERT_EQ(lines.size(), 1u);
         int kind = -1;
         auto applied = NewBlock();
         ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
-        EXPECT_EQ(kind, 0);
+        EXPECT_EQ(kind, applyKind);
         EXPECT_EQ(applied->CurrentProfile, currentProfile);
         EXPECT_TRUE(SameTail(*applied, expectedTail)) << lines[0];
     }
@@ -150,16 +150,9 @@ TEST_F(OptionEndToEnd, ShowsTheStandInsProfilesAndAppliesTheSelectedOneWithOnlyI
     Click(window, kSelector3);
     Click(window, kApply);
 
-    const auto lines = WaitLog(folder.Path(), 1);
-    ASSERT_EQ(lines.size(), 1u);
-    int kind = -1;
-    auto applied = NewBlock();
-    ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
-    EXPECT_EQ(kind, 0);
-    EXPECT_EQ(applied->CurrentProfile, 2);
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;
-    EXPECT_TRUE(SameTail(*applied, *expected)) << lines[0];
+    ExpectOneApply(0, 2, *expected);
     EXPECT_EQ(CurrentProfileInFile(folder.Path()), 2);
     EXPECT_EQ(ProfileName(folder.Path(), 0), L"Stand-in 0");
     EXPECT_EQ(ProfileName(folder.Path(), 4), L"Stand-in 4");
@@ -262,16 +255,9 @@ TEST_F(OptionEndToEnd, ResetAsksFirstAndThenAppliesKindOneWithEveryFlag) {
     EXPECT_TRUE(Screenshot(question, L"reset_dialog"));
     Click(question, 1, kResetSkin);
 
-    const auto lines = WaitLog(folder.Path(), 1);
-    ASSERT_EQ(lines.size(), 1u);
-    int kind = -1;
-    auto applied = NewBlock();
-    ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
-    EXPECT_EQ(kind, 1);
-    EXPECT_EQ(applied->CurrentProfile, 0);
     auto expected = NewBlock();
     MarkAllChanged(*expected);
-    EXPECT_TRUE(SameTail(*applied, *expected)) << lines[0];
+    ExpectOneApply(1, 0, *expected);
 }
 
 // The profile settings dialog, opened from the main window in either mode, on the current
@@ -328,7 +314,7 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;  // the texts raise no flag of their own
-    ExpectOneApply(kCurrent, *expected);
+    ExpectOneApply(0, kCurrent, *expected);
     const std::wstring wantName = c.stores ? typedName : Wide(TaggedName(u"Dialog", kCurrent));
     const std::wstring wantGame = c.stores ? typedGame : Wide(TaggedGame(u"Dialog", kCurrent));
     EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"ProFileName"), wantName);
@@ -392,7 +378,7 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     expected->CurrentProfileChanged = 1;
     expected->PollingChanged[kCurrent] = 1;
     expected->ModifyKeysChanged[kCurrent] = 1;
-    ExpectOneApply(kCurrent, *expected);
+    ExpectOneApply(0, kCurrent, *expected);
     // PollingRate, ModifyKey[2], ReportDelayTimes.
     using Values = std::tuple<int, int, int>;
     const auto inFile = [&](int profile) {

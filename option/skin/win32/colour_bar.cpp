@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/navigation_key_input.h"
 #include "option/skin/win32/colour_plane.h"
 #include "option/skin/win32/gdi_handles.h"
 #include "option/skin/win32/win32_trace.h"
@@ -152,19 +153,9 @@ LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN: {
         if (dragging_) return 0;
-        BarKey key;
-        switch (wParam) {
-        case VK_PRIOR: key = BarKey::PageUp; break;
-        case VK_NEXT: key = BarKey::PageDown; break;
-        case VK_END: key = BarKey::End; break;
-        case VK_HOME: key = BarKey::Home; break;
-        case VK_RIGHT: key = BarKey::Right; break;
-        case VK_DOWN: key = BarKey::Down; break;
-        case VK_LEFT: key = BarKey::Left; break;
-        case VK_UP: key = BarKey::Up; break;
-        default: return Default(message, wParam, lParam);
-        }
-        if (Change(BarKeyMove(range_, value_, key))) Notify();
+        const std::optional<NavigationKey> key = NavigationKeyOf(wParam);
+        if (!key) return Default(message, wParam, lParam);
+        if (Change(BarKeyMove(range_, value_, *key))) Notify();
         return 0;
     }
     case kMsgColourChanged: {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/navigation_key_input.h"
 #include "option/skin/win32/win32_trace.h"
 
 namespace tavrin {
@@ -175,19 +176,9 @@ LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KEYDOWN: {
         if (dragging_) return 0;
-        PlaneKey key;
-        switch (wParam) {
-        case VK_PRIOR: key = PlaneKey::PageUp; break;
-        case VK_NEXT: key = PlaneKey::PageDown; break;
-        case VK_END: key = PlaneKey::End; break;
-        case VK_HOME: key = PlaneKey::Home; break;
-        case VK_LEFT: key = PlaneKey::Left; break;
-        case VK_RIGHT: key = PlaneKey::Right; break;
-        case VK_UP: key = PlaneKey::Up; break;
-        case VK_DOWN: key = PlaneKey::Down; break;
-        default: return Default(message, wParam, lParam);
-        }
-        if (MoveTo(PlaneKeyMove(Geometry(), PlaneXY{point_.x, point_.y}, key))) {
+        const std::optional<NavigationKey> key = NavigationKeyOf(wParam);
+        if (!key) return Default(message, wParam, lParam);
+        if (MoveTo(PlaneKeyMove(Geometry(), PlaneXY{point_.x, point_.y}, *key))) {
             Redraw();
             Notify();
         }
