@@ -6,40 +6,37 @@
 
 _wine_session_xvfb_pid=""
 
-_wine_session_free_display() {
-  local n
-  for n in $(seq 90 250); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      echo "$n"; return 0
-    fi
-  done
-  return 1
+# Xvfb picks a free display itself (-displayfd) and writes its number once it listens: lock
+# files in /tmp cannot see an X server of another mount namespace that shares the abstract
+# sockets, so choosing a number here could pick a taken one again and again.
+_wine_session_xvfb() {
+  local fifo n=""
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/wine-session-displayfd.XXXXXX")
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
+  _wine_session_xvfb_pid=$!
+  # The read ends at the number's line, or at end of file when Xvfb dies without one.
+  read -r -t 30 n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ] || ! kill -0 "$_wine_session_xvfb_pid" 2>/dev/null; then
+    kill "$_wine_session_xvfb_pid" >/dev/null 2>&1 || true
+    wait "$_wine_session_xvfb_pid" 2>/dev/null || true
+    _wine_session_xvfb_pid=""
+    return 1
+  fi
+  export DISPLAY=":$n"
 }
 
 wine_session_start() {
   local prefix=$1 layout=${2:-}
-  local n tries attempt owner
-  # Sessions of other scripts may start at the same moment and pick the same free display:
-  # the display is ours only when its lock file names our Xvfb.
-  for attempt in 1 2 3 4 5; do
-    n=$(_wine_session_free_display) || { echo "wine-session: no free X display" >&2; return 1; }
-    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    _wine_session_xvfb_pid=$!
-    export DISPLAY=":$n"
-    for tries in $(seq 1 100); do
-      if ! kill -0 "$_wine_session_xvfb_pid" 2>/dev/null; then break; fi
-      if xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then break; fi
-      sleep 0.1
-    done
-    owner=$(tr -d ' \n' <"/tmp/.X${n}-lock" 2>/dev/null || true)
-    if kill -0 "$_wine_session_xvfb_pid" 2>/dev/null && [ "$owner" = "$_wine_session_xvfb_pid" ] \
-        && xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then
-      break
+  local attempt
+  for attempt in 1 2 3; do
+    if _wine_session_xvfb && xdpyinfo -display "$DISPLAY" >/dev/null 2>&1; then break; fi
+    if [ -n "$_wine_session_xvfb_pid" ]; then
+      kill "$_wine_session_xvfb_pid" >/dev/null 2>&1 || true
+      wait "$_wine_session_xvfb_pid" 2>/dev/null || true
+      _wine_session_xvfb_pid=""
     fi
-    kill "$_wine_session_xvfb_pid" >/dev/null 2>&1 || true
-    wait "$_wine_session_xvfb_pid" 2>/dev/null || true
-    _wine_session_xvfb_pid=""
-    sleep "0.$((RANDOM % 9 + 1))"
   done
   [ -n "$_wine_session_xvfb_pid" ] || { echo "wine-session: could not start an X display" >&2; return 1; }
   if [ -n "$layout" ]; then

@@ -120,16 +120,33 @@ protected:
     void Click(HWND window, int key, const wchar_t* skin = kMainSkin) {
         ClickButton(window, SkinButton(folder.Path(), skin, key));
     }
-    // The one apply line of the stand-in's log, read back.
+    // The one apply line of the stand-in's log, read back, once the apply has ended: Option
+    // posts to the Monitor before it writes its files, so the log line alone says nothing of
+    // them. Its busy state began before that post and ends only after the files are written
+    // (the Monitor's answer waits in the same thread's queue), so Apply enabled again after the
+    // line means the files hold the apply.
     void ExpectOneApply(int applyKind, int currentProfile, const SettingsBlock& expectedTail) {
         const auto lines = WaitLog(folder.Path(), 1);
         ASSERT_EQ(lines.size(), 1u);
+        ASSERT_TRUE(WaitApplyEnabled()) << "the apply did not end";
         int kind = -1;
         auto applied = NewBlock();
         ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
         EXPECT_EQ(kind, applyKind);
         EXPECT_EQ(applied->CurrentProfile, currentProfile);
         EXPECT_TRUE(SameTail(*applied, expectedTail)) << lines[0];
+    }
+
+    bool WaitApplyEnabled(DWORD timeoutMs = 8000) {
+        HWND window = option.WaitWindow(kOptionWindowTitle, 1000);
+        HWND apply = window ? ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApply)) : nullptr;
+        if (apply == nullptr) return false;
+        const DWORD start = GetTickCount();
+        while (!IsWindowEnabled(apply)) {
+            if (GetTickCount() - start >= timeoutMs) return false;
+            Sleep(20);
+        }
+        return true;
     }
 
     TempFolder folder;

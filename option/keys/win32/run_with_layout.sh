@@ -10,21 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../../scripts/lib/wine-session.sh"
 trap wine_session_stop EXIT
 
-# Another session may take the same free display between our check and our server's start;
-# then the display's lock names someone else's server, and we try again on another.
-owns_display() {
-  local lock="/tmp/.X${DISPLAY#:}-lock"
-  [ -f "$lock" ] && [ "$(tr -d ' \n' <"$lock")" = "$_wine_session_xvfb_pid" ]
-}
-
-started=0
-for attempt in 1 2 3; do
-  if wine_session_start "$prefix" "$layout" && owns_display; then started=1; break; fi
-  echo "run_with_layout: session attempt $attempt failed" >&2
-  wine_session_stop
-  sleep 1
-done
-[ "$started" -eq 1 ] || { echo "run_with_layout: could not start a Wine session" >&2; exit 1; }
+wine_session_start "$prefix" "$layout" || { echo "run_with_layout: could not start a Wine session" >&2; exit 1; }
 
 active=$(setxkbmap -display "$DISPLAY" -query | sed -n 's/^layout: *//p')
 [ "$active" = "$layout" ] || { echo "run_with_layout: display has layout '$active'" >&2; exit 1; }
