@@ -1,7 +1,7 @@
 // Checks lan.rc as source: a missing or empty string would show as an empty caption only at run
 // time, and a text too long for the lookup's buffer would be cut silently.
 #include "lan/string_numbers.h"
-#include "option/app/language.h"
+#include "common/language.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include <iterator>
 #include <map>
 
-#include "option/keys/key_code.h"
+#include "option/settings/key_code.h"
 #include "skins/skin_file_reader.h"
 #include "skins/skin_reads.h"
 

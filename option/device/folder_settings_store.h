@@ -3,7 +3,7 @@
 // program folder.
 #include <chrono>
 
-#include "option/app/language.h"
+#include "common/language.h"
 #include "option/device/session_ports.h"
 #include "option/settings/config_file.h"
 

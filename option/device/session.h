@@ -1,8 +1,8 @@
 #pragma once
 // The flow between the two settings images, the Monitor's shared area and the files: start-up
 // load, apply, reset, profile switching, the Monitor's notifications, and shutdown.
-#include "option/app/language.h"
-#include "option/app/program_state.h"
+#include "common/language.h"
+#include "option/device/program_state.h"
 #include "option/device/device_channel.h"
 #include "option/device/session_ports.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "option/app/program_state.h"
+#include "option/device/program_state.h"
 
 namespace tavrin {
 

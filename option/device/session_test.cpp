@@ -12,7 +12,7 @@
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/profile_files.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "option/app/language.h"
-#include "option/keys/key_assignment.h"
-#include "option/keys/key_code.h"
+#include "common/language.h"
+#include "option/settings/key_assignment.h"
+#include "option/settings/key_code.h"
 #include "option/keys/keyboard_layout.h"
 #include "option/settings/settings_block.h"
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "option/keys/table_keyboard_layout.h"
+#include "testing/table_keyboard_layout.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {

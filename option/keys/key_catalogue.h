@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "option/app/language.h"
-#include "option/keys/key_code.h"
+#include "common/language.h"
+#include "option/settings/key_code.h"
 #include "option/keys/keyboard_layout.h"
 
 namespace tavrin {

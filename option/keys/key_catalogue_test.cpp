@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "option/keys/table_keyboard_layout.h"
+#include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {

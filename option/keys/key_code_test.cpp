@@ -1,4 +1,4 @@
-#include "option/keys/key_code.h"
+#include "option/settings/key_code.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "option/keys/key_catalogue.h"
 #include "option/keys/key_code_table.h"
-#include "option/keys/table_keyboard_layout.h"
+#include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {

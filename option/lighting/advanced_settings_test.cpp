@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "option/app/language.h"
+#include "common/language.h"
 
 namespace tavrin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "option/keys/key_assignment.h"
-#include "option/keys/key_code.h"
+#include "option/settings/key_assignment.h"
+#include "option/settings/key_code.h"
 
 namespace tavrin {
 

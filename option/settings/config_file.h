@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "option/app/language.h"
-#include "option/app/program_state.h"
+#include "common/language.h"
+#include "option/device/program_state.h"
 #include "option/settings/ini_file.h"
 #include "option/settings/settings_block.h"
 

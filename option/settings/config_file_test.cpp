@@ -6,7 +6,7 @@
 #include <map>
 
 #include "option/settings/profile_files.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "option/settings/file_store.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -3,7 +3,7 @@
 // file dialogs belong to the main window; these take the picked path.
 #include <filesystem>
 
-#include "option/app/program_state.h"
+#include "option/device/program_state.h"
 #include "option/settings/config_file.h"
 
 namespace tavrin {

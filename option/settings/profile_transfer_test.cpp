@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "option/settings/profile_files.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "option/app/language.h"
-#include "option/keys/key_assignment.h"
-#include "option/keys/key_code.h"
+#include "common/language.h"
+#include "option/settings/key_assignment.h"
+#include "option/settings/key_code.h"
 
 namespace tavrin {
 

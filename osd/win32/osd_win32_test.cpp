@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "option/skin/win32/ui_test_support.h"
-#include "osd/win32/osd_process.h"
+#include "testing/win32/ui_test_support.h"
+#include "testing/win32/osd_process.h"
 
 namespace tavrin::osdtest {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <memory>
 
-#include "option/app/language.h"
+#include "common/language.h"
 
 namespace tavrin::monitor {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The image the stand-in serves when it starts or is told to reload: what the served folder's
 // configuration and profile files hold, with defaults where they are missing.
-#include "option/app/language.h"
+#include "common/language.h"
 #include "option/settings/config_file.h"
 #include "option/settings/settings_block.h"
 

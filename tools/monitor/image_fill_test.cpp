@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "option/settings/file_store.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_codec.h"
 
 namespace tavrin::monitor {

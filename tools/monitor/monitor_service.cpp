@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 #include "option/device/device_channel.h"
 #include "option/device/win32/monitor_names.h"
 #include "tools/monitor/apply_log.h"
@@ -93,7 +93,7 @@ MonitorService::~MonitorService() {
 int MonitorService::Start(HINSTANCE instance) {
     mutex_.Reset(CreateMutexW(nullptr, FALSE, kSettingsMutexName));
     if (!mutex_) {
-        TraceLastError(L"CreateMutexW");
+        TraceFailure(L"CreateMutexW");
         return kVerbFailed;
     }
     FillImageFromFolder(*image_, Files(), language_);
@@ -111,7 +111,7 @@ int MonitorService::Start(HINSTANCE instance) {
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
     if (!RegisterClassExW(&windowClass)) {
-        TraceLastError(L"RegisterClassExW");
+        TraceFailure(L"RegisterClassExW");
         return kVerbFailed;
     }
     window_ = CreateWindowExW(0, kWindowClass, kMonitorWindowTitle,
@@ -119,7 +119,7 @@ int MonitorService::Start(HINSTANCE instance) {
                               CW_USEDEFAULT, CW_USEDEFAULT, 470, 250, nullptr, nullptr, instance,
                               this);
     if (!window_) {
-        TraceLastError(L"CreateWindowExW");
+        TraceFailure(L"CreateWindowExW");
         return kVerbFailed;
     }
 
@@ -259,7 +259,7 @@ void MonitorService::OnApply(int applyKind) {
     if (*replyDelay_ == 0) {
         PostToOption(MSG_APPLY_DONE);
     } else if (!SetTimer(window_, nextTimer_++, static_cast<UINT>(*replyDelay_), nullptr)) {
-        TraceLastError(L"SetTimer");
+        TraceFailure(L"SetTimer");
     }
 }
 
@@ -327,7 +327,7 @@ int MonitorService::RunVerb(const VerbCommand& command) {
         const std::wstring path = folder_ + L"config.ini";
         if (!WritePrivateProfileStructW(L"OSDSetting", L"config", record.data(),
                                         static_cast<UINT>(record.size()), path.c_str())) {
-            TraceLastError(L"WritePrivateProfileStructW");
+            TraceFailure(L"WritePrivateProfileStructW");
             return kVerbFailed;
         }
         return kVerbDone;
@@ -336,7 +336,7 @@ int MonitorService::RunVerb(const VerbCommand& command) {
         if (!mutex_) return kVerbFailed;
         ThreadHandle thread(CreateThread(nullptr, 0, AbandonThread, mutex_.Get(), 0, nullptr));
         if (!thread) {
-            TraceLastError(L"CreateThread");
+            TraceFailure(L"CreateThread");
             return kVerbFailed;
         }
         DWORD took = 0;
@@ -375,12 +375,12 @@ bool MonitorService::CreateArea(DWORD bytes) {
                                       kSharedAreaName));
     const DWORD error = GetLastError();
     if (!mapping_) {
-        TraceLastError(L"CreateFileMappingW", error);
+        TraceFailure(L"CreateFileMappingW", error);
         return false;
     }
     view_.Reset(MapViewOfFile(mapping_.Get(), FILE_MAP_ALL_ACCESS, 0, 0, bytes));
     if (!view_) {
-        TraceLastError(L"MapViewOfFile");
+        TraceFailure(L"MapViewOfFile");
         return false;
     }
     viewBytes_ = bytes;
@@ -396,7 +396,7 @@ bool MonitorService::Lock() {
 }
 
 void MonitorService::Unlock() {
-    if (locked_ && mutex_ && !ReleaseMutex(mutex_.Get())) TraceLastError(L"ReleaseMutex");
+    if (locked_ && mutex_ && !ReleaseMutex(mutex_.Get())) TraceFailure(L"ReleaseMutex");
     locked_ = false;
 }
 
@@ -419,7 +419,7 @@ bool MonitorService::LoadImageFile(const std::u16string& path) {
     FileHandle file(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        TraceLastError(L"CreateFileW");
+        TraceFailure(L"CreateFileW");
         return false;
     }
     LARGE_INTEGER size{};
@@ -437,7 +437,7 @@ bool MonitorService::WriteConfig(const wchar_t* section, const wchar_t* key,
                                  const std::wstring& value) {
     const std::wstring path = folder_ + L"config.ini";
     if (!WritePrivateProfileStringW(section, key, value.c_str(), path.c_str())) {
-        TraceLastError(L"WritePrivateProfileStringW");
+        TraceFailure(L"WritePrivateProfileStringW");
         return false;
     }
     return true;
@@ -449,23 +449,23 @@ void MonitorService::AppendLog(const std::string& line) {
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
-        TraceLastError(L"CreateFileW");
+        TraceFailure(L"CreateFileW");
         return;
     }
     const std::string text = line + "\r\n";
     DWORD written = 0;
     if (!WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr))
-        TraceLastError(L"WriteFile");
+        TraceFailure(L"WriteFile");
 }
 
 void MonitorService::PostToOption(UINT message) {
     HWND option = FindWindowW(nullptr, kOptionWindowTitle);
-    if (option && !PostMessageW(option, message, 0, 0)) TraceLastError(L"PostMessageW");
+    if (option && !PostMessageW(option, message, 0, 0)) TraceFailure(L"PostMessageW");
 }
 
 void MonitorService::PostToOsd(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND osd = FindWindowW(nullptr, kOsdWindowTitle);
-    if (osd && !PostMessageW(osd, message, wParam, lParam)) TraceLastError(L"PostMessageW");
+    if (osd && !PostMessageW(osd, message, wParam, lParam)) TraceFailure(L"PostMessageW");
 }
 
 void MonitorService::StartOsd() {
@@ -478,7 +478,7 @@ void MonitorService::StartOsd() {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
                         CREATE_SUSPENDED, nullptr, folder_.c_str(), &startup, &process)) {
-        TraceLastError(L"CreateProcessW");
+        TraceFailure(L"CreateProcessW");
         return;
     }
     ThreadHandle thread(process.hThread);
@@ -490,8 +490,8 @@ void MonitorService::StartOsd() {
         !SetInformationJobObject(osdJob_.Get(), JobObjectExtendedLimitInformation, &limits,
                                  sizeof limits) ||
         !AssignProcessToJobObject(osdJob_.Get(), osd_.Get()))
-        TraceLastError(L"AssignProcessToJobObject");
-    if (ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) TraceLastError(L"ResumeThread");
+        TraceFailure(L"AssignProcessToJobObject");
+    if (ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) TraceFailure(L"ResumeThread");
 }
 
 void MonitorService::EndOsd() {
@@ -500,7 +500,7 @@ void MonitorService::EndOsd() {
         PostToOsd(kOsdShowRequest, kOsdClose, 0);
         if (WaitForSingleObject(osd_.Get(), 3000) == WAIT_TIMEOUT &&
             !TerminateProcess(osd_.Get(), 1))
-            TraceLastError(L"TerminateProcess");
+            TraceFailure(L"TerminateProcess");
     }
     osd_.Reset();
 }

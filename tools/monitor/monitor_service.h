@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "option/app/language.h"
-#include "option/app/win32/handles.h"
+#include "common/language.h"
+#include "common/win32/handles.h"
 #include "option/settings/config_file.h"
 #include "option/settings/settings_block.h"
 #include "option/settings/win32/ansi_codec.h"

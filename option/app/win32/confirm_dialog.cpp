@@ -1,7 +1,7 @@
 #include "option/app/win32/confirm_dialog.h"
 
 #include "option/app/main_window_model.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 
 namespace tavrin {
 

@@ -4,7 +4,7 @@
 #include "lan/string_numbers.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 
 namespace tavrin {
 

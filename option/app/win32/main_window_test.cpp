@@ -12,7 +12,7 @@
 
 #include "option/app/session_view_relay.h"
 #include "option/app/win32/profile_file_dialogs.h"
-#include "option/device/win32/monitor_test_support.h"
+#include "testing/win32/monitor_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/profile_skin_reader.h"
 

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "option/app/win32/option_e2e_support.h"
+#include "testing/win32/option_e2e_support.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"

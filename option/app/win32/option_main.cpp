@@ -9,8 +9,8 @@
 #include <string>
 
 #include "option/app/session_view_relay.h"
-#include "option/app/win32/debug_trace.h"
-#include "option/app/win32/handles.h"
+#include "common/win32/trace.h"
+#include "common/win32/handles.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
@@ -50,7 +50,7 @@ public:
     IconHandle(HINSTANCE instance, int size)
         : icon_(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
                                               size, size, LR_DEFAULTCOLOR))) {
-        if (icon_ == nullptr) TraceLastError(L"LoadImageW(icon)");
+        if (icon_ == nullptr) TraceFailure(L"LoadImageW(icon)");
     }
     ~IconHandle() {
         if (icon_ != nullptr) DestroyIcon(icon_);
@@ -66,13 +66,13 @@ private:
 int RunOption(HINSTANCE instance) {
     MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     if (!single) {
-        TraceLastError(L"CreateMutexW");
+        TraceFailure(L"CreateMutexW");
     } else if (GetLastError() == ERROR_ALREADY_EXISTS) {
         return 0;  // the first instance stays as it is, untouched and not brought forward
     }
     const std::wstring programFolder = ProgramFolderOf(nullptr);
     MenuFrameHook menuHook;  // removed when the process ends, after the window
-    if (!menuHook.Install()) TraceLastError(L"SetWindowsHookExW(menu frame)");
+    if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
     GdiplusSession gdiplus;
 
     const IconHandle icon(instance, GetSystemMetrics(SM_CXICON));

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 
@@ -11,7 +11,7 @@ std::wstring ProgramFolderOf(HMODULE module) {
     for (;;) {
         const DWORD length = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) {
-            TraceLastError(L"GetModuleFileNameW");
+            TraceFailure(L"GetModuleFileNameW");
             return {};
         }
         if (length < path.size()) {

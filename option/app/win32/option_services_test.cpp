@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "option/device/win32/monitor_test_support.h"
+#include "testing/win32/monitor_test_support.h"
 #include "option/keys/assignment_entry.h"
 #include "option/settings/config_file.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "tools/monitor/apply_log.h"
 

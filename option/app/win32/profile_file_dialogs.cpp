@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "option/app/main_window_model.h"
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 
@@ -40,7 +40,7 @@ std::optional<std::filesystem::path> ProfileFileDialogs::Pick(bool save) {
     const BOOL picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
     if (!picked) {
         const DWORD error = CommDlgExtendedError();
-        if (error != 0) TraceLastError(save ? L"GetSaveFileNameW" : L"GetOpenFileNameW", error);
+        if (error != 0) TraceFailure(save ? L"GetSaveFileNameW" : L"GetOpenFileNameW", error);
         return std::nullopt;
     }
     return std::filesystem::path(name.data());

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "option/app/shell_opener.h"
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 
@@ -16,7 +16,7 @@ public:
         const std::wstring text(target.begin(), target.end());
         const auto result = reinterpret_cast<INT_PTR>(
             ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-        if (result <= 32) TraceLastError(L"ShellExecuteW", static_cast<DWORD>(result));
+        if (result <= 32) TraceFailure(L"ShellExecuteW", static_cast<DWORD>(result));
     }
 };
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 #include "option/device/win32/monitor_names.h"
 
 namespace tavrin {
@@ -10,7 +10,7 @@ namespace tavrin {
 std::size_t CommittedBytesAt(const void* address) {
     MEMORY_BASIC_INFORMATION info{};
     if (VirtualQuery(address, &info, sizeof info) != sizeof info) {
-        TraceLastError(L"VirtualQuery");
+        TraceFailure(L"VirtualQuery");
         return 0;
     }
     if (info.State != MEM_COMMIT) return 0;
@@ -26,7 +26,7 @@ bool SharedArea::OpenSharedArea() {
     if (!mapping_) return false;
     view_.Reset(MapViewOfFile(mapping_.Get(), FILE_MAP_ALL_ACCESS, 0, 0, 0));
     if (!view_) {
-        TraceLastError(L"MapViewOfFile");
+        TraceFailure(L"MapViewOfFile");
     } else if (CommittedBytesAt(view_.Get()) < sizeof(SettingsBlock)) {
         // A short mapping would let a whole-image copy run past the end of the view.
         OutputDebugStringW(L"MapViewOfFile: the view is smaller than a settings image\n");
@@ -53,13 +53,13 @@ bool SharedArea::Lock() {
         OutputDebugStringW(L"WaitForSingleObject: the settings mutex was abandoned\n");
         Unlock();
     } else {
-        TraceLastError(L"WaitForSingleObject");
+        TraceFailure(L"WaitForSingleObject");
     }
     return false;
 }
 
 void SharedArea::Unlock() {
-    if (!ReleaseMutex(mutex_.Get())) TraceLastError(L"ReleaseMutex");
+    if (!ReleaseMutex(mutex_.Get())) TraceFailure(L"ReleaseMutex");
 }
 
 bool SharedArea::ReadSharedSettings(SettingsBlock& destination) {
@@ -82,7 +82,7 @@ bool SharedArea::NotifyMonitor(int applyKind) {
     // A post that fails (the window went away meanwhile) brings no answer either, so it counts
     // as no Monitor: the caller must not stay busy waiting for one.
     if (!PostMessageW(monitor, MSG_APPLY_SETTINGS, static_cast<WPARAM>(applyKind), 0)) {
-        TraceLastError(L"PostMessageW");
+        TraceFailure(L"PostMessageW");
         return false;
     }
     return true;

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "option/app/win32/handles.h"
+#include "common/win32/handles.h"
 #include "option/device/device_channel.h"
 #include "option/device/notice_port.h"
 

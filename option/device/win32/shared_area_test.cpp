@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "option/device/win32/monitor_names.h"
-#include "option/device/win32/monitor_test_support.h"
+#include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "tools/monitor/apply_log.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "option/app/win32/debug_trace.h"
+#include "common/win32/trace.h"
 #include "option/settings/text_field.h"
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {
@@ -182,7 +182,7 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&dialog)) {
         // Cancelling gives 0; anything else is the dialog's own error code.
-        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceLastError(L"GetOpenFileNameW", error);
+        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
         return std::nullopt;
     }
     return std::u16string(file.data(), file.data() + wcslen(file.data()));

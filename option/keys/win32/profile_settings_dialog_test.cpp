@@ -5,9 +5,9 @@
 #include <fstream>
 #include <memory>
 
-#include "option/skin/win32/ui_test_support.h"
+#include "testing/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
-#include "option/skin/win32/control_test_support.h"
+#include "testing/win32/control_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "option/keys/key_catalogue.h"
-#include "option/keys/table_keyboard_layout.h"
+#include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {

@@ -1,7 +1,7 @@
 #include "option/lighting/win32/advanced_page.h"
 
 #include "option/skin/win32/drop_down.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "option/skin/win32/ui_test_support.h"
-#include "option/skin/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
+#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/menu_frame_hook.h"
 
 namespace tavrin {

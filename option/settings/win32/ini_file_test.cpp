@@ -9,11 +9,11 @@
 
 #include "option/settings/ini_file.h"
 #include "option/settings/profile_files.h"
-#include "option/settings/settings_files_test_support.h"
+#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
-#include "option/settings/win32/platform_profile.h"
+#include "testing/win32/platform_profile.h"
 
 namespace tavrin {
 namespace {

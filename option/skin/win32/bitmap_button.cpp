@@ -5,7 +5,7 @@
 
 #include "option/skin/position_entry.h"
 #include "option/skin/win32/skinned_window.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

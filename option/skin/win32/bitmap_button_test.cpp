@@ -4,7 +4,7 @@
 
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
-#include "option/skin/win32/skin_test_support.h"
+#include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "option/skin/win32/bitmap_button.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "option/skin/edit_filter.h"
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

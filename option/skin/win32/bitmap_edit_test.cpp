@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "option/skin/win32/control_test_support.h"
+#include "testing/win32/control_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "option/skin/win32/control_test_support.h"
+#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
-#include "option/skin/win32/skin_test_support.h"
+#include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
 namespace {

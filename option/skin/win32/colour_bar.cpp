@@ -8,8 +8,8 @@
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/navigation_key_input.h"
 #include "option/skin/win32/colour_plane.h"
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 

@@ -9,7 +9,7 @@
 #include "option/skin/colour_bar_model.h"
 #include "option/skin/colour_mode.h"
 #include "option/skin/colour_plane_model.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/colour_plane.h"
 #include "option/skin/win32/colour_swatch.h"
-#include "option/skin/win32/skin_test_support.h"
+#include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -9,8 +9,8 @@
 
 #include "option/skin/colour_mode.h"
 #include "option/skin/colour_plane_model.h"
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

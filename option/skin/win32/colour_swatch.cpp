@@ -2,7 +2,7 @@
 
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/colour_plane.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 
 namespace tavrin {
 

@@ -4,7 +4,7 @@
 // its parent and redraws.
 #include <windows.h>
 
-#include "option/skin/win32/window.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

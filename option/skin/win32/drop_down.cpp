@@ -1,10 +1,10 @@
 #include "option/skin/win32/drop_down.h"
 
 #include "option/skin/win32/bitmap_button.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/skin_menu.h"
-#include "option/skin/win32/user_handles.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/user_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "option/app/language.h"
+#include "common/language.h"
 #include "option/skin/drop_down_gate.h"
 
 namespace tavrin {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "option/skin/list_item_layout.h"
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

@@ -14,18 +14,18 @@
 #include "option/skin/win32/colour_plane.h"
 #include "option/skin/win32/colour_swatch.h"
 #include "option/skin/win32/colour_swatch_button.h"
-#include "option/skin/win32/control_test_support.h"
+#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/editable_list.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
-#include "option/skin/win32/menu_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/number_spin.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skin_menu.h"
-#include "option/skin/win32/skin_test_support.h"
+#include "testing/win32/skin_test_support.h"
 #include "option/skin/win32/skinned_window.h"
-#include "option/skin/win32/user_handles.h"
+#include "common/win32/user_handles.h"
 
 namespace tavrin {
 namespace {

@@ -3,8 +3,8 @@
 #include <cwchar>
 #include <vector>
 
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

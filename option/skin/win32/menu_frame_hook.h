@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <unordered_map>
 
-#include "option/skin/win32/user_handles.h"
+#include "common/win32/user_handles.h"
 
 namespace tavrin {
 

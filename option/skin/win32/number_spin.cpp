@@ -1,6 +1,6 @@
 #include "option/skin/win32/number_spin.h"
 
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

@@ -11,7 +11,7 @@
 #include "option/skin/win32/bitmap_edit.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

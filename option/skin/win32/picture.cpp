@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "option/skin/mask_runs.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 
 namespace tavrin {
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "option/skin/win32/skin_test_support.h"
+#include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/skinned_window.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 

@@ -10,7 +10,7 @@
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "option/skin/win32/window.h"
+#include "common/win32/window.h"
 
 namespace tavrin {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "option/app/language.h"
+#include "common/language.h"
 #include "option/skin/skin_ini.h"
 
 namespace tavrin {

@@ -1,7 +1,7 @@
 #include "option/skin/win32/skin_menu.h"
 
-#include "option/skin/win32/gdi_handles.h"
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {

@@ -6,12 +6,12 @@
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/drop_down.h"
-#include "option/skin/win32/gdi_handles.h"
+#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
-#include "option/skin/win32/menu_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
-#include "option/skin/win32/skin_test_support.h"
-#include "option/skin/win32/user_handles.h"
+#include "testing/win32/skin_test_support.h"
+#include "common/win32/user_handles.h"
 
 namespace tavrin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "option/skin/win32/win32_trace.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 

@@ -1,0 +1,21 @@
+#pragma once
+// Failures that the programs keep silent to the user still leave a line in the debug output:
+// the function that failed and the system's error code, read before anything can change it.
+#include <windows.h>
+
+#include <cwchar>
+
+namespace tavrin {
+
+// Writes "<function> failed, error <code>\n" to the debug output (the thread's last error
+// unless the caller read it earlier) and leaves the last error as it was, for a caller that
+// still looks at it.
+inline void TraceFailure(const wchar_t* function, DWORD error = GetLastError()) noexcept {
+    wchar_t line[160];
+    std::swprintf(line, sizeof line / sizeof line[0], L"%ls failed, error %lu\n", function,
+                  static_cast<unsigned long>(error));
+    OutputDebugStringW(line);
+    SetLastError(error);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,51 @@
+#pragma once
+// The program-wide records of Option, in one object that is passed to whoever needs them, so
+// that tests can build as many independent programs as they like.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "option/settings/key_assignment.h"
+#include "option/macros/macro_library.h"
+#include "option/settings/settings_block.h"
+
+namespace tavrin {
+
+inline constexpr std::size_t kOsdSettingsBytes = 640;
+using OsdSettingsBuffer = std::array<std::uint8_t, kOsdSettingsBytes>;
+
+class ProgramState {
+public:
+    ProgramState()
+        : working_(std::make_unique<SettingsBlock>()), saved_(std::make_unique<SettingsBlock>()) {
+        ClearSettingsBlock(*working_);
+        ClearSettingsBlock(*saved_);
+    }
+
+    // The image that every page and dialog edits.
+    SettingsBlock& WorkingSettings() { return *working_; }
+    const SettingsBlock& WorkingSettings() const { return *working_; }
+    // The image last loaded or applied.
+    SettingsBlock& SavedSettings() { return *saved_; }
+    const SettingsBlock& SavedSettings() const { return *saved_; }
+
+    // Carried for the on-screen display, never interpreted; written back only when it was read.
+    OsdSettingsBuffer& OsdSettings() { return osdSettings_; }
+    const OsdSettingsBuffer& OsdSettings() const { return osdSettings_; }
+    bool osdSettingsLoaded = false;
+
+    MacroLibrary& Macros() { return macros_; }
+    const MacroLibrary& Macros() const { return macros_; }
+
+    // The one entry that the key function dialog edits before it is stored.
+    KeyAssignment& PendingEntry() { return pendingEntry_; }
+
+private:
+    std::unique_ptr<SettingsBlock> working_;  // two images are some 260 KB: on the heap
+    std::unique_ptr<SettingsBlock> saved_;
+    OsdSettingsBuffer osdSettings_{};
+    MacroLibrary macros_;
+    KeyAssignment pendingEntry_{};
+};
+
+}  // namespace tavrin

@@ -1,0 +1,263 @@
+#include "testing/win32/option_e2e_support.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "option/device/win32/shared_area.h"
+#include "option/skin/skin_ini.h"
+#include "option/skin/win32/profile_skin_reader.h"
+
+namespace tavrin::e2e {
+
+using monitor_testing::BinFolder;
+using monitor_testing::ChildJob;
+using monitor_testing::Quoted;
+
+void StageProgramFolder(const fs::path& folder) {
+    const fs::path bin = BinFolder();
+    fs::create_directories(folder / L"config");
+    for (const wchar_t* file : {L"Option.exe", L"lan.dll"})
+        fs::copy_file(bin / file, folder / file, fs::copy_options::overwrite_existing);
+    fs::copy(bin / L"skins", folder / L"skins", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+bool OptionProcess::Start(const fs::path& folder) {
+    const std::wstring program = (folder / L"Option.exe").wstring();
+    std::wstring commandLine = Quoted(program);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, folder.wstring().c_str(), &startup, &info))
+        return false;
+    process_.Reset(info.hProcess);
+    ThreadHandle thread(info.hThread);
+    AssignProcessToJobObject(ChildJob(), info.hProcess);
+    ResumeThread(info.hThread);
+    id_ = info.dwProcessId;
+    return true;
+}
+
+int OptionProcess::WaitExit(DWORD timeoutMs) {
+    if (!process_) return -1;
+    if (WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    GetExitCodeProcess(process_.Get(), &code);
+    return static_cast<int>(code);
+}
+
+void OptionProcess::End() {
+    if (!process_) return;
+    if (WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.Get(), 99);
+        WaitForSingleObject(process_.Get(), 5000);
+    }
+    process_.Reset();
+}
+
+namespace {
+
+struct WindowSearch {
+    DWORD process;
+    const wchar_t* title;
+    const wchar_t* className;
+    HWND except;
+    HWND found = nullptr;
+    int count = 0;
+};
+
+BOOL CALLBACK Visit(HWND window, LPARAM parameter) {
+    auto& search = *reinterpret_cast<WindowSearch*>(parameter);
+    if (!IsWindowVisible(window) || window == search.except) return TRUE;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (search.process != 0 && owner != search.process) return TRUE;
+    wchar_t text[256] = L"";
+    if (search.title != nullptr) {
+        GetWindowTextW(window, text, 256);
+        if (std::wstring(text) != search.title) return TRUE;
+    }
+    if (search.className != nullptr) {
+        GetClassNameW(window, text, 256);
+        if (std::wstring(text) != search.className) return TRUE;
+    }
+    // Tooltips of the buttons are top-level windows too; they are never what a test waits for.
+    GetClassNameW(window, text, 256);
+    if (std::wstring(text) == L"tooltips_class32") return TRUE;
+    search.found = window;
+    ++search.count;
+    return TRUE;
+}
+
+template <typename Find>
+HWND Poll(DWORD timeoutMs, Find find) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (HWND window = find()) return window;
+        if (std::chrono::steady_clock::now() > end) return nullptr;
+        Sleep(50);
+    }
+}
+
+}  // namespace
+
+HWND OptionProcess::WaitWindow(const wchar_t* title, DWORD timeoutMs, const wchar_t* className) const {
+    return Poll(timeoutMs, [&] {
+        WindowSearch search{id_, title, className, nullptr};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    });
+}
+
+HWND OptionProcess::WaitOtherWindow(HWND except, DWORD timeoutMs) const {
+    return Poll(timeoutMs, [&] {
+        WindowSearch search{id_, nullptr, nullptr, except};
+        EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    });
+}
+
+int CountWindows(const wchar_t* title) {
+    WindowSearch search{0, title, nullptr, nullptr};
+    EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
+    return search.count;
+}
+
+namespace {
+
+std::u16string Narrowed(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
+
+}  // namespace
+
+SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
+    return SkinPosition(folder, iniName, L"BUTTONPOS", std::to_wstring(key).c_str());
+}
+
+SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key) {
+    ProfileSkinReader reader;
+    const SkinIni ini(reader, Narrowed((folder / L"skins").wstring() + L"\\"), Narrowed(iniName));
+    return ini.Position(Narrowed(section), Narrowed(key)).rect;
+}
+
+HWND ChildAt(HWND parent, const SkinRect& rect) {
+    const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    HWND child = ChildWindowFromPointEx(parent, centre, CWP_SKIPINVISIBLE);
+    return child == parent ? nullptr : child;
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[1024] = L"";
+    DWORD_PTR ignored = 0;
+    // Through a timed send: a hung program must fail the case, not stall it.
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 2000, &ignored);
+    return text;
+}
+
+namespace {
+
+void Send(INPUT input) { SendInput(1, &input, sizeof input); }
+
+void MoveTo(POINT screen) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = static_cast<LONG>(screen.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1));
+    input.mi.dy = static_cast<LONG>(screen.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1));
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send(input);
+}
+
+void Button(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    Send(input);
+}
+
+}  // namespace
+
+void ClickAt(POINT screen) {
+    // A first move off by one pixel, so the button sees the pointer arrive and lights up.
+    MoveTo(POINT{screen.x - 1, screen.y});
+    Sleep(60);
+    MoveTo(screen);
+    Sleep(120);
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Sleep(80);
+    Button(MOUSEEVENTF_LEFTUP);
+    Sleep(150);
+}
+
+void ClickButton(HWND window, const SkinRect& rect) {
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ClientToScreen(window, &centre);
+    ClickAt(centre);
+}
+
+void PressKey(WORD virtualKey, bool withAlt) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    if (withAlt) {
+        input.ki.wVk = VK_MENU;
+        Send(input);
+    }
+    input.ki.wVk = virtualKey;
+    input.ki.dwFlags = 0;
+    Send(input);
+    Sleep(40);
+    input.ki.dwFlags = KEYEVENTF_KEYUP;
+    Send(input);
+    if (withAlt) {
+        input.ki.wVk = VK_MENU;
+        Send(input);
+    }
+    Sleep(150);
+}
+
+void PressChord(std::initializer_list<WORD> keys) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    for (const WORD key : keys) {
+        input.ki.wVk = key;
+        input.ki.dwFlags = 0;
+        Send(input);
+        Sleep(30);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        input.ki.wVk = *key;
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        Send(input);
+        Sleep(30);
+    }
+    Sleep(120);
+}
+
+bool ReadSharedImage(SettingsBlock& image) {
+    monitor_testing::RecordingNotices notices;
+    SharedArea area(notices);
+    if (!area.OpenSharedArea()) return false;
+    const bool read = area.ReadSharedSettings(image);
+    area.CloseSharedArea();
+    return read;
+}
+
+void Settle(HANDLE process, DWORD extraMs) {
+    WaitForInputIdle(process, 5000);
+    Sleep(extraMs);
+}
+
+bool Screenshot(HWND window, const std::wstring& name) { return Screenshot({window}, name); }
+
+bool Screenshot(std::initializer_list<HWND> windows, const std::wstring& name) {
+    RECT place{};
+    for (HWND window : windows) {
+        RECT each{};
+        if (!GetWindowRect(window, &each)) return false;
+        UnionRect(&place, &place, &each);
+    }
+    return !IsRectEmpty(&place) && test::SaveScreenshot(place, name);
+}
+
+}  // namespace tavrin::e2e

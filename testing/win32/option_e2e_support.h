@@ -1,0 +1,84 @@
+#pragma once
+// Helpers of the end-to-end tests that run the real Option.exe: a fresh program folder per
+// case, the process in the test's job, its main window, the skin's button positions on the
+// screen, real input through SendInput, and screenshots of the test display.
+#include <windows.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/win32/handles.h"
+#include "testing/win32/monitor_test_support.h"
+#include "option/settings/settings_block.h"
+#include "option/skin/skin_rect.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace tavrin::e2e {
+
+namespace fs = std::filesystem;
+
+// A program folder as an installation has it: Option.exe, lan.dll and skins\ from the build's
+// bin folder, and an empty config\.
+void StageProgramFolder(const fs::path& folder);
+
+// Option.exe of `folder`, started in the test's job; ended by its id when this object goes.
+class OptionProcess {
+public:
+    bool Start(const fs::path& folder);
+    ~OptionProcess() { End(); }
+    // Waits until it has ended; its exit code, or -1 when it did not end in time.
+    int WaitExit(DWORD timeoutMs);
+    void End();
+    DWORD Id() const { return id_; }
+    HANDLE Process() const { return process_.Get(); }
+    // Its visible top-level window titled `title` (class `className` when given), or null
+    // after the time-out.
+    HWND WaitWindow(const wchar_t* title, DWORD timeoutMs = 20000, const wchar_t* className = nullptr) const;
+    // Its visible top-level windows other than `except`.
+    HWND WaitOtherWindow(HWND except, DWORD timeoutMs = 10000) const;
+
+private:
+    ProcessHandle process_;
+    DWORD id_ = 0;
+};
+
+// The number of visible top-level windows titled `title`, whoever owns them.
+int CountWindows(const wchar_t* title);
+
+// The rectangle of "BUTTONPOS" `key` of the skin file `iniName` in `folder`\skins.
+SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key);
+// The rectangle of any `section` / `key` of that skin file.
+SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key);
+
+// The child window of `parent` under the centre of `rect` (client coordinates of `parent`).
+HWND ChildAt(HWND parent, const SkinRect& rect);
+// A window's text, also of another process's window.
+std::wstring TextOf(HWND window);
+
+// Real input: the pointer to the screen point, then a left click there.
+void ClickAt(POINT screen);
+// Clicks the centre of `rect`, given in the client coordinates of `window`.
+void ClickButton(HWND window, const SkinRect& rect);
+void PressKey(WORD virtualKey, bool withAlt = false);
+// The keys pressed in order and released in the reverse order: {VK_SHIFT, VK_HOME} selects to
+// the start of a field.
+void PressChord(std::initializer_list<WORD> keys);
+// Each character as a typed Unicode character, whatever the keyboard layout.
+using test::TypeText;
+
+// The settings image in the Monitor's shared area as it is now, read under its mutex; false
+// when no Monitor serves one.
+bool ReadSharedImage(SettingsBlock& image);
+
+// Waits until nothing is queued for `process` (it is idle), then a little longer for painting.
+void Settle(HANDLE process, DWORD extraMs = 300);
+
+// The screen under `window` as a 24-bit BMP in the build's screenshots folder.
+bool Screenshot(HWND window, const std::wstring& name);
+// The screen under the smallest rectangle that holds all of `windows` (a dialog over its owner,
+// a menu that reaches past its window).
+bool Screenshot(std::initializer_list<HWND> windows, const std::wstring& name);
+
+}  // namespace tavrin::e2e

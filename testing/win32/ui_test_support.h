@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the page and dialog tests: the staged skin and lan.dll of the program folder,
+// scripted real input from a second thread while the test's thread sits in a modal loop (a
+// dialog's or a menu's), finding the windows that loop shows, and screenshots.
+#include <windows.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "common/win32/language_library.h"
+#include "option/skin/win32/profile_skin_reader.h"
+#include "option/skin/win32/skin_context.h"
+
+namespace tavrin::test {
+
+// The folder of the test program, ending in a backslash: the staged program folder.
+std::wstring ProgramFolder();
+
+// The skin context of the staged program folder: its "skins\" and its lan.dll.
+struct StagedSkin {
+    ProfileSkinReader reader;
+    LanguageLibrary language{ProgramFolder()};
+    SkinContext context{reader, language, SkinFolder(), nullptr, {}};
+    static std::u16string SkinFolder();
+};
+
+// Runs `script` on a thread of its own; the test's thread keeps handling its messages (in a
+// modal loop, or in PumpWhileScripting) meanwhile. Joined by Join or the destructor.
+class InputScript {
+public:
+    explicit InputScript(std::function<void()> script);
+    ~InputScript();
+    bool Done() const { return done_; }
+    void Join();
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+// Handles this thread's messages until the script is done (or `timeoutMs`); false on timeout.
+bool PumpWhileScripting(const InputScript& script, DWORD timeoutMs = 20000);
+
+// A visible top-level window of `thread` of class `className` (any class when null) whose
+// owner is `owner` (any when null), waited for up to `timeoutMs`; nullptr when none came.
+HWND WaitForWindow(DWORD thread, const wchar_t* className, HWND owner, DWORD timeoutMs = 5000);
+// True once no visible window of `thread` of class `className` is left (up to `timeoutMs`).
+bool WaitForNoWindow(DWORD thread, const wchar_t* className, DWORD timeoutMs = 5000);
+
+// Text typed as Unicode characters (any character, no layout involved).
+void TypeText(std::wstring_view text);
+// The window's text, asked across threads.
+std::wstring TextOf(HWND window);
+
+// The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
+// folder); true when written.
+bool SaveScreenshot(const RECT& area, const std::wstring& name);
+
+}  // namespace tavrin::test
