@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
@@ -108,6 +109,36 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
     const std::string saved = ReadAll(batched);
     EXPECT_NE(saved.find("Unknown=keep"), std::string::npos);
     EXPECT_NE(saved.find("; exported by hand"), std::string::npos);
+}
+
+// A new file spells every key exactly as the device software reads it, the blank after
+// "LtFlag" included: readers that compare keys byte for byte would miss a trimmed one.
+TEST(ProfileFilesTest, ANewFileSpellsEveryKeyAsTheDeviceSoftwareReadsIt) {
+    ScratchFolder folder;
+    ProfileRecord record;
+    FillProfile(record, 3);
+    SetText(record.ProFileName, u"Plain");  // an ANSI file, read here byte for byte
+    SetText(record.GameFile, u"C:\\game.exe");
+    const auto path = folder / "new.gkp";
+    ASSERT_TRUE(SaveProfileFile(record, path, kPorts));
+    std::vector<std::string> keys;
+    const std::string saved = ReadAll(path);
+    for (std::size_t at = 0; at < saved.size();) {
+        std::size_t end = saved.find("\r\n", at);
+        if (end == std::string::npos) end = saved.size();
+        const std::string line = saved.substr(at, end - at);
+        if (const std::size_t equals = line.find('='); equals != std::string::npos) keys.push_back(line.substr(0, equals));
+        at = end + 2;
+    }
+    std::vector<std::string> expected = {
+        "ProFileName", "GameFile", "MediaOption", "HDDKeyboard", "TotalMacro", "LtSwitch",
+        "LtEffectType", "LtFlag ", "LtPulsation", "LtColor", "LtControl", "LtSaving", "LtTimeout",
+        "PollingRate", "ReportDelayTimes", "ModifyKey0", "ModifyKey1", "ModifyKey2", "ModifyKey3",
+        "ModifyKey4", "ModifyKey5", "AColor", "BColor", "CColor", "DColor", "EColor", "FColor",
+        "ColorOptions", "ColorFlag", "standardkey"};
+    for (int i = 0; i < kEntryCount; ++i) expected.push_back("MacroKeyInfo" + std::to_string(i));
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(saved.rfind("[Setting]\r\n", 0), 0u);
 }
 
 TEST(ProfileFilesTest, AMissingOrUnreadableBlockLeavesItsFieldAndTheRestStillLoads) {

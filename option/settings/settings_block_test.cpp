@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "option/settings/text_field.h"
 
@@ -156,6 +157,42 @@ TEST_F(SettingsBlockTest, EachChangeSetsExactlyItsFlag) {
             c.flag(*working) = 0;
         }
         EXPECT_TRUE(TailIsZeroExceptImported(*working));
+    }
+}
+
+// Every lighting field reaches the device through the lighting flag of its profile: a field
+// left out of the comparison would keep its edits from the keyboard.
+TEST_F(SettingsBlockTest, EveryLightingFieldRaisesTheLightingFlagOfItsProfile) {
+    using Edit = void (*)(ProfileRecord&);
+    const std::pair<const char*, Edit> fields[] = {
+        {"LtSwitch", [](ProfileRecord& r) { r.LtSwitch += 1; }},
+        {"LtPulsation", [](ProfileRecord& r) { r.LtPulsation += 1; }},
+        {"LtEffectType", [](ProfileRecord& r) { r.LtEffectType += 1; }},
+        {"LtFlag", [](ProfileRecord& r) { r.LtFlag += 1; }},
+        {"LtColor", [](ProfileRecord& r) { r.LtColor += 1; }},
+        {"LtControl", [](ProfileRecord& r) { r.LtControl += 1; }},
+        {"LtSaving", [](ProfileRecord& r) { r.LtSaving += 1; }},
+        {"LtTimeout", [](ProfileRecord& r) { r.LtTimeout += 1; }},
+        {"AColor[0]", [](ProfileRecord& r) { r.AColor[0] ^= 1; }},
+        {"BColor[3]", [](ProfileRecord& r) { r.BColor[3] ^= 1; }},
+        {"CColor[7]", [](ProfileRecord& r) { r.CColor[7] ^= 0x00FF0000; }},
+        {"DColor[1]", [](ProfileRecord& r) { r.DColor[1] ^= 1; }},
+        {"EColor[6]", [](ProfileRecord& r) { r.EColor[6] ^= 1; }},
+        {"FColor[2]", [](ProfileRecord& r) { r.FColor[2] ^= 1; }},
+        {"ColorOptions[0]", [](ProfileRecord& r) { r.ColorOptions[0] += 1; }},
+        {"ColorOptions[5]", [](ProfileRecord& r) { r.ColorOptions[5] += 1; }},
+        {"ColorFlag[0]", [](ProfileRecord& r) { r.ColorFlag[0] ^= 1; }},
+    };
+    for (const auto& [name, edit] : fields) {
+        for (const int profile : {0, 3}) {
+            SCOPED_TRACE(std::string(name) + " of profile " + std::to_string(profile));
+            *working = *saved;
+            edit(working->profiles[profile]);
+            ComputeChangeFlags(*saved, *working);
+            EXPECT_EQ(working->LightingChanged[profile], 1);
+            working->LightingChanged[profile] = 0;
+            EXPECT_TRUE(TailIsZeroExceptImported(*working));
+        }
     }
 }
 
