@@ -128,6 +128,16 @@ TEST_F(AssignmentEntryTest, ReleasedEntryIsReusedFirstAndOverwrittenWhole) {
     EXPECT_EQ(Profile().TotalMacro, 2);
 }
 
+TEST_F(AssignmentEntryTest, WithOneEntryLeftEveryKeyIsStillOfferedTheEntryKinds) {
+    for (int n = 0; n < kEntryCount - 1; ++n) ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
+    ASSERT_EQ(Profile().TotalMacro, 29);
+    EXPECT_TRUE(OffersEntryKinds(Profile(), kKeyA));
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, kResultInPendingEntry, Shortcut(2)));
+    EXPECT_TRUE(IsEntryCode(Profile().standardkey[kKeyA]));
+    EXPECT_EQ(Profile().TotalMacro, 30);
+    EXPECT_FALSE(OffersEntryKinds(Profile(), kKeyQ));
+}
+
 TEST_F(AssignmentEntryTest, WithAllEntriesInUseAKeyWithoutOneGetsOnlyPlainKinds) {
     FillAllEntries();
     EXPECT_EQ(Profile().TotalMacro, 30);
