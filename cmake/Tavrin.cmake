@@ -86,3 +86,33 @@ function(tavrin_win32_test name)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
   endif()
 endfunction()
+
+#   tavrin_fuzz_target(<name> SOURCES ... [DEPS ...] CORPUS <folder>)
+#       A libFuzzer target over a parser of outside input (host preset only). Normally it is
+#       built with a replay driver and its seed corpus (CORPUS, beside the sources) runs as one
+#       ctest entry, every seed under the sanitizers; with TAVRIN_FUZZ (clang) it is a real
+#       fuzzer, which scripts/fuzz runs.
+option(TAVRIN_FUZZ "Build the fuzz targets as libFuzzer programs (needs clang)" OFF)
+
+function(tavrin_fuzz_target name)
+  if(TAVRIN_WIN32)
+    return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "CORPUS" "SOURCES;DEPS")
+  set(corpus ${CMAKE_CURRENT_SOURCE_DIR}/${arg_CORPUS})
+  add_executable(${name} ${arg_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${arg_DEPS})
+  tavrin_warnings(${name})
+  if(TAVRIN_FUZZ)
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+    set_property(GLOBAL APPEND PROPERTY TAVRIN_FUZZ_TARGETS
+      "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${corpus}")
+  else()
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing/fuzz_replay_main.cpp)
+    tavrin_sanitize(${name})
+    add_test(NAME ${name}_seeds COMMAND ${name} ${corpus})
+    set_tests_properties(${name}_seeds PROPERTIES LABELS fuzz_seeds)
+  endif()
+endfunction()

@@ -1,0 +1,141 @@
+// The private-profile document against any file: it must never fail on what it reads, write
+// back untouched files byte for byte, give back what was written, keep every line it did not
+// write, and agree with itself across a save.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <source_location>
+#include <string>
+#include <vector>
+
+#include "option/settings/ini_document.h"
+#include "option/settings/text_codec.h"
+#include "testing/fuzz_input.h"
+
+namespace tavrin {
+namespace {
+
+const Windows1252Codec kCodec;
+
+// A broken invariant names its line, then ends the run as a finding.
+void Check(bool condition, std::source_location where = std::source_location::current()) {
+    if (condition) return;
+    std::fprintf(stderr, "invariant of line %u broken\n", static_cast<unsigned>(where.line()));
+    std::abort();
+}
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// A name the platform's reader finds again as it was written: printable, no brackets or
+// equals signs, no blank at either end, not a comment.
+bool UsableName(const std::u16string& name) {
+    if (name.empty() || name.front() == u';' || name.front() == u' ' || name.back() == u' ') return false;
+    for (const char16_t c : name) {
+        const bool printable = (c >= 0x20 && c <= 0x7E) || (c >= 0xC0 && c <= 0xFE);
+        if (!printable || c == u'[' || c == u']' || c == u'=') return false;
+    }
+    return true;
+}
+
+// The reader's comparison: ASCII and Latin-1 letters without regard to case.
+bool SameName(std::u16string_view a, std::u16string_view b) {
+    const auto fold = [](char16_t c) {
+        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
+        return c;
+    };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i])) return false;
+    return true;
+}
+
+// What a read gives back for a written text: line breaks become blanks (they would split the
+// line), and a UTF-8 file holds no broken surrogate pair.
+std::u16string Expected(std::u16string text, IniEncoding encoding) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char16_t& c = text[i];
+        if (c == u'\r' || c == u'\n') c = u' ';
+        if (encoding != IniEncoding::Utf8) continue;
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+            ++i;
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            c = u'\uFFFD';
+        }
+    }
+    return text;
+}
+
+struct Written {
+    std::u16string section, key, text;
+};
+
+}  // namespace
+}  // namespace tavrin
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace tavrin;
+    testing::FuzzInput input(data, size);
+    static const char* const kPrefixes[] = {"", "\xEF\xBB\xBF", "\xFF\xFE"};
+    const std::string prefix = kPrefixes[input.Below(3)];
+    const unsigned writes = input.Below(4);
+    std::vector<Written> plan;
+    for (unsigned i = 0; i < writes; ++i)
+        plan.push_back({input.Text(16), input.Text(16), input.Text(40)});
+    const std::u16string probeSection = input.Text(16), probeKey = input.Text(16);
+    const std::string file = prefix + std::string(input.Rest());
+
+    IniDocument doc = IniDocument::Parse(file, kCodec);
+    Check(doc.Serialize() == file);
+
+    // Whatever the file holds, every kind of read stays inside its buffers.
+    std::uint8_t block[16];
+    (void)doc.ReadInt(probeSection, probeKey, -1);
+    (void)doc.ReadStruct(probeSection, probeKey, block, sizeof block);
+    const std::u16string probed = doc.ReadString(probeSection, probeKey, u"\x01");
+
+    bool probeWritten = false, onlyNewKeys = true;
+    const IniEncoding encodingBefore = doc.Encoding();
+    for (const Written& w : plan) {
+        if (!UsableName(w.section) || !UsableName(w.key)) continue;
+        if (doc.ReadString(w.section, w.key, u"\x01") != u"\x01") onlyNewKeys = false;
+        doc.WriteString(w.section, w.key, w.text);
+        Check(doc.ReadString(w.section, w.key, u"\x01") == Expected(w.text, doc.Encoding()));
+        if (SameName(w.section, probeSection) && SameName(w.key, probeKey)) probeWritten = true;
+    }
+    if (!probeWritten) Check(doc.ReadString(probeSection, probeKey, u"\x01") == probed);
+
+    const std::string saved = doc.Serialize();
+    // New keys only add lines: every line of the file is still there, byte for byte and in
+    // order, also a last line without a line break and bytes that are no text of the encoding.
+    if (onlyNewKeys && doc.Encoding() == encodingBefore && encodingBefore != IniEncoding::Utf16) {
+        std::size_t from = 0, found = 0;
+        while (from < file.size()) {
+            std::size_t end = file.find('\n', from);
+            if (end == std::string::npos) end = file.size();
+            std::string line = file.substr(from, end - from);
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            found = saved.find(line, found);
+            Check(found != std::string::npos);
+            found += line.size();
+            from = end + 1;
+        }
+    }
+    const IniDocument again = IniDocument::Parse(saved, kCodec);
+    Check(again.Serialize() == saved);
+    for (const Written& w : plan) {
+        if (!UsableName(w.section) || !UsableName(w.key)) continue;
+        Check(again.ReadString(w.section, w.key, u"\x01") == doc.ReadString(w.section, w.key, u"\x01"));
+    }
+    Check(again.ReadString(probeSection, probeKey, u"\x01") == doc.ReadString(probeSection, probeKey, u"\x01"));
+
+    const std::uint8_t bytes[5] = {static_cast<std::uint8_t>(size), 0, 0xFF, 0x7F, 0x80};
+    if (UsableName(probeSection) && UsableName(probeKey)) {
+        doc.WriteStruct(probeSection, probeKey, bytes, sizeof bytes);
+        std::uint8_t back[5] = {};
+        Check(doc.ReadStruct(probeSection, probeKey, back, sizeof back));
+        Check(std::equal(bytes, bytes + 5, back));
+    }
+    return 0;
+}
