@@ -4,10 +4,21 @@
 // thing to both.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace tavrin::testing {
+
+// A broken invariant names its place, then ends the run as a finding.
+[[noreturn]] inline void FuzzFailure(const char* file, int line) {
+    std::fprintf(stderr, "invariant broken at %s:%d\n", file, line);
+    std::abort();
+}
+
+#define FUZZ_CHECK(condition) \
+    ((condition) ? static_cast<void>(0) : ::tavrin::testing::FuzzFailure(__FILE__, __LINE__))
 
 class FuzzInput {
 public:

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -17,13 +16,6 @@ namespace tavrin {
 namespace {
 
 const Windows1252Codec kCodec;
-
-// A broken invariant names its line, then ends the run as a finding.
-void Check(bool condition, std::source_location where = std::source_location::current()) {
-    if (condition) return;
-    std::fprintf(stderr, "invariant of line %u broken\n", static_cast<unsigned>(where.line()));
-    std::abort();
-}
 
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
@@ -87,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = prefix + std::string(input.Rest());
 
     IniDocument doc = IniDocument::Parse(file, kCodec);
-    Check(doc.Serialize() == file);
+    FUZZ_CHECK(doc.Serialize() == file);
 
     // Whatever the file holds, every kind of read stays inside its buffers.
     std::uint8_t block[16];
@@ -101,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!UsableName(w.section) || !UsableName(w.key)) continue;
         if (doc.ReadString(w.section, w.key, u"\x01") != u"\x01") onlyNewKeys = false;
         doc.WriteString(w.section, w.key, w.text);
-        Check(doc.ReadString(w.section, w.key, u"\x01") == Expected(w.text, doc.Encoding()));
+        FUZZ_CHECK(doc.ReadString(w.section, w.key, u"\x01") == Expected(w.text, doc.Encoding()));
         if (SameName(w.section, probeSection) && SameName(w.key, probeKey)) probeWritten = true;
     }
-    if (!probeWritten) Check(doc.ReadString(probeSection, probeKey, u"\x01") == probed);
+    if (!probeWritten) FUZZ_CHECK(doc.ReadString(probeSection, probeKey, u"\x01") == probed);
 
     const std::string saved = doc.Serialize();
     // New keys only add lines: every line of the file is still there, byte for byte and in
@@ -117,25 +109,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::string line = file.substr(from, end - from);
             if (!line.empty() && line.back() == '\r') line.pop_back();
             found = saved.find(line, found);
-            Check(found != std::string::npos);
+            FUZZ_CHECK(found != std::string::npos);
             found += line.size();
             from = end + 1;
         }
     }
     const IniDocument again = IniDocument::Parse(saved, kCodec);
-    Check(again.Serialize() == saved);
+    FUZZ_CHECK(again.Serialize() == saved);
     for (const Written& w : plan) {
         if (!UsableName(w.section) || !UsableName(w.key)) continue;
-        Check(again.ReadString(w.section, w.key, u"\x01") == doc.ReadString(w.section, w.key, u"\x01"));
+        FUZZ_CHECK(again.ReadString(w.section, w.key, u"\x01") == doc.ReadString(w.section, w.key, u"\x01"));
     }
-    Check(again.ReadString(probeSection, probeKey, u"\x01") == doc.ReadString(probeSection, probeKey, u"\x01"));
+    FUZZ_CHECK(again.ReadString(probeSection, probeKey, u"\x01") == doc.ReadString(probeSection, probeKey, u"\x01"));
 
     const std::uint8_t bytes[5] = {static_cast<std::uint8_t>(size), 0, 0xFF, 0x7F, 0x80};
     if (UsableName(probeSection) && UsableName(probeKey)) {
         doc.WriteStruct(probeSection, probeKey, bytes, sizeof bytes);
         std::uint8_t back[5] = {};
-        Check(doc.ReadStruct(probeSection, probeKey, back, sizeof back));
-        Check(std::equal(bytes, bytes + 5, back));
+        FUZZ_CHECK(doc.ReadStruct(probeSection, probeKey, back, sizeof back));
+        FUZZ_CHECK(std::equal(bytes, bytes + 5, back));
     }
     return 0;
 }
