@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/osd_protocol.h"
 #include "option/app/win32/debug_trace.h"
 #include "option/device/device_channel.h"
 #include "option/device/win32/monitor_names.h"
@@ -17,14 +18,6 @@ namespace tavrin::monitor {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TavrinVx60MonitorStandIn";
-constexpr wchar_t kOsdWindowTitle[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
-constexpr UINT kOsdShowRequest = WM_USER + 300;
-constexpr UINT kOsdAppearanceRequest = WM_USER + 302;
-constexpr WPARAM kOsdClear = 10;
-constexpr WPARAM kOsdClose = 30;
-constexpr WPARAM kOsdProfile = 40;
-constexpr WPARAM kOsdMessage = 50;
-constexpr WPARAM kOsdMacro = 70;
 // Waits of the stand-in are bounded, so that a program under test that keeps the mutex shows
 // up as a logged timeout instead of a hung Monitor.
 constexpr DWORD kLockTimeoutMs = 5000;
@@ -47,6 +40,8 @@ enum ButtonId : int {
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 std::u16string Utf16(std::wstring_view text) { return std::u16string(text.begin(), text.end()); }
+// Names that are plain ASCII, such as the keys of config.ini.
+std::wstring WideAscii(std::string_view ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 std::wstring ModuleFolder() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -303,12 +298,12 @@ int MonitorService::RunVerb(const VerbCommand& command) {
         return kVerbDone;
     }
     case Verb::Message:
-        if (!WriteConfig(L"OSDData", L"Message", Wide(command.text))) return kVerbFailed;
+        if (!WriteConfig(kOsdMessageSection, kOsdMessageKey, Wide(command.text))) return kVerbFailed;
         PostToOsd(kOsdShowRequest, kOsdMessage, 0);
         return kVerbDone;
     case Verb::Macro:
-        if (!WriteConfig(L"MacroOSD", L"Number", std::to_wstring(command.number)) ||
-            !WriteConfig(L"MacroOSD", L"MacroName", Wide(command.text)))
+        if (!WriteConfig(kOsdMacroSection, kOsdMacroNumberKey, std::to_wstring(command.number)) ||
+            !WriteConfig(kOsdMacroSection, kOsdMacroNameKey, Wide(command.text)))
             return kVerbFailed;
         PostToOsd(kOsdShowRequest, kOsdMacro, 0);
         return kVerbDone;
@@ -317,7 +312,7 @@ int MonitorService::RunVerb(const VerbCommand& command) {
                   MAKELPARAM(static_cast<WORD>(command.second), static_cast<WORD>(command.number)));
         return kVerbDone;
     case Verb::OsdClear:
-        PostToOsd(kOsdShowRequest, kOsdClear, 0);
+        PostToOsd(kOsdShowRequest, kOsdRemove, 0);
         return kVerbDone;
     case Verb::OsdClose:
         PostToOsd(kOsdShowRequest, kOsdClose, 0);
@@ -325,7 +320,8 @@ int MonitorService::RunVerb(const VerbCommand& command) {
     case Verb::OsdSetting: {
         OsdRecord record = MakeOsdRecord(command.number, command.second);
         const std::wstring path = folder_ + L"config.ini";
-        if (!WritePrivateProfileStructW(L"OSDSetting", L"config", record.data(),
+        if (!WritePrivateProfileStructW(WideAscii(kOsdSettingSection).c_str(),
+                                        WideAscii(kOsdSettingKey).c_str(), record.data(),
                                         static_cast<UINT>(record.size()), path.c_str())) {
             TraceLastError(L"WritePrivateProfileStructW");
             return kVerbFailed;
@@ -433,10 +429,11 @@ bool MonitorService::LoadImageFile(const std::u16string& path) {
     return true;
 }
 
-bool MonitorService::WriteConfig(const wchar_t* section, const wchar_t* key,
+bool MonitorService::WriteConfig(const char* section, const char* key,
                                  const std::wstring& value) {
     const std::wstring path = folder_ + L"config.ini";
-    if (!WritePrivateProfileStringW(section, key, value.c_str(), path.c_str())) {
+    if (!WritePrivateProfileStringW(WideAscii(section).c_str(), WideAscii(key).c_str(),
+                                    value.c_str(), path.c_str())) {
         TraceLastError(L"WritePrivateProfileStringW");
         return false;
     }
@@ -464,7 +461,7 @@ void MonitorService::PostToOption(UINT message) {
 }
 
 void MonitorService::PostToOsd(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND osd = FindWindowW(nullptr, kOsdWindowTitle);
+    HWND osd = FindWindowW(nullptr, kOsdWindowName);
     if (osd && !PostMessageW(osd, message, wParam, lParam)) TraceLastError(L"PostMessageW");
 }
 

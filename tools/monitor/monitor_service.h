@@ -46,7 +46,7 @@ private:
     bool PublishImage();  // PutArea under the lock
 
     bool LoadImageFile(const std::u16string& path);
-    bool WriteConfig(const wchar_t* section, const wchar_t* key, const std::wstring& value);
+    bool WriteConfig(const char* section, const char* key, const std::wstring& value);
     void AppendLog(const std::string& line);
     void PostToOption(UINT message);
     void PostToOsd(UINT message, WPARAM wParam, LPARAM lParam);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/osd_protocol.h"
 #include "option/app/win32/handles.h"
 #include "option/device/device_channel.h"
 #include "option/device/notice_port.h"
@@ -23,8 +24,6 @@ namespace tavrin::monitor_testing {
 namespace fs = std::filesystem;
 
 inline constexpr DWORD kWaitMs = 5000;
-inline constexpr UINT kOsdShowRequest = WM_USER + 300;
-inline constexpr UINT kOsdAppearanceRequest = WM_USER + 302;
 
 inline fs::path BinFolder() {
     wchar_t path[MAX_PATH];
