@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/osd_protocol.h"
+
 namespace tavrin {
 
 inline constexpr int kOsdDefaultColourIndex = 6;
@@ -42,9 +44,9 @@ struct OsdSettingRecord {
   std::int32_t transparencyIndex;  // 0..9
   std::uint8_t trailing[308];
 };
-static_assert(sizeof(OsdSettingRecord) == 340);
-static_assert(offsetof(OsdSettingRecord, colourIndex) == 24);
-static_assert(offsetof(OsdSettingRecord, transparencyIndex) == 28);
+static_assert(sizeof(OsdSettingRecord) == kOsdSettingRecordBytes);
+static_assert(offsetof(OsdSettingRecord, colourIndex) == kOsdColourOffset);
+static_assert(offsetof(OsdSettingRecord, transparencyIndex) == kOsdTransparencyOffset);
 static_assert(offsetof(OsdSettingRecord, trailing) == 32);
 
 struct OsdAppearance {

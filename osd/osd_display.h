@@ -6,24 +6,11 @@
 #include <string>
 #include <string_view>
 
+#include "common/osd_protocol.h"
 #include "osd/osd_appearance.h"
 #include "osd/osd_geometry.h"
 
 namespace tavrin {
-
-// Window messages of the hidden window (WM_USER + 300 and WM_USER + 302).
-inline constexpr unsigned kOsdShowRequest = 0x400 + 300;
-inline constexpr unsigned kOsdAppearanceRequest = 0x400 + 302;
-
-// Request kinds carried in wParam of a show request.
-enum OsdKind : std::uint32_t {
-  kOsdRemove = 10,
-  kOsdNoEffect = 20,
-  kOsdClose = 30,
-  kOsdProfile = 40,
-  kOsdMessage = 50,
-  kOsdMacro = 70,
-};
 
 // Timer ids: one redraw and one end timer per overlay kind.
 enum OsdTimer : int {

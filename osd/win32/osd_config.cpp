@@ -1,5 +1,6 @@
 #include "osd/win32/osd_config.h"
 
+#include "common/osd_protocol.h"
 #include "osd/win32/win32_handle.h"
 
 namespace tavrin::osd {
@@ -31,7 +32,8 @@ OsdConfigFile OsdConfigFile::BesideProgram() {
 
 std::optional<OsdSettingRecord> OsdConfigFile::ReadSettingRecord() const {
   OsdSettingRecord record{};
-  if (!GetPrivateProfileStructA("OSDSetting", "config", &record, sizeof record, path_.c_str())) {
+  if (!GetPrivateProfileStructA(kOsdSettingSection, kOsdSettingKey, &record, sizeof record,
+                                path_.c_str())) {
     return std::nullopt;
   }
   return record;
@@ -43,12 +45,14 @@ std::u16string OsdConfigFile::ReadText(const char* section, const char* key) con
   return FromCodePage(text);
 }
 
-std::u16string OsdConfigFile::ReadMessageText() const { return ReadText("OSDData", "Message"); }
+std::u16string OsdConfigFile::ReadMessageText() const {
+  return ReadText(kOsdMessageSection, kOsdMessageKey);
+}
 
 MacroSlot OsdConfigFile::ReadMacroSlot() const {
   MacroSlot slot;
-  slot.number = GetPrivateProfileIntA("MacroOSD", "Number", 0, path_.c_str());
-  slot.name = ReadText("MacroOSD", "MacroName");
+  slot.number = GetPrivateProfileIntA(kOsdMacroSection, kOsdMacroNumberKey, 0, path_.c_str());
+  slot.name = ReadText(kOsdMacroSection, kOsdMacroNameKey);
   return slot;
 }
 

@@ -1,14 +1,13 @@
 // OSD.exe: waits for the device service's requests and shows the overlays.
 #include <windows.h>
 
+#include "common/osd_protocol.h"
 #include "osd/win32/osd_config.h"
 #include "osd/win32/osd_window.h"
 #include "osd/win32/win32_handle.h"
 
 namespace tavrin::osd {
 namespace {
-
-constexpr wchar_t kOsdMutexName[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD_Mutex";
 
 // The task bar is taken to lie along the bottom edge; measured once.
 int TaskBarHeight() {

@@ -11,16 +11,13 @@
 
 #include "testing/win32/ui_test_support.h"
 #include "testing/win32/osd_process.h"
+#include "common/osd_protocol.h"
 
 namespace tavrin::osdtest {
 
 using namespace tavrin::osd;
 namespace {
 
-constexpr UINT kShow = WM_USER + 300;
-constexpr UINT kAppearance = WM_USER + 302;
-constexpr wchar_t kMainClass[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
-constexpr wchar_t kOverlayClass[] = L"GamingMouseOSDTEXT";
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 struct Appearance {
@@ -98,14 +95,14 @@ struct Running {
     SendMessageTimeoutW(window, message, wparam, lparam, SMTO_NORMAL, 5000, &result);
   }
   HWND ShowProfile(WORD index = 0) const {
-    Post(kShow, 40, MAKELPARAM(0, index));
+    Post(kOsdShowRequest, kOsdProfile, MAKELPARAM(0, index));
     HWND overlay = WaitForOverlay(Id());
     Pump(200);  // a few redraws
     return overlay;
   }
   // Ends the program with kind 30, as the device service does.
   std::optional<DWORD> Close() {
-    Post(kShow, 30);
+    Post(kOsdShowRequest, kOsdClose);
     return process->WaitForExit();
   }
 };
@@ -122,29 +119,33 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
     bool screenshot;
   };
   const Case cases[] = {
-      {L"profile", std::nullopt, 40, 40, MAKELPARAM(0, 0), L"Profile 1", kDefaultLook, true},
-      {L"profile-no-taskbar", std::nullopt, 0, 40, MAKELPARAM(7, 4), L"Profile 5", kDefaultLook,
-       false},
-      {L"message", "[OSDData]\r\nMessage=Lighting saved to the keyboard\r\n", 40, 50, 0,
-       L"Lighting saved to the keyboard", kDefaultLook, true},
-      {L"macro", "[MacroOSD]\r\nNumber=22\r\nMacroName=Combo\r\n", 40, 70, 0, L"F_03: Combo",
-       kDefaultLook, true},
-      {L"macro-first-slot", "[MacroOSD]\r\nNumber=0\r\nMacroName=Jump\r\n", 0, 70, 0,
-       L"M_01: Jump", kDefaultLook, false},
-      {L"macro-no-keys", std::nullopt, 0, 70, 0, L"M_01: ", kDefaultLook, false},
-      {L"record-green", SettingIni(SettingRecord(340, 3, 2)), 40, 40, 0, L"Profile 1",
-       {200, RGB(0, 153, 68)}, true},
-      {L"record-opaque", SettingIni(SettingRecord(340, 0, 0)), 0, 40, 0, L"Profile 1",
-       {255, RGB(53, 95, 119)}, false},
-      {L"record-out-of-range", SettingIni(SettingRecord(340, 7, 9)), 0, 40, 0, L"Profile 1",
-       {25, RGB(143, 50, 240)}, false},
-      {L"record-option-640", SettingIni(SettingRecord(640, 3, 2)), 0, 40, 0, L"Profile 1",
+      {L"profile", std::nullopt, 40, kOsdProfile, MAKELPARAM(0, 0), L"Profile 1", kDefaultLook,
+       true},
+      {L"profile-no-taskbar", std::nullopt, 0, kOsdProfile, MAKELPARAM(7, 4), L"Profile 5",
        kDefaultLook, false},
-      {L"record-bad-checksum", WithBadChecksum(SettingIni(SettingRecord(340, 3, 2))), 0, 40, 0,
+      {L"message", "[OSDData]\r\nMessage=Lighting saved to the keyboard\r\n", 40, kOsdMessage,
+       0, L"Lighting saved to the keyboard", kDefaultLook, true},
+      {L"macro", "[MacroOSD]\r\nNumber=22\r\nMacroName=Combo\r\n", 40, kOsdMacro, 0,
+       L"F_03: Combo", kDefaultLook, true},
+      {L"macro-first-slot", "[MacroOSD]\r\nNumber=0\r\nMacroName=Jump\r\n", 0, kOsdMacro, 0,
+       L"M_01: Jump", kDefaultLook, false},
+      {L"macro-no-keys", std::nullopt, 0, kOsdMacro, 0, L"M_01: ", kDefaultLook, false},
+      {L"record-green", SettingIni(SettingRecord(kOsdSettingRecordBytes, 3, 2)), 40, kOsdProfile,
+       0, L"Profile 1", {200, RGB(0, 153, 68)}, true},
+      {L"record-opaque", SettingIni(SettingRecord(kOsdSettingRecordBytes, 0, 0)), 0, kOsdProfile,
+       0, L"Profile 1", {255, RGB(53, 95, 119)}, false},
+      {L"record-out-of-range", SettingIni(SettingRecord(kOsdSettingRecordBytes, 7, 9)), 0,
+       kOsdProfile, 0, L"Profile 1", {25, RGB(143, 50, 240)}, false},
+      {L"record-option-640", SettingIni(SettingRecord(640, 3, 2)), 0, kOsdProfile, 0,
        L"Profile 1", kDefaultLook, false},
-      {L"utf16", Utf16File(u"[OSDSetting]\r\nconfig=" + Ascii16(StructValue(SettingRecord(340, 4, 1))) +
-                           u"\r\n[OSDData]\r\nMessage=Caf\u00e9 ready\r\n"),
-       40, 50, 0, L"Caf\u00e9 ready", {225, RGB(29, 32, 136)}, true},
+      {L"record-bad-checksum",
+       WithBadChecksum(SettingIni(SettingRecord(kOsdSettingRecordBytes, 3, 2))), 0, kOsdProfile,
+       0, L"Profile 1", kDefaultLook, false},
+      {L"utf16",
+       Utf16File(u"[OSDSetting]\r\nconfig=" +
+                 Ascii16(StructValue(SettingRecord(kOsdSettingRecordBytes, 4, 1))) +
+                 u"\r\n[OSDData]\r\nMessage=Caf\u00e9 ready\r\n"),
+       40, kOsdMessage, 0, L"Caf\u00e9 ready", {225, RGB(29, 32, 136)}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "case " << std::string(c.name, c.name + wcslen(c.name)));
@@ -153,7 +154,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
     Running osd(c.name, c.config);
     ASSERT_TRUE(osd.Ready());
 
-    osd.Post(kShow, c.kind, c.lparam);
+    osd.Post(kOsdShowRequest, c.kind, c.lparam);
     HWND overlay = WaitForOverlay(osd.Id());
     ASSERT_NE(overlay, nullptr);
     Pump(300);
@@ -186,12 +187,12 @@ TEST(OsdProgram, HiddenWindowIsAZeroSizedTopMostPopup) {
   ASSERT_TRUE(osd.Ready());
   wchar_t name[64] = {};
   GetClassNameW(osd.window, name, 64);
-  EXPECT_STREQ(name, kMainClass);
+  EXPECT_STREQ(name, kOsdWindowName);
   EXPECT_FALSE(IsWindowVisible(osd.window));
   const RECT rect = WindowRect(osd.window);
   EXPECT_TRUE(SameRect(rect, RECT{0, 0, 0, 0}));
   EXPECT_NE(GetWindowLongW(osd.window, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
-  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "an overlay before any request";
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOsdOverlayClass).empty()) << "an overlay before any request";
   EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
 }
 
@@ -247,7 +248,7 @@ TEST(OsdProgram, SecondStartEndsWithOneAndLeavesTheFirstAlone) {
   OsdProcess second(first.folder + L"OSD.exe");
   ASSERT_TRUE(second.Started());
   EXPECT_EQ(second.WaitForExit(), std::optional<DWORD>(1));
-  EXPECT_TRUE(WindowsOf(second.Id(), kMainClass).empty());
+  EXPECT_TRUE(WindowsOf(second.Id(), kOsdWindowName).empty());
   EXPECT_TRUE(IsWindow(first.window));
   EXPECT_NE(first.ShowProfile(), nullptr) << "the first instance no longer answers";
   EXPECT_EQ(first.Close(), std::optional<DWORD>(0));
@@ -271,7 +272,7 @@ TEST(OsdProgram, OverlayEndsTwoSecondsAfterTheLatestRequestOfItsKind) {
   overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
   Pump(static_cast<DWORD>(std::max<LONGLONG>(0, 1000 - static_cast<LONGLONG>(GetTickCount64() - start))));
-  osd.Post(kShow, 40, MAKELPARAM(0, 1));
+  osd.Post(kOsdShowRequest, kOsdProfile, MAKELPARAM(0, 1));
   Pump(static_cast<DWORD>(std::max<LONGLONG>(0, 2500 - static_cast<LONGLONG>(GetTickCount64() - start))));
   EXPECT_TRUE(IsWindow(overlay) && IsWindowVisible(overlay)) << "gone before the repeat's end";
   EXPECT_EQ(WaitForOverlay(osd.Id(), 0), overlay) << "the repeat made a new overlay";
@@ -298,7 +299,7 @@ TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderTex
     LARGE_INTEGER frequency, before, after;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&before);
-    osd.Send(kShow, 50);
+    osd.Send(kOsdShowRequest, kOsdMessage);
     HWND message = WaitForOverlay(osd.Id(), 0);
     const RECT rect = message ? WindowRect(message) : RECT{};
     QueryPerformanceCounter(&after);
@@ -313,7 +314,7 @@ TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderTex
     }
     Pump(200);
     EXPECT_TRUE(SameRect(WindowRect(message), finalRect));
-    osd.Send(kShow, 10);
+    osd.Send(kOsdShowRequest, kOsdRemove);
   }
   EXPECT_TRUE(observed) << "the first placement could not be seen in time";
   EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
@@ -324,14 +325,14 @@ TEST(OsdProgram, RemoveAndNoEffectRequests) {
   ASSERT_TRUE(osd.Ready());
   HWND overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
-  osd.Send(kShow, 20);
+  osd.Send(kOsdShowRequest, kOsdNoEffect);
   Pump(100);
   EXPECT_TRUE(IsWindowVisible(overlay)) << "kind 20 removed the overlay";
-  osd.Send(kShow, 10);
-  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "kind 10 left the overlay";
+  osd.Send(kOsdShowRequest, kOsdRemove);
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOsdOverlayClass).empty()) << "kind 10 left the overlay";
   osd.ShowProfile();
-  osd.Send(kShow, 99);
-  EXPECT_TRUE(WindowsOf(osd.Id(), kOverlayClass).empty()) << "an unknown kind left the overlay";
+  osd.Send(kOsdShowRequest, 99);
+  EXPECT_TRUE(WindowsOf(osd.Id(), kOsdOverlayClass).empty()) << "an unknown kind left the overlay";
   EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
 }
 
@@ -377,22 +378,23 @@ TEST(OsdProgram, AppearanceRequestColourAtOnceTransparencyWithTheNextOverlay) {
   ASSERT_TRUE(osd.Ready());
   HWND overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
-  osd.Post(kAppearance, 0, MAKELPARAM(2, 3));  // transparency 2, colour 3
+  osd.Post(kOsdAppearanceRequest, 0, MAKELPARAM(2, 3));  // transparency 2, colour 3
   Pump(300);
   ExpectLook(overlay, {125, RGB(0, 153, 68)});
-  osd.Send(kShow, 10);
+  osd.Send(kOsdShowRequest, kOsdRemove);
   overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
   ExpectLook(overlay, {200, RGB(0, 153, 68)});
 
-  osd.Post(kAppearance, 0, MAKELPARAM(9, 7));  // colour 7 is out of range, transparency 9 is not
-  osd.Send(kShow, 10);
+  // Colour 7 is out of range, transparency 9 is not.
+  osd.Post(kOsdAppearanceRequest, 0, MAKELPARAM(9, 7));
+  osd.Send(kOsdShowRequest, kOsdRemove);
   overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
   ExpectLook(overlay, {25, RGB(0, 153, 68)});
 
-  osd.Post(kAppearance, 0, MAKELPARAM(10, 5));  // transparency 10 is out of range
-  osd.Send(kShow, 10);
+  osd.Post(kOsdAppearanceRequest, 0, MAKELPARAM(10, 5));  // transparency 10 is out of range
+  osd.Send(kOsdShowRequest, kOsdRemove);
   overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
   ExpectLook(overlay, {25, RGB(0, 160, 233)});

@@ -2,14 +2,13 @@
 // The hidden window that receives the display requests, and the overlay window it shows.
 #include <windows.h>
 
+#include "common/osd_protocol.h"
 #include "osd/osd_display.h"
 #include "osd/win32/osd_config.h"
 #include "osd/win32/win32_handle.h"
 
 namespace tavrin::osd {
 
-inline constexpr wchar_t kOsdWindowName[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
-inline constexpr wchar_t kOsdOverlayClass[] = L"GamingMouseOSDTEXT";
 inline constexpr int kOsdIconResource = 101;
 
 class OsdWindow final : public OsdHost {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/win32/handles.h"
+#include "common/osd_protocol.h"
 #include "option/device/device_channel.h"
 #include "option/device/notice_port.h"
 #include "option/device/win32/monitor_names.h"
@@ -23,8 +24,6 @@ namespace tavrin::monitor_testing {
 namespace fs = std::filesystem;
 
 inline constexpr DWORD kWaitMs = 5000;
-inline constexpr UINT kOsdShowRequest = WM_USER + 300;
-inline constexpr UINT kOsdAppearanceRequest = WM_USER + 302;
 
 inline fs::path BinFolder() {
     wchar_t path[MAX_PATH];

@@ -2,13 +2,12 @@
 
 #include <cstdio>
 
+#include "common/osd_protocol.h"
+
 namespace tavrin::osdtest {
 
 using namespace tavrin::osd;
 namespace {
-
-constexpr wchar_t kMainTitle[] = L"TAVRIN_VX60_Gaming_Keyboard_OSD";
-constexpr wchar_t kOverlayClass[] = L"GamingMouseOSDTEXT";
 
 std::wstring ParentOf(const std::wstring& folder) {
   // folder ends in a backslash; drop it and the last component.
@@ -125,9 +124,11 @@ std::vector<std::uint8_t> SettingRecord(std::size_t size, std::int32_t colour,
                                         std::int32_t transparency) {
   std::vector<std::uint8_t> record(size, 0);
   for (std::size_t i = 0; i < size; ++i) record[i] = static_cast<std::uint8_t>(i * 7 + 1);
-  for (int i = 0; i < 4; ++i) {
-    record[24 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(colour) >> (8 * i));
-    record[28 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(transparency) >> (8 * i));
+  for (std::size_t i = 0; i < 4; ++i) {
+    record[kOsdColourOffset + i] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(colour) >> (8 * i));
+    record[kOsdTransparencyOffset + i] =
+        static_cast<std::uint8_t>(static_cast<std::uint32_t>(transparency) >> (8 * i));
   }
   return record;
 }
@@ -183,10 +184,10 @@ OsdProcess::~OsdProcess() {
 HWND OsdProcess::WaitForWindow(DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   do {
-    for (HWND window : WindowsOf(id_, kMainTitle)) {
+    for (HWND window : WindowsOf(id_, kOsdWindowName)) {
       wchar_t title[64] = {};
       GetWindowTextW(window, title, 64);
-      if (std::wstring_view(title) == kMainTitle) return window;
+      if (std::wstring_view(title) == kOsdWindowName) return window;
     }
     Pump(20);
   } while (GetTickCount64() < end && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT);
@@ -214,7 +215,7 @@ std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className) {
 HWND WaitForOverlay(DWORD processId, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   do {
-    for (HWND window : WindowsOf(processId, kOverlayClass)) {
+    for (HWND window : WindowsOf(processId, kOsdOverlayClass)) {
       if (IsWindowVisible(window)) return window;
     }
     Pump(10);
@@ -225,7 +226,7 @@ HWND WaitForOverlay(DWORD processId, DWORD timeoutMs) {
 bool WaitForNoOverlay(DWORD processId, DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   for (;;) {
-    if (WindowsOf(processId, kOverlayClass).empty()) return true;
+    if (WindowsOf(processId, kOsdOverlayClass).empty()) return true;
     if (GetTickCount64() >= end) return false;
     Pump(10);
   }

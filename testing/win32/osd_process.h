@@ -26,7 +26,7 @@ std::string ReadFileBytes(const std::wstring& path);
 
 // Value of a profile-struct key: two upper-case hex digits a byte, then the byte sum.
 std::string StructValue(const std::vector<std::uint8_t>& bytes);
-// A record of `size` bytes with the two indices at offsets 24 and 28.
+// A record of `size` bytes with the two indices at the offsets OSD reads them from.
 std::vector<std::uint8_t> SettingRecord(std::size_t size, std::int32_t colour, std::int32_t transparency);
 // UTF-16LE file bytes with a byte-order mark.
 std::string Utf16File(std::u16string_view text);

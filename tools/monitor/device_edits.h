@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/osd_protocol.h"
 #include "option/settings/settings_block.h"
 #include "tools/monitor/monitor_command.h"
 
@@ -15,10 +16,7 @@ bool SwitchDeviceProfile(SettingsBlock& image, int profile);
 // profile is outside 0..4.
 bool SetDeviceValue(SettingsBlock& image, DeviceField field, int value);
 
-inline constexpr std::size_t kOsdRecordBytes = 340;
-inline constexpr std::size_t kOsdColourOffset = 24;
-inline constexpr std::size_t kOsdTransparencyOffset = 28;
-using OsdRecord = std::array<std::uint8_t, kOsdRecordBytes>;
+using OsdRecord = std::array<std::uint8_t, kOsdSettingRecordBytes>;
 
 // The "OSDSetting" record as OSD reads it: zero but for the two indexes, little-endian.
 OsdRecord MakeOsdRecord(std::int32_t colour, std::int32_t transparency);

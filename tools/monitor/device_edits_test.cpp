@@ -42,11 +42,11 @@ TEST(DeviceEditsTest, RefusesProfilesOutsideTheFive) {
 TEST(DeviceEditsTest, OsdRecordPlacesBothIndexesLittleEndian) {
     const OsdRecord record = MakeOsdRecord(0x01020304, -1);
     OsdRecord expected{};
-    expected[24] = 0x04;
-    expected[25] = 0x03;
-    expected[26] = 0x02;
-    expected[27] = 0x01;
-    for (int i = 28; i < 32; ++i) expected[i] = 0xFF;
+    expected[kOsdColourOffset] = 0x04;
+    expected[kOsdColourOffset + 1] = 0x03;
+    expected[kOsdColourOffset + 2] = 0x02;
+    expected[kOsdColourOffset + 3] = 0x01;
+    for (std::size_t i = 0; i < 4; ++i) expected[kOsdTransparencyOffset + i] = 0xFF;
     EXPECT_EQ(record, expected);
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/osd_protocol.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
@@ -257,7 +258,7 @@ TEST_F(SharedAreaTest, StandInChangesReachOptionsWindow) {
 }
 
 TEST_F(SharedAreaTest, OsdRequestsAndKeys) {
-    RecordingWindow osd(L"TAVRIN_VX60_Gaming_Keyboard_OSD");
+    RecordingWindow osd(kOsdWindowName);
     ASSERT_TRUE(osd.Exists());
     StartAndOpen();
     const std::string config = (folder.Path() / L"config.ini").string();
@@ -274,12 +275,12 @@ TEST_F(SharedAreaTest, OsdRequestsAndKeys) {
         LPARAM lParam;
     };
     const Case cases[] = {
-        {{u"profile", u"4"}, kOsdShowRequest, 40, MAKELPARAM(0, 4)},
-        {{u"message", u"Race mode"}, kOsdShowRequest, 50, 0},
-        {{u"macro", u"21", u"Boost"}, kOsdShowRequest, 70, 0},
+        {{u"profile", u"4"}, kOsdShowRequest, kOsdProfile, MAKELPARAM(0, 4)},
+        {{u"message", u"Race mode"}, kOsdShowRequest, kOsdMessage, 0},
+        {{u"macro", u"21", u"Boost"}, kOsdShowRequest, kOsdMacro, 0},
         {{u"osd-appearance", u"3", u"7"}, kOsdAppearanceRequest, 0, MAKELPARAM(7, 3)},
-        {{u"osd-clear"}, kOsdShowRequest, 10, 0},
-        {{u"osd-close"}, kOsdShowRequest, 30, 0},
+        {{u"osd-clear"}, kOsdShowRequest, kOsdRemove, 0},
+        {{u"osd-close"}, kOsdShowRequest, kOsdClose, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.verb[0].begin(), c.verb[0].end()));
@@ -290,17 +291,17 @@ TEST_F(SharedAreaTest, OsdRequestsAndKeys) {
         EXPECT_EQ(got->lParam, c.lParam);
     }
     // The keys were in place before the requests went out.
-    EXPECT_EQ(key("OSDData", "Message"), "Race mode");
-    EXPECT_EQ(key("MacroOSD", "Number"), "21");
-    EXPECT_EQ(key("MacroOSD", "MacroName"), "Boost");
+    EXPECT_EQ(key(kOsdMessageSection, kOsdMessageKey), "Race mode");
+    EXPECT_EQ(key(kOsdMacroSection, kOsdMacroNumberKey), "21");
+    EXPECT_EQ(key(kOsdMacroSection, kOsdMacroNameKey), "Boost");
 
     ASSERT_EQ(standIn.Verb({u"osd-setting", u"2", u"8"}), kVerbDone);
-    unsigned char record[340] = {};
-    ASSERT_TRUE(GetPrivateProfileStructA("OSDSetting", "config", record, sizeof record,
-                                         config.c_str()));
+    unsigned char record[kOsdSettingRecordBytes] = {};
+    ASSERT_TRUE(GetPrivateProfileStructA(kOsdSettingSection, kOsdSettingKey, record,
+                                         sizeof record, config.c_str()));
     std::int32_t colour = 0, transparency = 0;
-    std::memcpy(&colour, record + 24, 4);
-    std::memcpy(&transparency, record + 28, 4);
+    std::memcpy(&colour, record + kOsdColourOffset, 4);
+    std::memcpy(&transparency, record + kOsdTransparencyOffset, 4);
     EXPECT_EQ(colour, 2);
     EXPECT_EQ(transparency, 8);
 }
@@ -403,7 +404,7 @@ TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
     {
         StandIn standIn;
         ASSERT_TRUE(standIn.Start(folder.Path(), {}));
-        HWND osdWindow = WaitForWindow(nullptr, L"TAVRIN_VX60_Gaming_Keyboard_OSD");
+        HWND osdWindow = WaitForWindow(nullptr, kOsdWindowName);
         ASSERT_NE(osdWindow, nullptr);
         DWORD osdId = 0;
         GetWindowThreadProcessId(osdWindow, &osdId);
@@ -411,7 +412,7 @@ TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
         ASSERT_TRUE(osd);
 
         ASSERT_EQ(standIn.Verb({u"message", u"Race mode"}), kVerbDone);
-        EXPECT_NE(WaitForWindow(L"GamingMouseOSDTEXT", nullptr), nullptr);
+        EXPECT_NE(WaitForWindow(kOsdOverlayClass, nullptr), nullptr);
     }
     const bool ended = WaitForSingleObject(osd.Get(), kWaitMs) == WAIT_OBJECT_0;
     if (!ended) TerminateProcess(osd.Get(), 99);
