@@ -3,6 +3,7 @@
 // control table of "skin_Config.ini", the command each control runs, the page switch, and the
 // few fixed texts (the profile file dialogs' filter and initial name, the manual and the
 // support page).
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,16 @@ namespace tavrin {
 
 enum class PageKind { Keyboard, Macro, Advanced, Lighting };
 inline constexpr int kPageCount = 4;
+
+// The main window goes through its pages in three orders, which differ on purpose and are
+// kept as they are: it makes the pages in the first, refreshes them (RefreshAll) in the second,
+// and its page buttons stand in the third, the order of their keys "1" to "4".
+inline constexpr std::array<PageKind, kPageCount> kPageCreationOrder{
+    PageKind::Keyboard, PageKind::Lighting, PageKind::Macro, PageKind::Advanced};
+inline constexpr std::array<PageKind, kPageCount> kPageRefreshOrder{
+    PageKind::Keyboard, PageKind::Advanced, PageKind::Lighting, PageKind::Macro};
+inline constexpr std::array<PageKind, kPageCount> kPageButtonOrder{
+    PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting};
 
 enum class MainControlKind { RegionButton, BitmapButton };
 

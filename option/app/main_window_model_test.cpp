@@ -3,9 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace tavrin {
 namespace {
+
+// An order of pages as their initials, "KMAL" for the enumeration's own.
+std::string Initials(const std::array<PageKind, kPageCount>& order) {
+    std::string initials;
+    for (const PageKind page : order) initials.push_back("KMAL"[static_cast<int>(page)]);
+    return initials;
+}
 
 TEST(MainWindowModelTest, ControlsComeInKeyOrderWithoutTheUnreadKeysAndClearOfTheDialogIds) {
     std::set<int> keys;
@@ -73,6 +81,17 @@ TEST(MainWindowModelTest, EachKeyRunsItsAction) {
     }
     for (PageKind page : {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting})
         EXPECT_EQ(ActionForKey(PageButtonKey(page)).page, page);
+}
+
+TEST(MainWindowModelTest, PagesAreMadeRefreshedAndButtonedEachInTheirOwnOrder) {
+    EXPECT_EQ(Initials(kPageCreationOrder), "KLMA");
+    EXPECT_EQ(Initials(kPageRefreshOrder), "KALM");
+    EXPECT_EQ(Initials(kPageButtonOrder), "KMAL");
+    // The buttons' order is their keys': button "1" + i shows the page i of the order.
+    for (int i = 0; i < kPageCount; ++i) {
+        EXPECT_EQ(PageButtonKey(kPageButtonOrder[i]), i + 1) << i;
+        EXPECT_EQ(ActionForKey(i + 1).page, kPageButtonOrder[i]) << i;
+    }
 }
 
 TEST(MainWindowModelTest, ShowingTheVisiblePageChangesNothing) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
-constexpr UINT kMsgPageNotice = 0x465;  // posted by pages and controls; it has no effect here
 
 // The product line under the profile commands, and the bottom line.
 constexpr RECT kProductBox{2, 521, 217, 600};
@@ -70,12 +69,11 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
     }
 
     const RECT area = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
-    for (const PageKind kind : {PageKind::Keyboard, PageKind::Lighting, PageKind::Macro, PageKind::Advanced}) {
-        MainPage* page = pages_[static_cast<int>(kind)].get();
-        if (page != nullptr && !page->CreatePage(Handle(), area)) pages_[static_cast<int>(kind)].reset();
+    for (const PageKind kind : kPageCreationOrder) {
+        SkinnedPage* page = Page(kind);
+        if (page != nullptr && !page->CreatePage(Handle(), area, *this)) pages_[static_cast<int>(kind)].reset();
     }
-    if (MainPage* keyboard = pages_[static_cast<int>(PageKind::Keyboard)].get())
-        ShowWindow(keyboard->PageWindow(), SW_SHOW);
+    if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
     if (auto* tab = regions_[PageButtonKey(PageKind::Keyboard)].get()) tab->SetOnState(true);
 
     Initialise();
@@ -94,9 +92,9 @@ void MainWindow::Initialise() {
 void MainWindow::ShowPage(PageKind kind) {
     const PageKind previous = pageSwitch_.Visible();
     if (!pageSwitch_.Show(kind)) return;
-    if (MainPage* old = pages_[static_cast<int>(previous)].get()) ShowWindow(old->PageWindow(), SW_HIDE);
-    if (MainPage* now = pages_[static_cast<int>(kind)].get()) ShowWindow(now->PageWindow(), SW_SHOW);
-    for (const PageKind each : {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
+    if (SkinnedPage* old = Page(previous)) ShowWindow(old->PageWindow(), SW_HIDE);
+    if (SkinnedPage* now = Page(kind)) ShowWindow(now->PageWindow(), SW_SHOW);
+    for (const PageKind each : kPageButtonOrder) {
         if (auto* tab = regions_[PageButtonKey(each)].get()) {
             tab->SetOnState(each == kind);
             InvalidateRect(tab->Handle(), nullptr, FALSE);
@@ -110,8 +108,12 @@ void MainWindow::RefreshAll() {
         for (int i = 0; i < kProfileCount; ++i)
             if (auto* selector = buttons_[10 + i].get()) selector->SetOnState(i == current);
     }
-    for (const PageKind kind : {PageKind::Keyboard, PageKind::Advanced, PageKind::Lighting, PageKind::Macro})
-        if (MainPage* page = pages_[static_cast<int>(kind)].get()) page->Refresh();
+    for (const PageKind kind : kPageRefreshOrder)
+        if (SkinnedPage* page = Page(kind)) page->Refresh();
+}
+
+void MainWindow::RefreshAllKeyButtons() {
+    if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) keyboard->Refresh();
 }
 
 void MainWindow::EnterBusy() {
@@ -237,7 +239,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
-    case kMsgPageNotice: return 0;
+    case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
     case WM_KEYDOWN:
         if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
         break;

@@ -11,15 +11,16 @@
 #include "option/app/main_window_model.h"
 #include "option/app/profile_file_picker.h"
 #include "option/app/shell_opener.h"
-#include "option/app/win32/main_page.h"
 #include "option/app/win32/option_services.h"
+#include "option/skin/page_host.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/region_button.h"
+#include "option/skin/win32/skinned_page.h"
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
 
-class MainWindow final : public SkinnedWindow, public SessionView {
+class MainWindow final : public SkinnedWindow, public SessionView, public PageHost {
 public:
     // The styles the main window runs with: a shaped popup that the task bar can minimise and
     // close.
@@ -29,8 +30,8 @@ public:
     MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener,
                ProfileFilePicker& picker, HICON icon = nullptr, HICON smallIcon = nullptr);
 
-    // A page window for the page area; given before the window is created.
-    void SetPage(PageKind kind, std::unique_ptr<MainPage> page) {
+    // The page of `kind`; given before the window is created, which creates it on the page area.
+    void SetPage(PageKind kind, std::unique_ptr<SkinnedPage> page) {
         pages_[static_cast<int>(kind)] = std::move(page);
     }
 
@@ -40,10 +41,12 @@ public:
     void ShowPage(PageKind kind);
     PageKind VisiblePage() const { return pageSwitch_.Visible(); }
 
-    // The apply loop's view.
+    // The apply loop's view; RefreshAll is also the pages' host's.
     void RefreshAll() override;
     void EnterBusy() override;
     void LeaveBusy() override;
+    // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
+    void RefreshAllKeyButtons() override;
 
     // For tests: the control of a "BUTTONPOS" key, or null.
     BitmapButton* Button(int key) const;
@@ -60,6 +63,7 @@ private:
     void RunCommand(int key);
     void Close();
     void PaintMinimised();
+    SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
 
     OptionServices& services_;
     ShellOpener& opener_;
@@ -69,7 +73,7 @@ private:
     static constexpr int kKeys = 26;
     std::array<std::unique_ptr<CaptionedRegionButton>, kKeys> regions_;
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
-    std::array<std::unique_ptr<MainPage>, kPageCount> pages_;
+    std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
 };
 

@@ -38,22 +38,22 @@ public:
     std::optional<fs::path> PickImportFile() override { return importFile; }
 };
 
-// A page that is a plain child window and counts its refreshes in a shared log.
-class FakePage final : public MainPage {
+// A page that counts its refreshes in a shared log and asks its host on the test's word. Any
+// page's picture will do.
+class FakePage final : public SkinnedPage {
 public:
-    FakePage(char name, std::string& log) : name_(name), log_(log) {}
-    bool CreatePage(HWND parent, const RECT& area) override {
-        window_.Reset(CreateWindowExW(0, L"STATIC", L"", WS_CHILD, area.left, area.top, area.right - area.left,
-                                      area.bottom - area.top, parent, nullptr, nullptr, nullptr));
-        return static_cast<bool>(window_);
-    }
-    HWND PageWindow() const override { return window_.Get(); }
+    FakePage(SkinContext& context, char name, std::string& log) : SkinnedPage(context), name_(name), log_(log) {}
     void Refresh() override { log_.push_back(name_); }
+    void AskForRefreshAll() { Host().RefreshAll(); }
+    void AskForKeyButtons() { Host().RefreshAllKeyButtons(); }
+
+protected:
+    const wchar_t* PageClassName() const override { return L"TavrinFakePage"; }
+    std::u16string SkinFileName() const override { return u"skin_Advance.ini"; }
 
 private:
     char name_;
     std::string& log_;
-    OwnedWindow window_;
 };
 
 std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
@@ -73,11 +73,14 @@ protected:
         fs::copy(BinFolder() / L"skins", folder.Path() / L"skins", fs::copy_options::recursive);
         fs::copy_file(BinFolder() / L"lan.dll", folder.Path() / L"lan.dll");
     }
-    void Open() {
-        window.SetPage(PageKind::Keyboard, std::make_unique<FakePage>('K', refreshes));
-        window.SetPage(PageKind::Macro, std::make_unique<FakePage>('M', refreshes));
-        window.SetPage(PageKind::Advanced, std::make_unique<FakePage>('A', refreshes));
-        window.SetPage(PageKind::Lighting, std::make_unique<FakePage>('L', refreshes));
+    // The four pages, or the three besides the keyboard page, which the program does not have yet.
+    void Open(bool withKeyboardPage = true) {
+        for (const PageKind kind : {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
+            if (kind == PageKind::Keyboard && !withKeyboardPage) continue;
+            auto page = std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes);
+            pages[static_cast<int>(kind)] = page.get();
+            window.SetPage(kind, std::move(page));
+        }
         relay.Bind(&window);
         ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
         ShowWindow(window.Handle(), SW_SHOW);
@@ -99,6 +102,7 @@ protected:
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;
+    std::array<FakePage*, kPageCount> pages{};  // owned by the window
     MainWindow window{context, services, opener, picker};
 };
 
@@ -125,6 +129,28 @@ TEST_F(MainWindowTest, SelectorThreeMarksItselfAloneAndRefreshesEveryPageWithout
     for (int key = 10; key <= 14; ++key) EXPECT_EQ(window.Button(key)->OnState(), key == 12) << key;
     EXPECT_EQ(refreshes, "KALM");
     EXPECT_FALSE(fs::exists(folder.Path() / L"config.ini"));
+}
+
+TEST_F(MainWindowTest, APagesRefreshAllReachesEveryPageInOrderAndItsKeyButtonsOnlyTheKeyboardPage) {
+    Open();
+    FakePage& macro = *pages[static_cast<int>(PageKind::Macro)];
+    refreshes.clear();
+    macro.AskForRefreshAll();
+    EXPECT_EQ(refreshes, "KALM");
+    refreshes.clear();
+    macro.AskForKeyButtons();
+    EXPECT_EQ(refreshes, "K");
+}
+
+TEST_F(MainWindowTest, WithoutAKeyboardPageItsKeyButtonsAreNothingToRedraw) {
+    Open(false);
+    EXPECT_EQ(refreshes, "ALM");
+    FakePage& advanced = *pages[static_cast<int>(PageKind::Advanced)];
+    refreshes.clear();
+    advanced.AskForKeyButtons();
+    EXPECT_EQ(refreshes, "");
+    advanced.AskForRefreshAll();
+    EXPECT_EQ(refreshes, "ALM");
 }
 
 TEST_F(MainWindowTest, ManualAndWebButtonsOpenTheProgramFoldersManualAndTheSupportPage) {

@@ -1,7 +1,6 @@
 #include "option/lighting/win32/advanced_page.h"
 
 #include "option/skin/win32/drop_down.h"
-#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {
@@ -21,23 +20,11 @@ constexpr LabelFont kGroupFont{15, 0, FW_BOLD, L"Arial"};
 
 }  // namespace
 
-bool AdvancedPage::CreatePage(HWND mainWindow, const RECT& pageArea) {
-    WNDCLASSEXW windowClass{};
-    windowClass.style = CS_DBLCLKS;
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass)) return false;
+AdvancedPage::AdvancedPage(SkinContext& context, SettingsBlock& working, DropDownGate& gate)
+    : SkinnedPage(context), working_(working), gate_(gate) {
     AddLabel({kPollingGroupLabel, 50, 30, kGroupFont});
     AddLabel({kSwitchGroupLabel, 50, 150, kGroupFont});
     AddLabel({kReportDelayGroupLabel, 50, 270, kGroupFont});
-    if (!Window::Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, pageArea, mainWindow, 0)) return false;
-    // Skin loading put the page at 0,0 with its picture's size; the main window's page area rules.
-    if (!SetWindowPos(Handle(), nullptr, pageArea.left, pageArea.top, pageArea.right - pageArea.left,
-                      pageArea.bottom - pageArea.top, SWP_NOZORDER | SWP_NOACTIVATE)) {
-        TraceFailure(L"SetWindowPos");
-    }
-    Refresh();
-    return true;
 }
 
 bool AdvancedPage::CreateControls(const SkinSource& skin) {
@@ -54,6 +41,8 @@ bool AdvancedPage::CreateControls(const SkinSource& skin) {
     for (int i = 0; i < kSwitchChoices; ++i) {
         buttons_[kPollingChoices + i]->SetCaption(Context().language.Text(kSwitchCaptions[i]));
     }
+    // A page made after the profile was loaded shows it without waiting for the next refresh.
+    Refresh();
     return true;
 }
 
@@ -116,7 +105,7 @@ LRESULT AdvancedPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
     }
-    return SkinnedWindow::OnMessage(message, wParam, lParam);
+    return SkinnedPage::OnMessage(message, wParam, lParam);
 }
 
 }  // namespace tavrin

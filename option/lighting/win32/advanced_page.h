@@ -11,16 +11,15 @@
 #include <array>
 #include <cstdint>
 
-#include "option/app/win32/main_page.h"
 #include "option/lighting/advanced_settings.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/bitmap_button.h"
-#include "option/skin/win32/skinned_window.h"
+#include "option/skin/win32/skinned_page.h"
 
 namespace tavrin {
 
-class AdvancedPage final : public SkinnedWindow, public MainPage {
+class AdvancedPage final : public SkinnedPage {
 public:
     // Control ids of the buttons: the skin key + kControlIdBase (clear of the menu's 1001..1010).
     static constexpr int kControlIdBase = 100;
@@ -28,13 +27,8 @@ public:
 
     // `gate` is the program's one drop-down gate (a click that closes any drop-down must not
     // reopen this one).
-    AdvancedPage(SkinContext& context, SettingsBlock& working, DropDownGate& gate)
-        : SkinnedWindow(context), working_(working), gate_(gate) {}
+    AdvancedPage(SkinContext& context, SettingsBlock& working, DropDownGate& gate);
 
-    // The page as a hidden child of `mainWindow`, placed exactly on `pageArea` (client
-    // coordinates of the main window). False when the window could not be made.
-    bool CreatePage(HWND mainWindow, const RECT& pageArea) override;
-    HWND PageWindow() const override { return Handle(); }
     // Shows the current profile again: the choice buttons from PollingRate and ModifyKey[2],
     // the drop-down's caption from ReportDelayTimes.
     void Refresh() override;
@@ -46,6 +40,7 @@ public:
     static constexpr const wchar_t* kClassName = L"TavrinAdvancedPage";
 
 protected:
+    const wchar_t* PageClassName() const override { return kClassName; }
     std::u16string SkinFileName() const override { return u"skin_Advance.ini"; }
     bool CreateControls(const SkinSource& skin) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -16,6 +16,13 @@ namespace {
 constexpr RECT kPageArea{230, 110, 1050, 490};
 constexpr int kCurrent = 2;
 
+// The page's edits stay on the page: it has nothing to ask of the main window.
+class SilentHost final : public PageHost {
+public:
+    void RefreshAll() override { ADD_FAILURE() << "RefreshAll asked for"; }
+    void RefreshAllKeyButtons() override { ADD_FAILURE() << "RefreshAllKeyButtons asked for"; }
+};
+
 POINT CentreOf(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
@@ -31,7 +38,7 @@ protected:
         ResetToDefaults(*working, skin.language);
         working->CurrentProfile = kCurrent;
         ASSERT_TRUE(host.Open(1060, 500));
-        ASSERT_TRUE(page.CreatePage(host.Handle(), kPageArea));
+        ASSERT_TRUE(page.CreatePage(host.Handle(), kPageArea, pageHost));
         ShowWindow(page.Handle(), SW_SHOW);
         test::Settle(100);
     }
@@ -76,6 +83,7 @@ protected:
     std::unique_ptr<SettingsBlock> working = std::make_unique<SettingsBlock>();
     DropDownGate gate;
     test::RecordingHost host;
+    SilentHost pageHost;
     AdvancedPage page{skin.context, *working, gate};
 };
 
