@@ -1,6 +1,6 @@
 #include "osd/win32/osd_config.h"
 
-#include "osd/win32/win32_handle.h"
+#include "common/win32/trace.h"
 
 namespace tavrin::osd {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "osd/osd_display.h"
 #include "osd/win32/osd_config.h"
-#include "osd/win32/win32_handle.h"
+#include "common/win32/handles.h"
 
 namespace tavrin::osd {
 
