@@ -1,23 +1,9 @@
 #include "common/win32/gdi_handles.h"
 
-#include "common/win32/trace.h"
-
 namespace tavrin {
 
 MemoryDc::MemoryDc(HDC reference) noexcept : dc_(CreateCompatibleDC(reference)) {
-    if (dc_ == nullptr) TraceFailure(L"CreateCompatibleDC");
-}
-
-MemoryDc& MemoryDc::operator=(MemoryDc&& other) noexcept {
-    if (this != &other) {
-        if (dc_ != nullptr) DeleteDC(dc_);
-        dc_ = std::exchange(other.dc_, nullptr);
-    }
-    return *this;
-}
-
-MemoryDc::~MemoryDc() {
-    if (dc_ != nullptr) DeleteDC(dc_);
+    if (!dc_) TraceFailure(L"CreateCompatibleDC");
 }
 
 WindowDc::WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {
@@ -25,7 +11,7 @@ WindowDc::WindowDc(HWND window) noexcept : window_(window), dc_(GetDC(window)) {
 }
 
 WindowDc::~WindowDc() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    if (dc_ != nullptr && ReleaseDC(window_, dc_) == 0) TraceFailure(L"ReleaseDC");
 }
 
 WholeWindowDc::WholeWindowDc(HWND window) noexcept : window_(window), dc_(GetWindowDC(window)) {
@@ -33,7 +19,7 @@ WholeWindowDc::WholeWindowDc(HWND window) noexcept : window_(window), dc_(GetWin
 }
 
 WholeWindowDc::~WholeWindowDc() {
-    if (dc_ != nullptr) ReleaseDC(window_, dc_);
+    if (dc_ != nullptr && ReleaseDC(window_, dc_) == 0) TraceFailure(L"ReleaseDC");
 }
 
 PaintDc::PaintDc(HWND window) noexcept : window_(window), dc_(BeginPaint(window, &paint_)) {

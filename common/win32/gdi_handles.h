@@ -2,67 +2,61 @@
 // Owners of GDI handles, one type per kind of handle and per way of obtaining it: a drawing
 // context from CreateCompatibleDC is deleted, one from GetDC is released to its window, one from
 // BeginPaint ends the paint; objects from Create* are deleted once nothing selects them.
-// All are move-only; a moved-from or empty owner frees nothing.
+// The plain handles are handles.h's owner with GDI traits; the drawing contexts borrowed from a
+// window and the selection are scope owners of their own, since giving them back takes more
+// than the handle. All are move-only or fixed to their scope; an empty owner frees nothing.
 #include <windows.h>
 
-#include <utility>
+#include "common/win32/handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
+namespace handle_traits {
 
-// A GDI object (bitmap, font, region, brush, pen) that DeleteObject frees.
-template <class Handle>
-class GdiObject {
-public:
-    GdiObject() noexcept = default;
-    explicit GdiObject(Handle handle) noexcept : handle_(handle) {}
-    GdiObject(GdiObject&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
-        if (this != &other) Reset(std::exchange(other.handle_, nullptr));
-        return *this;
+// A GDI object (bitmap, font, region, brush, pen) that DeleteObject frees; the handle type
+// keeps the kinds apart.
+template <typename Handle>
+struct GdiObject {
+    using Type = Handle;
+    static Type Empty() noexcept { return nullptr; }
+    static void Close(Type value) noexcept {
+        if (!DeleteObject(value)) TraceFailure(L"DeleteObject");
     }
-    GdiObject(const GdiObject&) = delete;
-    GdiObject& operator=(const GdiObject&) = delete;
-    ~GdiObject() { Reset(); }
-
-    Handle Get() const noexcept { return handle_; }
-    explicit operator bool() const noexcept { return handle_ != nullptr; }
-    // Gives up ownership, for handing the object to the window system (SetWindowRgn).
-    Handle Release() noexcept { return std::exchange(handle_, nullptr); }
-    void Reset(Handle handle = nullptr) noexcept {
-        if (handle_ != nullptr) DeleteObject(handle_);
-        handle_ = handle;
-    }
-
-private:
-    Handle handle_ = nullptr;
 };
 
-using Bitmap = GdiObject<HBITMAP>;
-using Font = GdiObject<HFONT>;
-using Region = GdiObject<HRGN>;
-using Brush = GdiObject<HBRUSH>;
-using Pen = GdiObject<HPEN>;
+// A memory drawing context from CreateCompatibleDC, which DeleteDC frees.
+struct MemoryDc {
+    using Type = HDC;
+    static Type Empty() noexcept { return nullptr; }
+    static void Close(Type value) noexcept {
+        if (!DeleteDC(value)) TraceFailure(L"DeleteDC");
+    }
+};
 
-// A memory drawing context from CreateCompatibleDC; DeleteDC frees it.
+}  // namespace handle_traits
+
+using Bitmap = UniqueHandle<handle_traits::GdiObject<HBITMAP>>;
+using Font = UniqueHandle<handle_traits::GdiObject<HFONT>>;
+using Region = UniqueHandle<handle_traits::GdiObject<HRGN>>;
+using Brush = UniqueHandle<handle_traits::GdiObject<HBRUSH>>;
+using Pen = UniqueHandle<handle_traits::GdiObject<HPEN>>;
+
+// A memory drawing context made here, compatible with another one; DeleteDC frees it.
 class MemoryDc {
 public:
     MemoryDc() noexcept = default;
     // A context compatible with `reference` (nullptr: with the screen).
     explicit MemoryDc(HDC reference) noexcept;
-    MemoryDc(MemoryDc&& other) noexcept : dc_(std::exchange(other.dc_, nullptr)) {}
-    MemoryDc& operator=(MemoryDc&& other) noexcept;
-    MemoryDc(const MemoryDc&) = delete;
-    MemoryDc& operator=(const MemoryDc&) = delete;
-    ~MemoryDc();
 
-    HDC Get() const noexcept { return dc_; }
-    explicit operator bool() const noexcept { return dc_ != nullptr; }
+    HDC Get() const noexcept { return dc_.Get(); }
+    explicit operator bool() const noexcept { return static_cast<bool>(dc_); }
 
 private:
-    HDC dc_ = nullptr;
+    UniqueHandle<handle_traits::MemoryDc> dc_;
 };
 
-// A window's drawing context from GetDC; ReleaseDC gives it back to that window.
+// A window's drawing context from GetDC (the screen's for no window); ReleaseDC gives it back
+// to that window.
 class WindowDc {
 public:
     explicit WindowDc(HWND window) noexcept;

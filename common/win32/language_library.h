@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "common/win32/handles.h"
+
 namespace tavrin {
 
 class LanguageLibrary final : public LanguageLookup {
@@ -15,15 +17,14 @@ public:
     // the program cannot run code in it. A library that cannot be loaded leaves every text
     // empty.
     explicit LanguageLibrary(const std::wstring& programFolder);
-    ~LanguageLibrary() override;
     LanguageLibrary(const LanguageLibrary&) = delete;
     LanguageLibrary& operator=(const LanguageLibrary&) = delete;
 
-    bool Loaded() const { return module_ != nullptr; }
+    bool Loaded() const { return static_cast<bool>(module_); }
     std::u16string Text(unsigned number) const override;
 
 private:
-    HMODULE module_ = nullptr;
+    ModuleHandle module_;
 };
 
 }  // namespace tavrin

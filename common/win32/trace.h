@@ -18,4 +18,14 @@ inline void TraceFailure(const wchar_t* function, DWORD error = GetLastError()) 
     SetLastError(error);
 }
 
+// The same with what the function was working on (a path, an entry), as
+// "<function> failed, error <code>: <detail>\n".
+inline void TraceFailure(const wchar_t* function, DWORD error, const wchar_t* detail) noexcept {
+    wchar_t line[600];
+    std::swprintf(line, sizeof line / sizeof line[0], L"%ls failed, error %lu: %ls\n", function,
+                  static_cast<unsigned long>(error), detail);
+    OutputDebugStringW(line);
+    SetLastError(error);
+}
+
 }  // namespace tavrin

@@ -25,27 +25,6 @@ namespace tavrin {
 // kReflectedBase + the original message number with the original parameters.
 inline constexpr UINT kReflectedBase = 0x2000;
 
-// A window that is not a Window object (a tooltip, for example), destroyed with its owner object.
-class OwnedWindow {
-public:
-    OwnedWindow() noexcept = default;
-    explicit OwnedWindow(HWND window) noexcept : window_(window) {}
-    OwnedWindow(const OwnedWindow&) = delete;
-    OwnedWindow& operator=(const OwnedWindow&) = delete;
-    ~OwnedWindow() {
-        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
-    }
-    HWND Get() const noexcept { return window_; }
-    explicit operator bool() const noexcept { return window_ != nullptr; }
-    void Reset(HWND window = nullptr) noexcept {
-        if (window_ != nullptr && IsWindow(window_)) DestroyWindow(window_);
-        window_ = window;
-    }
-
-private:
-    HWND window_ = nullptr;
-};
-
 class Window {
 public:
     Window() noexcept = default;
@@ -78,8 +57,6 @@ public:
     void EndModal(INT_PTR result) noexcept;
     // A dialog without modal loop (tests, and dialogs driven by the caller's loop).
     bool CreateModeless(HWND owner, DWORD style = WS_POPUP | WS_CLIPCHILDREN, DWORD exStyle = 0) noexcept;
-
-    bool IsDialog() const noexcept { return kind_ == Kind::Dialog; }
 
 protected:
     // Called once the window exists and its default creation has run. False destroys it again

@@ -1,7 +1,7 @@
 #include "osd/win32/osd_config.h"
 
 #include "common/osd_protocol.h"
-#include "osd/win32/win32_handle.h"
+#include "common/win32/trace.h"
 
 namespace tavrin::osd {
 namespace {

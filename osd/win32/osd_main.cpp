@@ -2,9 +2,10 @@
 #include <windows.h>
 
 #include "common/osd_protocol.h"
+#include "common/win32/handles.h"
+#include "common/win32/trace.h"
 #include "osd/win32/osd_config.h"
 #include "osd/win32/osd_window.h"
-#include "osd/win32/win32_handle.h"
 
 namespace tavrin::osd {
 namespace {
@@ -18,7 +19,7 @@ int TaskBarHeight() {
 }
 
 int RunOsd(HINSTANCE instance) {
-  KernelHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
+  MutexHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
   if (!mutex) {
     TraceFailure(L"CreateMutexW");
   } else if (GetLastError() == ERROR_ALREADY_EXISTS) {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/gdi_handles.h"
+#include "common/win32/user_handles.h"
 #include "testing/win32/ui_test_support.h"
 #include "testing/win32/osd_process.h"
 #include "common/osd_protocol.h"
 
 namespace tavrin::osdtest {
-
-using namespace tavrin::osd;
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -202,7 +202,7 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
   ASSERT_TRUE(module);
   for (int size : {16, 32, 48}) {
     SCOPED_TRACE(size);
-    const IconHandle icon(static_cast<HICON>(LoadImageW(
+    const Icon icon(static_cast<HICON>(LoadImageW(
         module.Get(), MAKEINTRESOURCEW(101), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
     ASSERT_TRUE(icon);
     // Drawn on black: the suite's icon look, a dark tile with an accent-blue rim around a
@@ -211,8 +211,8 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     const WindowDc screen(nullptr);
-    const MemoryDc memory(CreateCompatibleDC(screen.Get()));
-    const GdiObject dib(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const MemoryDc memory(screen.Get());
+    const Bitmap dib(CreateDIBSection(screen.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     ASSERT_TRUE(memory && dib);
     {
       const Selection selected(memory.Get(), dib.Get());

@@ -1,13 +1,16 @@
 #include "osd/win32/osd_window.h"
 
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
+
 namespace tavrin::osd {
 namespace {
 
-GdiObject OverlayFont() {
+Font OverlayFont() {
   // The system's default face at cell height 25.
-  GdiObject font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH, L""));
+  Font font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                        L""));
   if (!font) TraceFailure(L"CreateFontW");
   return font;
 }
@@ -196,7 +199,7 @@ MacroSlot OsdWindow::ReadMacroSlot() { return config_.ReadMacroSlot(); }
 std::optional<OsdSize> OsdWindow::MeasureText(std::u16string_view text) {
   WindowDc dc(overlay_.Get());
   if (!dc) return std::nullopt;
-  const GdiObject font = OverlayFont();
+  const Font font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
   SIZE size{};
   if (!GetTextExtentPoint32W(dc.Get(), Wide(text), static_cast<int>(text.size()), &size)) {
@@ -213,16 +216,15 @@ void OsdWindow::DrawFrame(const OsdFrame& frame) {
   PlaceOverlay(frame.placement);
   RECT client{};
   GetClientRect(overlay_.Get(), &client);
-  const GdiObject brush(CreateSolidBrush(RGB(frame.background.r, frame.background.g,
-                                             frame.background.b)));
+  const Brush brush(CreateSolidBrush(RGB(frame.background.r, frame.background.g, frame.background.b)));
   if (brush) {
-    FillRect(dc.Get(), &client, static_cast<HBRUSH>(brush.Get()));
+    FillRect(dc.Get(), &client, brush.Get());
   } else {
     TraceFailure(L"CreateSolidBrush");
   }
   SetBkMode(dc.Get(), TRANSPARENT);
   SetTextColor(dc.Get(), RGB(255, 255, 255));
-  const GdiObject font = OverlayFont();
+  const Font font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
   TextOutW(dc.Get(), frame.textX, frame.textY, Wide(frame.text), static_cast<int>(frame.text.size()));
 }

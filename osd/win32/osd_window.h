@@ -5,7 +5,7 @@
 #include "common/osd_protocol.h"
 #include "osd/osd_display.h"
 #include "osd/win32/osd_config.h"
-#include "osd/win32/win32_handle.h"
+#include "common/win32/handles.h"
 
 namespace tavrin::osd {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "common/osd_protocol.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin::osdtest {
-
-using namespace tavrin::osd;
 namespace {
 
 std::wstring ParentOf(const std::wstring& folder) {
@@ -32,8 +32,8 @@ void RemoveTree(const std::wstring& folder) {
 }
 
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
-  KernelHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return false;
   DWORD written = 0;
   return WriteFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -97,8 +97,8 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder) {
 }
 
 std::string ReadFileBytes(const std::wstring& path) {
-  KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file) return {};
   std::string bytes(GetFileSize(file.Get(), nullptr), '\0');
   DWORD read = 0;
@@ -256,9 +256,9 @@ bool ScreenHasColour(const RECT& area, COLORREF colour) {
 
 SIZE OverlayTextSize(std::wstring_view text) {
   const WindowDc screen(nullptr);
-  const GdiObject font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   DEFAULT_QUALITY, DEFAULT_PITCH, L""));
+  const Font font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH, L""));
   SIZE size{};
   {
     const Selection selected(screen.Get(), font.Get());

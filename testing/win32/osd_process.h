@@ -9,11 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "osd/win32/win32_handle.h"
+#include "common/win32/handles.h"
 
 namespace tavrin::osdtest {
-
-using namespace tavrin::osd;
 
 // The folder of the test program (build/win32/bin), with a trailing backslash.
 std::wstring TestFolder();
@@ -50,7 +48,7 @@ class OsdProcess {
   std::optional<DWORD> WaitForExit(DWORD timeoutMs = 10000);
 
  private:
-  KernelHandle process_;
+  ProcessHandle process_;
   DWORD id_ = 0;
 };
 

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/win32/handles.h"
 #include "option/app/session_view_relay.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "testing/win32/monitor_test_support.h"

@@ -11,6 +11,7 @@
 #include "option/app/session_view_relay.h"
 #include "common/win32/trace.h"
 #include "common/win32/handles.h"
+#include "common/win32/user_handles.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
@@ -45,23 +46,13 @@ private:
     ULONG_PTR token_ = 0;
 };
 
-class IconHandle {
-public:
-    IconHandle(HINSTANCE instance, int size)
-        : icon_(static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON,
-                                              size, size, LR_DEFAULTCOLOR))) {
-        if (icon_ == nullptr) TraceFailure(L"LoadImageW(icon)");
-    }
-    ~IconHandle() {
-        if (icon_ != nullptr) DestroyIcon(icon_);
-    }
-    IconHandle(const IconHandle&) = delete;
-    IconHandle& operator=(const IconHandle&) = delete;
-    HICON Get() const { return icon_; }
-
-private:
-    HICON icon_;
-};
+// The program's icon at one size, loaded unshared so that it is the program's to destroy.
+Icon ProgramIcon(HINSTANCE instance, int size) {
+    Icon icon(static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    if (!icon) TraceFailure(L"LoadImageW(icon)");
+    return icon;
+}
 
 int RunOption(HINSTANCE instance) {
     MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
@@ -75,8 +66,8 @@ int RunOption(HINSTANCE instance) {
     if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
     GdiplusSession gdiplus;
 
-    const IconHandle icon(instance, GetSystemMetrics(SM_CXICON));
-    const IconHandle smallIcon(instance, GetSystemMetrics(SM_CXSMICON));
+    const Icon icon = ProgramIcon(instance, GetSystemMetrics(SM_CXICON));
+    const Icon smallIcon = ProgramIcon(instance, GetSystemMetrics(SM_CXSMICON));
     SessionViewRelay relay;
     OptionServices services(programFolder, relay);
     ProfileSkinReader reader;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "common/win32/handles.h"
+
 namespace tavrin {
 namespace {
 
@@ -15,30 +17,10 @@ void ReportFailure(const wchar_t* function, const std::filesystem::path& path) {
     OutputDebugStringW(line.c_str());
 }
 
-// Owns a handle from CreateFileW.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : handle_(handle) {}
-    ~FileHandle() { Close(); }
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-    HANDLE Get() const { return handle_; }
-    bool Close() {
-        if (!Valid()) return true;
-        const bool closed = CloseHandle(handle_) != FALSE;
-        handle_ = INVALID_HANDLE_VALUE;
-        return closed;
-    }
-
-private:
-    HANDLE handle_;
-};
-
 bool WriteAndFlush(const std::filesystem::path& temporary, std::string_view bytes) {
     FileHandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
+    if (!file) {
         ReportFailure(L"CreateFileW", temporary);
         return false;
     }
@@ -56,7 +38,8 @@ bool WriteAndFlush(const std::filesystem::path& temporary, std::string_view byte
         ReportFailure(L"FlushFileBuffers", temporary);
         return false;
     }
-    if (!file.Close()) {
+    // Closed here rather than by the owner: a failed close can lose what was written.
+    if (!CloseHandle(file.Release())) {
         ReportFailure(L"CloseHandle", temporary);
         return false;
     }
@@ -70,7 +53,7 @@ ReadResult Win32FileStore::Read(const std::filesystem::path& path, std::string& 
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.Valid()) {
+    if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             return ReadResult::Missing;

@@ -16,6 +16,7 @@
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
+#include "common/win32/handles.h"
 #include "common/win32/window.h"
 
 namespace tavrin {

@@ -65,7 +65,6 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Paint();
         return 0;
     case WM_ERASEBKGND:
-        if (keepDefaultErase_) break;
         return 1;
     case WM_LBUTTONDOWN: {
         // The window system's own move loop follows the pointer from the pressed point.

@@ -63,8 +63,6 @@ public:
     // Where a press on the picture moves: by default the window itself when top-level, its
     // parent when it is a child (a page moves the main window).
     void SetDragTarget(HWND target) { dragTarget_ = target; }
-    // Some windows keep the default background erase.
-    void SetKeepDefaultErase(bool keep) { keepDefaultErase_ = keep; }
 
     const Picture& Background() const { return background_; }
     bool HasOutline() const { return hasOutline_; }
@@ -92,7 +90,6 @@ private:
     bool hasOutline_ = false;
     std::vector<SkinLabel> labels_;
     HWND dragTarget_ = nullptr;
-    bool keepDefaultErase_ = false;
 };
 
 }  // namespace tavrin
