@@ -30,7 +30,7 @@ void Session::Start() {
     TakeIn(saved);
 
     files_.LoadMacroLibrary(state_.Macros());
-    files_.LoadOsdSettings(state_);
+    files_.LoadOsdSettings(state_.OsdSettings());
     CopySavedToWorking();
     ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
     files_.SaveMacroLibrary(state_.Macros());
@@ -49,7 +49,7 @@ void Session::Apply(int kind) {
     busy_ = true;
     if (kind != kApplyAfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
     channel_.WriteSharedSettings(working);
-    files_.SaveOsdSettings(state_);
+    files_.SaveOsdSettings(state_.OsdSettings());
     const bool monitorFound = channel_.NotifyMonitor(kind);
     files_.SaveAllSettings(working);
     files_.WriteAccessStamp(clock_.SecondsSince1970());
@@ -74,12 +74,12 @@ void Session::SelectProfile(int index) {
 }
 
 bool Session::ExportProfile(const std::filesystem::path& picked) {
-    return files_.ExportProfile(state_, picked);
+    return files_.ExportProfile(state_.WorkingSettings(), picked);
 }
 
 bool Session::ImportProfile(const std::filesystem::path& picked) {
-    if (!files_.ImportProfile(state_, picked)) return false;
     SettingsBlock& working = state_.WorkingSettings();
+    if (!files_.ImportProfile(working, picked)) return false;
     RepairTotalMacro(working.profiles[working.CurrentProfile]);
     ImportMacrosFromKeys(state_.Macros(), working);
     view_.RefreshAll();

@@ -65,12 +65,12 @@ public:
     }
     void LoadAllSettings(SettingsBlock& b) override { log_.push_back("load files"); b = *block; }
     void SaveAllSettings(const SettingsBlock& b) override { log_.push_back("save files"); *block = b; }
-    void LoadOsdSettings(ProgramState& s) override { log_.push_back("load osd"); s.osdSettingsLoaded = true; }
-    void SaveOsdSettings(const ProgramState&) override { log_.push_back("save osd"); }
+    void LoadOsdSettings(OsdSettingsRecord& r) override { log_.push_back("load osd"); r.loaded = true; }
+    void SaveOsdSettings(const OsdSettingsRecord&) override { log_.push_back("save osd"); }
     void WriteAccessStamp(std::uint32_t t) override { log_.push_back("stamp " + std::to_string(t)); }
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
-    bool ExportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
-    bool ImportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
+    bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
+    bool ImportProfile(SettingsBlock&, const std::filesystem::path&) override { return false; }
     void SaveMacroLibrary(const MacroLibrary& l) override {
         log_.push_back("save macros");
         savedMacroCount = l.size();
