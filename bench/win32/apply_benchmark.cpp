@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         session.Apply(kApplyEdits);
         apply.push_back(Now() - start);
         if (!window.WaitFor(MSG_APPLY_DONE) ) std::fprintf(stderr, "no answer in round %d\n", round);
-        services.HandleMonitorMessage(MSG_APPLY_DONE);
+        services.GetSession().OnMonitorMessage(MSG_APPLY_DONE);
 
         start = Now();
         SaveAllSettings(working, alone);

@@ -1,5 +1,6 @@
 #include "option/device/session.h"
 
+#include "option/device/monitor_messages.h"
 #include "option/keys/assignment_entry.h"
 
 namespace tavrin {
@@ -84,6 +85,17 @@ bool Session::ImportProfile(const std::filesystem::path& picked) {
     ImportMacrosFromKeys(state_.Macros(), working);
     view_.RefreshAll();
     return true;
+}
+
+bool Session::OnMonitorMessage(unsigned message) {
+    switch (message) {
+    case MSG_SETTINGS_RELOAD: OnSettingsReload(); return true;
+    case MSG_SETTINGS_CHANGED: OnSettingsChanged(); return true;
+    case MSG_APPLY_DONE: OnApplyDone(); return true;
+    case MSG_DEVICE_CHANGED: OnDeviceChanged(); return true;
+    case MSG_MONITOR_IGNORED: return true;
+    default: return false;
+    }
 }
 
 void Session::OnSettingsReload() {

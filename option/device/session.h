@@ -31,7 +31,9 @@ public:
     bool ExportProfile(const std::filesystem::path& picked);
     bool ImportProfile(const std::filesystem::path& picked);
 
-    // The Monitor's messages.
+    // The Monitor's messages: the window hands over every message it receives; true, having
+    // run its handler, when `message` is one of the Monitor's.
+    bool OnMonitorMessage(unsigned message);
     void OnSettingsReload();
     void OnSettingsChanged();
     void OnApplyDone();

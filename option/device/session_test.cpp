@@ -261,6 +261,78 @@ TEST_F(SessionTest, SettingsChangedDropsEditsAndReloadAlsoClearsFlagsAndImportsM
     EXPECT_EQ(log.back(), "save macros");
 }
 
+// A program of its own for each row of a table, whose view notes what it shows.
+class ShowingView final : public SessionView {
+public:
+    ShowingView(Log& log, const ProgramState& state) : log_(log), state_(state) {}
+    void RefreshAll() override {
+        const ProfileRecord& shown = state_.WorkingSettings().profiles[0];
+        std::string name;
+        for (const char16_t unit : TextIn(shown.ProFileName)) name += static_cast<char>(unit);
+        log_.push_back("refresh " + name + " " + std::to_string(shown.LtSwitch));
+    }
+    void EnterBusy() override { log_.push_back("busy"); }
+    void LeaveBusy() override { log_.push_back("idle"); }
+
+private:
+    Log& log_;
+    const ProgramState& state_;
+};
+
+struct SmallProgram {
+    Log log;
+    ProgramState state;
+    FakeChannel channel{log};
+    FakeFiles files{log};
+    ShowingView view{log, state};
+    FixedClock clock;
+    NoLanguage language;
+    Session session{state, channel, files, view, clock, language};
+};
+
+TEST(SessionMessageTest, EachOfTheMonitorsMessagesRunsItsOwnHandlerAndNoOtherIsTaken) {
+    struct Row {
+        const char* what;
+        unsigned message;
+        bool handled;
+        Log seen;                         // what the files and the view were asked, in order
+        std::u16string_view workingName;  // profile 0 of the working image afterwards
+        std::int32_t pollingFlag;         // a change flag of the saved image afterwards
+        bool busy;                        // still waiting for the Monitor's answer
+    };
+    const Row rows[] = {
+        {"settings reload", MSG_SETTINGS_RELOAD, true, {"refresh After 7", "save macros"}, u"After", 0, true},
+        {"settings changed", MSG_SETTINGS_CHANGED, true, {"refresh After 7"}, u"After", 1, true},
+        {"apply done", MSG_APPLY_DONE, true, {"idle"}, u"Before", 0, false},
+        {"device changed", MSG_DEVICE_CHANGED, true, {"refresh Before 7"}, u"Before", 1, true},
+        {"accepted and ignored", MSG_MONITOR_IGNORED, true, {}, u"Before", 0, true},
+        {"below the Monitor's", MSG_SETTINGS_RELOAD - 1, false, {}, u"Before", 0, true},
+        {"above the Monitor's", MSG_MONITOR_IGNORED + 1, false, {}, u"Before", 0, true},
+        {"Option's own apply", MSG_APPLY_SETTINGS, false, {}, u"Before", 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto program = std::make_unique<SmallProgram>();
+        SettingsBlock& area = *program->channel.area;
+        SetText(area.profiles[0].ProFileName, u"Before");
+        area.profiles[0].LtSwitch = 3;
+        program->session.Start();
+        program->session.Apply(kApplyEdits);
+        // What the Monitor changed before it posted.
+        SetText(area.profiles[0].ProFileName, u"After");
+        area.profiles[0].LtSwitch = 7;
+        area.PollingChanged[1] = 1;
+        program->log.clear();
+
+        EXPECT_EQ(program->session.OnMonitorMessage(row.message), row.handled);
+        EXPECT_EQ(program->log, row.seen);
+        const ProgramState& state = program->state;
+        EXPECT_EQ(TextIn(state.WorkingSettings().profiles[0].ProFileName), row.workingName);
+        EXPECT_EQ(state.SavedSettings().PollingChanged[1], row.pollingFlag);
+        EXPECT_EQ(program->session.Busy(), row.busy);
+    }
+}
+
 TEST_F(SessionTest, AFailedReadKeepsTheImagesAsTheyWere) {
     session.Start();
     channel.mutex = false;

@@ -225,7 +225,7 @@ void MainWindow::PaintMinimised() {
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (services_.HandleMonitorMessage(message)) return 0;
+    if (services_.GetSession().OnMonitorMessage(message)) return 0;
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) RunCommand(MainControlKey(LOWORD(wParam)));

@@ -73,7 +73,7 @@ protected:
     // Delivers what the stand-in posted to "TAVRIN VX60 Option", as the main window would.
     bool Deliver(UINT message) {
         const auto received = window.WaitFor(message);
-        return received && services->HandleMonitorMessage(received->number);
+        return received && services->GetSession().OnMonitorMessage(received->number);
     }
     SettingsBlock& Working() { return services->State().WorkingSettings(); }
     int LastApply(SettingsBlock& tail) {
@@ -187,9 +187,8 @@ TEST_F(OptionServicesTest, TheMonitorsMessagesReachTheSession) {
     ASSERT_TRUE(Deliver(MSG_SETTINGS_RELOAD));
     EXPECT_EQ(NameOf(Working(), 1), u"Reloaded 1");
     EXPECT_EQ(Working().CurrentProfile, 4);
-    EXPECT_TRUE(services->HandleMonitorMessage(MSG_MONITOR_IGNORED));
-    EXPECT_FALSE(services->HandleMonitorMessage(WM_USER + 231 + 100));
-    (void)session;
+    EXPECT_TRUE(session.OnMonitorMessage(MSG_MONITOR_IGNORED));
+    EXPECT_FALSE(session.OnMonitorMessage(WM_USER + 231 + 100));
 }
 
 TEST_F(OptionServicesTest, AnAreaWhoseImageCannotBeReadLeavesTheProfilesToTheFiles) {
