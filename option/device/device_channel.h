@@ -7,9 +7,6 @@
 
 namespace tavrin {
 
-inline constexpr int kApplyEdits = 0;       // the user applied edits
-inline constexpr int kApplyAfterReset = 1;  // after a reset to defaults: every flag set
-
 class DeviceChannel {
 public:
     virtual ~DeviceChannel() = default;
@@ -24,7 +21,7 @@ public:
     virtual bool ReadSharedSettings(SettingsBlock& destination) = 0;
     virtual bool WriteSharedSettings(const SettingsBlock& source) = 0;
     // Posts the apply message to the Monitor's window; false when no such window exists.
-    virtual bool NotifyMonitor(int applyKind) = 0;
+    virtual bool NotifyMonitor(ApplyKind kind) = 0;
 };
 
 }  // namespace tavrin

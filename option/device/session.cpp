@@ -44,11 +44,11 @@ void Session::Shutdown() {
     state_.Macros().FreeMacroLibrary();
 }
 
-void Session::Apply(int kind) {
+void Session::Apply(ApplyKind kind) {
     SettingsBlock& working = state_.WorkingSettings();
     view_.EnterBusy();
     busy_ = true;
-    if (kind != kApplyAfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
+    if (kind != ApplyKind::AfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
     channel_.WriteSharedSettings(working);
     files_.SaveOsdSettings(state_.OsdSettings());
     const bool monitorFound = channel_.NotifyMonitor(kind);
@@ -65,7 +65,7 @@ void Session::ResetAllProfiles() {
     ResetToDefaults(working, language_);
     MarkAllChanged(working);
     view_.RefreshAll();
-    Apply(kApplyAfterReset);
+    Apply(ApplyKind::AfterReset);
 }
 
 void Session::SelectProfile(int index) {

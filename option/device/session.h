@@ -21,8 +21,8 @@ public:
     // The program state's part of the main window's destruction.
     void Shutdown();
 
-    // Commits WorkingSettings: kind 0 for the user's edits, 1 after a reset.
-    void Apply(int kind);
+    // Commits WorkingSettings: the user's edits, or every profile after a reset.
+    void Apply(ApplyKind kind);
     // After the user confirmed the reset dialog.
     void ResetAllProfiles();
     void SelectProfile(int index);

@@ -42,14 +42,14 @@ public:
         *area = source;
         return true;
     }
-    bool NotifyMonitor(int kind) override {
-        log_.push_back("notify " + std::to_string(kind));
+    bool NotifyMonitor(ApplyKind kind) override {
+        log_.push_back("notify " + std::to_string(static_cast<unsigned>(kind)));
         if (monitorWindow) kinds.push_back(kind);
         return monitorWindow;
     }
 
     bool present = true, mutex = true, monitorWindow = true, open = false;
-    std::vector<int> kinds;
+    std::vector<ApplyKind> kinds;
     Log& log_;
     std::unique_ptr<SettingsBlock> area;
 };
@@ -160,7 +160,7 @@ TEST_F(SessionTest, StartWithoutAReadableAreaLoadsTheFiles) {
 TEST_F(SessionTest, ApplyRunsItsStepsInOrderAndStaysBusyUntilTheMonitorAnswers) {
     session.Start();
     log.clear();
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_THAT(log, ElementsAre("busy", "write", "save osd", "notify 0", "save files",
                                  "stamp 1700000000", "save macros"));
     EXPECT_TRUE(session.Busy());
@@ -174,7 +174,7 @@ TEST_F(SessionTest, WithoutAMonitorWindowApplyEndsTheBusyStateAtOnce) {
     channel.present = false;
     channel.monitorWindow = false;
     session.Start();
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(log.back(), "idle");
     EXPECT_FALSE(session.Busy());
     EXPECT_TRUE(channel.kinds.empty());
@@ -184,7 +184,7 @@ TEST_F(SessionTest, SwitchingProfileAndApplyingTellsTheMonitorAndTheFiles) {
     session.Start();
     session.SelectProfile(3);
     session.SelectProfile(9);  // ignored
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(channel.area->CurrentProfileChanged, 1);
     EXPECT_EQ(channel.area->CurrentProfile, 3);
     EXPECT_EQ(files.block->CurrentProfile, 3);
@@ -197,7 +197,7 @@ TEST_F(SessionTest, ResetSendsKindOneWithEveryFlagAndLeavesDefaultFiles) {
     state.WorkingSettings().CurrentProfile = 4;
     state.WorkingSettings().profiles[4].standardkey[45] = 0;
     session.ResetAllProfiles();
-    ASSERT_EQ(channel.kinds, std::vector<int>{kApplyAfterReset});
+    ASSERT_EQ(channel.kinds, std::vector<ApplyKind>{ApplyKind::AfterReset});
     const SettingsBlock& sent = *channel.area;
     EXPECT_EQ(sent.CurrentProfile, 0);
     for (int p = 0; p < kProfileCount; ++p) {
@@ -317,7 +317,7 @@ TEST(SessionMessageTest, EachOfTheMonitorsMessagesRunsItsOwnHandlerAndNoOtherIsT
         SetText(area.profiles[0].ProFileName, u"Before");
         area.profiles[0].LtSwitch = 3;
         program->session.Start();
-        program->session.Apply(kApplyEdits);
+        program->session.Apply(ApplyKind::Edits);
         // What the Monitor changed before it posted.
         SetText(area.profiles[0].ProFileName, u"After");
         area.profiles[0].LtSwitch = 7;
@@ -357,7 +357,7 @@ TEST_F(SessionTest, HostileImagesAreMadeSafeAtIntake) {
     EXPECT_EQ(working.profiles[1].TotalMacro, 2);
     EXPECT_EQ(working.profiles[3].TotalMacro, 0);
     EXPECT_EQ(TextIn(working.profiles[1].ProFileName).size(), std::size_t(kProfileNameUnits - 1));
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(channel.area->CurrentProfileChanged, 1);  // the Monitor learns of the repair
     EXPECT_EQ(channel.area->CurrentProfile, 0);
 }
@@ -426,7 +426,7 @@ TEST_F(SessionFilesTest, ApplyAfterSwitchingWritesTheProfileAndTheStamp) {
     session.Start();
     session.SelectProfile(3);
     SetText(state.WorkingSettings().profiles[3].ProFileName, u"Racing");
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     const std::string config = Config();
     EXPECT_NE(config.find("CurrentProfile=3\r\n"), std::string::npos) << config;
     EXPECT_NE(config.find("[HidAccessCode]"), std::string::npos);
@@ -444,7 +444,7 @@ TEST_F(SessionFilesTest, ResetLeavesFiveDefaultProfileFiles) {
     session.Start();
     StorePlainCode(state.WorkingSettings().profiles[1], 45, 0);
     state.WorkingSettings().profiles[4].LtTimeout = 3;
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     session.ResetAllProfiles();
     ProfileRecord expected{};
     for (int i = 0; i < kProfileCount; ++i) {

@@ -9,9 +9,10 @@
 
 namespace tavrin {
 
-// 0: the fields start with the profile's name and game file (the main window's "edit");
-// 1: they start empty ("new").
-enum class ProfileDialogMode : int { Filled = 0, Empty = 1 };
+enum class ProfileDialogMode {
+    Filled,  // the fields start with the profile's name and game file (the main window's "edit")
+    Empty,   // they start empty ("new")
+};
 
 // The name field takes at most this many characters.
 inline constexpr int kProfileNameInputLimit = 20;

@@ -188,8 +188,9 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     return std::u16string(file.data(), file.data() + wcslen(file.data()));
 }
 
-INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile, int mode) {
-    ProfileSettingsDialog dialog(context, profile, mode == 1 ? ProfileDialogMode::Empty : ProfileDialogMode::Filled);
+INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile,
+                                 ProfileDialogMode mode) {
+    ProfileSettingsDialog dialog(context, profile, mode);
     return dialog.Run(owner);
 }
 
