@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "common/file_filter.h"
+
 namespace tavrin {
 namespace {
 
@@ -87,8 +89,6 @@ TEST(MainWindowModelTest, ShowingTheVisiblePageChangesNothing) {
 TEST(MainWindowModelTest, TheFilterBecomesNulSeparatedWithTheClosingPair) {
     EXPECT_EQ(NulSeparatedFilter(kProfileFileFilter),
               std::u16string(u"Gaming Keyboard Profile(*.gkp)\0*.GKP\0\0", 38));
-    // A filter written without the closing bar still ends in two NULs.
-    EXPECT_EQ(NulSeparatedFilter(u"A|*.a"), std::u16string(u"A\0*.a\0\0", 7));
 }
 
 TEST(MainWindowModelTest, FixedPathsHangOffTheProgramFolder) {

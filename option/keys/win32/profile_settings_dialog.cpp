@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/file_filter.h"
 #include "common/win32/trace.h"
 #include "option/settings/text_field.h"
 #include "common/win32/gdi_handles.h"
@@ -168,7 +169,7 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     std::vector<wchar_t> file(kGameFileUnits, L'\0');
     const std::u16string_view fitted = FitText(initial, file.size() - 1);
     std::copy(fitted.begin(), fitted.end(), file.begin());
-    const std::u16string filter = PlatformFileFilter(kGameFileFilter);
+    const std::u16string filter = NulSeparatedFilter(kGameFileFilter);
     const std::wstring wideFilter(filter.begin(), filter.end());
     const std::wstring extension(kGameFileExtension.begin(), kGameFileExtension.end());
 
