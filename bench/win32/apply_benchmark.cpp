@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     SettingsBlock& working = services.State().WorkingSettings();
     for (int i = 0; i < kProfileCount; ++i) testing::FillProfile(working.profiles[i], i);
     working.CurrentProfile = 0;
-    session.Apply(kApplyEdits);  // untimed: every file and key exists from here on
+    session.Apply(ApplyKind::Edits);  // untimed: every file and key exists from here on
     window.WaitFor(MSG_APPLY_DONE);
 
     const AnsiCodePageCodec codec;
@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
         for (ProfileRecord& p : working.profiles) p.LtTimeout = 10 + round;
         double start = Now();
-        session.Apply(kApplyEdits);
+        session.Apply(ApplyKind::Edits);
         apply.push_back(Now() - start);
         if (!window.WaitFor(MSG_APPLY_DONE) ) std::fprintf(stderr, "no answer in round %d\n", round);
-        services.HandleMonitorMessage(MSG_APPLY_DONE);
+        services.GetSession().OnMonitorMessage(MSG_APPLY_DONE);
 
         start = Now();
         SaveAllSettings(working, alone);

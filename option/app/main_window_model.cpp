@@ -64,16 +64,6 @@ MainAction ActionForKey(int key) {
 
 int PageButtonKey(PageKind page) { return static_cast<int>(page) + 1; }
 
-std::u16string NulSeparatedFilter(std::u16string_view barSeparated) {
-    std::u16string filter(barSeparated);
-    for (char16_t& unit : filter)
-        if (unit == u'|') unit = u'\0';
-    // Ended by two NULs: the last part's own and the list's.
-    if (filter.empty() || filter.back() != u'\0') filter.push_back(u'\0');
-    filter.push_back(u'\0');
-    return filter;
-}
-
 std::u16string ProfileDialogInitialName(std::u16string_view programFolder) {
     return std::u16string(programFolder) + u"config\\.gkp";
 }

@@ -89,8 +89,6 @@ private:
 // The profile files' filter as the user sees it, '|' between the parts.
 inline constexpr std::u16string_view kProfileFileFilter = u"Gaming Keyboard Profile(*.gkp)|*.GKP|";
 inline constexpr std::u16string_view kProfileFileExtension = u"gkp";
-// The platform's file dialogs take the parts separated by NULs and ended by one more.
-std::u16string NulSeparatedFilter(std::u16string_view barSeparated);
 // Where both profile file dialogs start: the config folder, with an empty title.
 std::u16string ProfileDialogInitialName(std::u16string_view programFolder);
 

@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "common/file_filter.h"
+
 namespace tavrin {
 namespace {
 
@@ -106,8 +108,6 @@ TEST(MainWindowModelTest, ShowingTheVisiblePageChangesNothing) {
 TEST(MainWindowModelTest, TheFilterBecomesNulSeparatedWithTheClosingPair) {
     EXPECT_EQ(NulSeparatedFilter(kProfileFileFilter),
               std::u16string(u"Gaming Keyboard Profile(*.gkp)\0*.GKP\0\0", 38));
-    // A filter written without the closing bar still ends in two NULs.
-    EXPECT_EQ(NulSeparatedFilter(u"A|*.a"), std::u16string(u"A\0*.a\0\0", 7));
 }
 
 TEST(MainWindowModelTest, FixedPathsHangOffTheProgramFolder) {

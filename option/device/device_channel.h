@@ -2,20 +2,10 @@
 // The device channel as the apply loop sees it: whole settings images into and out of the
 // Monitor's shared area, and the notification of the Monitor. The Win32 shell serves it from
 // the named mapping and mutex; tests serve it from memory.
+#include "option/device/monitor_messages.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
-
-// Window messages exchanged with the Monitor.
-inline constexpr unsigned MSG_APPLY_SETTINGS = 0x4C8;    // to the Monitor; wParam = apply kind
-inline constexpr unsigned MSG_SETTINGS_RELOAD = 0x4E6;   // from the Monitor
-inline constexpr unsigned MSG_SETTINGS_CHANGED = 0x4E7;
-inline constexpr unsigned MSG_APPLY_DONE = 0x4E8;
-inline constexpr unsigned MSG_DEVICE_CHANGED = 0x4E9;
-inline constexpr unsigned MSG_MONITOR_IGNORED = 0x4EA;   // accepted and ignored
-
-inline constexpr int kApplyEdits = 0;       // the user applied edits
-inline constexpr int kApplyAfterReset = 1;  // after a reset to defaults: every flag set
 
 class DeviceChannel {
 public:
@@ -31,7 +21,7 @@ public:
     virtual bool ReadSharedSettings(SettingsBlock& destination) = 0;
     virtual bool WriteSharedSettings(const SettingsBlock& source) = 0;
     // Posts the apply message to the Monitor's window; false when no such window exists.
-    virtual bool NotifyMonitor(int applyKind) = 0;
+    virtual bool NotifyMonitor(ApplyKind kind) = 0;
 };
 
 }  // namespace tavrin

@@ -26,10 +26,12 @@ void FolderSettingsStore::SaveAllSettings(const SettingsBlock& block) {
     tavrin::SaveAllSettings(block, files_);
 }
 
-void FolderSettingsStore::LoadOsdSettings(ProgramState& state) { tavrin::LoadOsdSettings(state, files_); }
+void FolderSettingsStore::LoadOsdSettings(OsdSettingsRecord& record) {
+    tavrin::LoadOsdSettings(record, files_);
+}
 
-void FolderSettingsStore::SaveOsdSettings(const ProgramState& state) {
-    tavrin::SaveOsdSettings(state, files_);
+void FolderSettingsStore::SaveOsdSettings(const OsdSettingsRecord& record) {
+    tavrin::SaveOsdSettings(record, files_);
 }
 
 void FolderSettingsStore::WriteAccessStamp(std::uint32_t secondsSince1970) {
@@ -44,13 +46,14 @@ void FolderSettingsStore::SaveMacroLibrary(const MacroLibrary& library) {
     tavrin::SaveMacroLibrary(library, IniFile(MacroFilePath(files_.programFolder), files_.ports));
 }
 
-bool FolderSettingsStore::ExportProfile(ProgramState& state, const std::filesystem::path& picked) {
+bool FolderSettingsStore::ExportProfile(const SettingsBlock& working,
+                                        const std::filesystem::path& picked) {
     MakeConfigFolder(files_);
-    return tavrin::ExportProfile(state, picked, files_);
+    return tavrin::ExportProfile(working, picked, files_);
 }
 
-bool FolderSettingsStore::ImportProfile(ProgramState& state, const std::filesystem::path& picked) {
-    return tavrin::ImportProfile(state, picked, files_);
+bool FolderSettingsStore::ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) {
+    return tavrin::ImportProfile(working, picked, files_);
 }
 
 }  // namespace tavrin

@@ -16,13 +16,13 @@ public:
 
     void LoadAllSettings(SettingsBlock& block) override;
     void SaveAllSettings(const SettingsBlock& block) override;
-    void LoadOsdSettings(ProgramState& state) override;
-    void SaveOsdSettings(const ProgramState& state) override;
+    void LoadOsdSettings(OsdSettingsRecord& record) override;
+    void SaveOsdSettings(const OsdSettingsRecord& record) override;
     void WriteAccessStamp(std::uint32_t secondsSince1970) override;
     void LoadMacroLibrary(MacroLibrary& library) override;
     void SaveMacroLibrary(const MacroLibrary& library) override;
-    bool ExportProfile(ProgramState& state, const std::filesystem::path& picked) override;
-    bool ImportProfile(ProgramState& state, const std::filesystem::path& picked) override;
+    bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked) override;
+    bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) override;
 
     const SettingsFiles& Files() const { return files_; }
 

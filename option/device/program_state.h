@@ -1,18 +1,14 @@
 #pragma once
 // The program-wide records of Option, in one object that is passed to whoever needs them, so
 // that tests can build as many independent programs as they like.
-#include <array>
-#include <cstdint>
 #include <memory>
 
 #include "option/settings/key_assignment.h"
 #include "option/macros/macro_library.h"
+#include "option/settings/osd_settings.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
-
-inline constexpr std::size_t kOsdSettingsBytes = 640;
-using OsdSettingsBuffer = std::array<std::uint8_t, kOsdSettingsBytes>;
 
 class ProgramState {
 public:
@@ -30,9 +26,8 @@ public:
     const SettingsBlock& SavedSettings() const { return *saved_; }
 
     // Carried for the on-screen display, never interpreted; written back only when it was read.
-    OsdSettingsBuffer& OsdSettings() { return osdSettings_; }
-    const OsdSettingsBuffer& OsdSettings() const { return osdSettings_; }
-    bool osdSettingsLoaded = false;
+    OsdSettingsRecord& OsdSettings() { return osdSettings_; }
+    const OsdSettingsRecord& OsdSettings() const { return osdSettings_; }
 
     MacroLibrary& Macros() { return macros_; }
     const MacroLibrary& Macros() const { return macros_; }
@@ -43,7 +38,7 @@ public:
 private:
     std::unique_ptr<SettingsBlock> working_;  // two images are some 260 KB: on the heap
     std::unique_ptr<SettingsBlock> saved_;
-    OsdSettingsBuffer osdSettings_{};
+    OsdSettingsRecord osdSettings_;
     MacroLibrary macros_;
     KeyAssignment pendingEntry_{};
 };

@@ -1,5 +1,6 @@
 #include "option/device/session.h"
 
+#include "option/device/monitor_messages.h"
 #include "option/keys/assignment_entry.h"
 
 namespace tavrin {
@@ -30,7 +31,7 @@ void Session::Start() {
     TakeIn(saved);
 
     files_.LoadMacroLibrary(state_.Macros());
-    files_.LoadOsdSettings(state_);
+    files_.LoadOsdSettings(state_.OsdSettings());
     CopySavedToWorking();
     ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
     files_.SaveMacroLibrary(state_.Macros());
@@ -43,13 +44,13 @@ void Session::Shutdown() {
     state_.Macros().FreeMacroLibrary();
 }
 
-void Session::Apply(int kind) {
+void Session::Apply(ApplyKind kind) {
     SettingsBlock& working = state_.WorkingSettings();
     view_.EnterBusy();
     busy_ = true;
-    if (kind != kApplyAfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
+    if (kind != ApplyKind::AfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
     channel_.WriteSharedSettings(working);
-    files_.SaveOsdSettings(state_);
+    files_.SaveOsdSettings(state_.OsdSettings());
     const bool monitorFound = channel_.NotifyMonitor(kind);
     files_.SaveAllSettings(working);
     files_.WriteAccessStamp(clock_.SecondsSince1970());
@@ -64,7 +65,7 @@ void Session::ResetAllProfiles() {
     ResetToDefaults(working, language_);
     MarkAllChanged(working);
     view_.RefreshAll();
-    Apply(kApplyAfterReset);
+    Apply(ApplyKind::AfterReset);
 }
 
 void Session::SelectProfile(int index) {
@@ -74,16 +75,27 @@ void Session::SelectProfile(int index) {
 }
 
 bool Session::ExportProfile(const std::filesystem::path& picked) {
-    return files_.ExportProfile(state_, picked);
+    return files_.ExportProfile(state_.WorkingSettings(), picked);
 }
 
 bool Session::ImportProfile(const std::filesystem::path& picked) {
-    if (!files_.ImportProfile(state_, picked)) return false;
     SettingsBlock& working = state_.WorkingSettings();
+    if (!files_.ImportProfile(working, picked)) return false;
     RepairTotalMacro(working.profiles[working.CurrentProfile]);
     ImportMacrosFromKeys(state_.Macros(), working);
     view_.RefreshAll();
     return true;
+}
+
+bool Session::OnMonitorMessage(unsigned message) {
+    switch (message) {
+    case MSG_SETTINGS_RELOAD: OnSettingsReload(); return true;
+    case MSG_SETTINGS_CHANGED: OnSettingsChanged(); return true;
+    case MSG_APPLY_DONE: OnApplyDone(); return true;
+    case MSG_DEVICE_CHANGED: OnDeviceChanged(); return true;
+    case MSG_MONITOR_IGNORED: return true;
+    default: return false;
+    }
 }
 
 void Session::OnSettingsReload() {

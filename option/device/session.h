@@ -21,8 +21,8 @@ public:
     // The program state's part of the main window's destruction.
     void Shutdown();
 
-    // Commits WorkingSettings: kind 0 for the user's edits, 1 after a reset.
-    void Apply(int kind);
+    // Commits WorkingSettings: the user's edits, or every profile after a reset.
+    void Apply(ApplyKind kind);
     // After the user confirmed the reset dialog.
     void ResetAllProfiles();
     void SelectProfile(int index);
@@ -31,7 +31,9 @@ public:
     bool ExportProfile(const std::filesystem::path& picked);
     bool ImportProfile(const std::filesystem::path& picked);
 
-    // The Monitor's messages.
+    // The Monitor's messages: the window hands over every message it receives; true, having
+    // run its handler, when `message` is one of the Monitor's.
+    bool OnMonitorMessage(unsigned message);
     void OnSettingsReload();
     void OnSettingsChanged();
     void OnApplyDone();

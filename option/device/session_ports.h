@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "option/device/program_state.h"
+#include "option/macros/macro_library.h"
+#include "option/settings/osd_settings.h"
+#include "option/settings/settings_block.h"
 
 namespace tavrin {
 
@@ -14,14 +16,14 @@ public:
     virtual ~SettingsStore() = default;
     virtual void LoadAllSettings(SettingsBlock& block) = 0;
     virtual void SaveAllSettings(const SettingsBlock& block) = 0;
-    virtual void LoadOsdSettings(ProgramState& state) = 0;
-    virtual void SaveOsdSettings(const ProgramState& state) = 0;
+    virtual void LoadOsdSettings(OsdSettingsRecord& record) = 0;
+    virtual void SaveOsdSettings(const OsdSettingsRecord& record) = 0;
     virtual void WriteAccessStamp(std::uint32_t secondsSince1970) = 0;
     virtual void LoadMacroLibrary(MacroLibrary& library) = 0;
     virtual void SaveMacroLibrary(const MacroLibrary& library) = 0;
-    // The current profile of WorkingSettings to and from a profile file the user picked.
-    virtual bool ExportProfile(ProgramState& state, const std::filesystem::path& picked) = 0;
-    virtual bool ImportProfile(ProgramState& state, const std::filesystem::path& picked) = 0;
+    // The current profile of the working image to and from a profile file the user picked.
+    virtual bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked) = 0;
+    virtual bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) = 0;
 };
 
 class Clock {

@@ -42,14 +42,14 @@ public:
         *area = source;
         return true;
     }
-    bool NotifyMonitor(int kind) override {
-        log_.push_back("notify " + std::to_string(kind));
+    bool NotifyMonitor(ApplyKind kind) override {
+        log_.push_back("notify " + std::to_string(static_cast<unsigned>(kind)));
         if (monitorWindow) kinds.push_back(kind);
         return monitorWindow;
     }
 
     bool present = true, mutex = true, monitorWindow = true, open = false;
-    std::vector<int> kinds;
+    std::vector<ApplyKind> kinds;
     Log& log_;
     std::unique_ptr<SettingsBlock> area;
 };
@@ -65,12 +65,12 @@ public:
     }
     void LoadAllSettings(SettingsBlock& b) override { log_.push_back("load files"); b = *block; }
     void SaveAllSettings(const SettingsBlock& b) override { log_.push_back("save files"); *block = b; }
-    void LoadOsdSettings(ProgramState& s) override { log_.push_back("load osd"); s.osdSettingsLoaded = true; }
-    void SaveOsdSettings(const ProgramState&) override { log_.push_back("save osd"); }
+    void LoadOsdSettings(OsdSettingsRecord& r) override { log_.push_back("load osd"); r.loaded = true; }
+    void SaveOsdSettings(const OsdSettingsRecord&) override { log_.push_back("save osd"); }
     void WriteAccessStamp(std::uint32_t t) override { log_.push_back("stamp " + std::to_string(t)); }
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
-    bool ExportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
-    bool ImportProfile(ProgramState&, const std::filesystem::path&) override { return false; }
+    bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
+    bool ImportProfile(SettingsBlock&, const std::filesystem::path&) override { return false; }
     void SaveMacroLibrary(const MacroLibrary& l) override {
         log_.push_back("save macros");
         savedMacroCount = l.size();
@@ -160,7 +160,7 @@ TEST_F(SessionTest, StartWithoutAReadableAreaLoadsTheFiles) {
 TEST_F(SessionTest, ApplyRunsItsStepsInOrderAndStaysBusyUntilTheMonitorAnswers) {
     session.Start();
     log.clear();
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_THAT(log, ElementsAre("busy", "write", "save osd", "notify 0", "save files",
                                  "stamp 1700000000", "save macros"));
     EXPECT_TRUE(session.Busy());
@@ -174,7 +174,7 @@ TEST_F(SessionTest, WithoutAMonitorWindowApplyEndsTheBusyStateAtOnce) {
     channel.present = false;
     channel.monitorWindow = false;
     session.Start();
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(log.back(), "idle");
     EXPECT_FALSE(session.Busy());
     EXPECT_TRUE(channel.kinds.empty());
@@ -184,7 +184,7 @@ TEST_F(SessionTest, SwitchingProfileAndApplyingTellsTheMonitorAndTheFiles) {
     session.Start();
     session.SelectProfile(3);
     session.SelectProfile(9);  // ignored
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(channel.area->CurrentProfileChanged, 1);
     EXPECT_EQ(channel.area->CurrentProfile, 3);
     EXPECT_EQ(files.block->CurrentProfile, 3);
@@ -197,7 +197,7 @@ TEST_F(SessionTest, ResetSendsKindOneWithEveryFlagAndLeavesDefaultFiles) {
     state.WorkingSettings().CurrentProfile = 4;
     state.WorkingSettings().profiles[4].standardkey[45] = 0;
     session.ResetAllProfiles();
-    ASSERT_EQ(channel.kinds, std::vector<int>{kApplyAfterReset});
+    ASSERT_EQ(channel.kinds, std::vector<ApplyKind>{ApplyKind::AfterReset});
     const SettingsBlock& sent = *channel.area;
     EXPECT_EQ(sent.CurrentProfile, 0);
     for (int p = 0; p < kProfileCount; ++p) {
@@ -261,6 +261,78 @@ TEST_F(SessionTest, SettingsChangedDropsEditsAndReloadAlsoClearsFlagsAndImportsM
     EXPECT_EQ(log.back(), "save macros");
 }
 
+// A program of its own for each row of a table, whose view notes what it shows.
+class ShowingView final : public SessionView {
+public:
+    ShowingView(Log& log, const ProgramState& state) : log_(log), state_(state) {}
+    void RefreshAll() override {
+        const ProfileRecord& shown = state_.WorkingSettings().profiles[0];
+        std::string name;
+        for (const char16_t unit : TextIn(shown.ProFileName)) name += static_cast<char>(unit);
+        log_.push_back("refresh " + name + " " + std::to_string(shown.LtSwitch));
+    }
+    void EnterBusy() override { log_.push_back("busy"); }
+    void LeaveBusy() override { log_.push_back("idle"); }
+
+private:
+    Log& log_;
+    const ProgramState& state_;
+};
+
+struct SmallProgram {
+    Log log;
+    ProgramState state;
+    FakeChannel channel{log};
+    FakeFiles files{log};
+    ShowingView view{log, state};
+    FixedClock clock;
+    NoLanguage language;
+    Session session{state, channel, files, view, clock, language};
+};
+
+TEST(SessionMessageTest, EachOfTheMonitorsMessagesRunsItsOwnHandlerAndNoOtherIsTaken) {
+    struct Row {
+        const char* what;
+        unsigned message;
+        bool handled;
+        Log seen;                         // what the files and the view were asked, in order
+        std::u16string_view workingName;  // profile 0 of the working image afterwards
+        std::int32_t pollingFlag;         // a change flag of the saved image afterwards
+        bool busy;                        // still waiting for the Monitor's answer
+    };
+    const Row rows[] = {
+        {"settings reload", MSG_SETTINGS_RELOAD, true, {"refresh After 7", "save macros"}, u"After", 0, true},
+        {"settings changed", MSG_SETTINGS_CHANGED, true, {"refresh After 7"}, u"After", 1, true},
+        {"apply done", MSG_APPLY_DONE, true, {"idle"}, u"Before", 0, false},
+        {"device changed", MSG_DEVICE_CHANGED, true, {"refresh Before 7"}, u"Before", 1, true},
+        {"accepted and ignored", MSG_MONITOR_IGNORED, true, {}, u"Before", 0, true},
+        {"below the Monitor's", MSG_SETTINGS_RELOAD - 1, false, {}, u"Before", 0, true},
+        {"above the Monitor's", MSG_MONITOR_IGNORED + 1, false, {}, u"Before", 0, true},
+        {"Option's own apply", MSG_APPLY_SETTINGS, false, {}, u"Before", 0, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto program = std::make_unique<SmallProgram>();
+        SettingsBlock& area = *program->channel.area;
+        SetText(area.profiles[0].ProFileName, u"Before");
+        area.profiles[0].LtSwitch = 3;
+        program->session.Start();
+        program->session.Apply(ApplyKind::Edits);
+        // What the Monitor changed before it posted.
+        SetText(area.profiles[0].ProFileName, u"After");
+        area.profiles[0].LtSwitch = 7;
+        area.PollingChanged[1] = 1;
+        program->log.clear();
+
+        EXPECT_EQ(program->session.OnMonitorMessage(row.message), row.handled);
+        EXPECT_EQ(program->log, row.seen);
+        const ProgramState& state = program->state;
+        EXPECT_EQ(TextIn(state.WorkingSettings().profiles[0].ProFileName), row.workingName);
+        EXPECT_EQ(state.SavedSettings().PollingChanged[1], row.pollingFlag);
+        EXPECT_EQ(program->session.Busy(), row.busy);
+    }
+}
+
 TEST_F(SessionTest, AFailedReadKeepsTheImagesAsTheyWere) {
     session.Start();
     channel.mutex = false;
@@ -285,7 +357,7 @@ TEST_F(SessionTest, HostileImagesAreMadeSafeAtIntake) {
     EXPECT_EQ(working.profiles[1].TotalMacro, 2);
     EXPECT_EQ(working.profiles[3].TotalMacro, 0);
     EXPECT_EQ(TextIn(working.profiles[1].ProFileName).size(), std::size_t(kProfileNameUnits - 1));
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     EXPECT_EQ(channel.area->CurrentProfileChanged, 1);  // the Monitor learns of the repair
     EXPECT_EQ(channel.area->CurrentProfile, 0);
 }
@@ -354,7 +426,7 @@ TEST_F(SessionFilesTest, ApplyAfterSwitchingWritesTheProfileAndTheStamp) {
     session.Start();
     session.SelectProfile(3);
     SetText(state.WorkingSettings().profiles[3].ProFileName, u"Racing");
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     const std::string config = Config();
     EXPECT_NE(config.find("CurrentProfile=3\r\n"), std::string::npos) << config;
     EXPECT_NE(config.find("[HidAccessCode]"), std::string::npos);
@@ -372,7 +444,7 @@ TEST_F(SessionFilesTest, ResetLeavesFiveDefaultProfileFiles) {
     session.Start();
     StorePlainCode(state.WorkingSettings().profiles[1], 45, 0);
     state.WorkingSettings().profiles[4].LtTimeout = 3;
-    session.Apply(kApplyEdits);
+    session.Apply(ApplyKind::Edits);
     session.ResetAllProfiles();
     ProfileRecord expected{};
     for (int i = 0; i < kProfileCount; ++i) {

@@ -14,16 +14,6 @@ void StoreProfileTexts(ProfileRecord& profile, const ProfileTexts& texts) {
     SetText(profile.GameFile, texts.gameFile);
 }
 
-std::u16string PlatformFileFilter(std::u16string_view barSeparated) {
-    std::u16string filter(barSeparated);
-    for (char16_t& unit : filter) {
-        if (unit == u'|') unit = u'\0';
-    }
-    if (filter.empty() || filter.back() != u'\0') filter.push_back(u'\0');
-    filter.push_back(u'\0');
-    return filter;
-}
-
 std::u16string GameFileInitialName(std::u16string_view desktopFolder) {
     std::u16string name(desktopFolder);
     name += u"\\.exe";

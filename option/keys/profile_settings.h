@@ -1,7 +1,7 @@
 #pragma once
 // What the profile settings dialog does with a profile, without the window system: the texts
 // its two fields start with, how a confirmed dialog stores them, and the open-file dialog's
-// filter and initial name for the game file.
+// file types and initial name for the game file.
 #include <string>
 #include <string_view>
 
@@ -9,9 +9,10 @@
 
 namespace tavrin {
 
-// 0: the fields start with the profile's name and game file (the main window's "edit");
-// 1: they start empty ("new").
-enum class ProfileDialogMode : int { Filled = 0, Empty = 1 };
+enum class ProfileDialogMode {
+    Filled,  // the fields start with the profile's name and game file (the main window's "edit")
+    Empty,   // they start empty ("new")
+};
 
 // The name field takes at most this many characters.
 inline constexpr int kProfileNameInputLimit = 20;
@@ -33,10 +34,6 @@ inline constexpr std::u16string_view kGameFileFilter = u"exe file(*.exe)|*.EXE|"
 // The extension the open-file dialog appends to a name typed without one.
 inline constexpr std::u16string_view kGameFileExtension = u"exe";
 
-// A '|'-separated filter turned into the platform's form: each '|' becomes a NUL, and the list
-// ends with two NULs (the second is the one std::u16string keeps behind its data, made explicit
-// here so that data() + size() + 1 is also NUL).
-std::u16string PlatformFileFilter(std::u16string_view barSeparated);
 // "<desktop folder>\.exe": the dialog opens in the desktop folder with ".exe" typed in.
 std::u16string GameFileInitialName(std::u16string_view desktopFolder);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/file_filter.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {
@@ -55,17 +56,9 @@ TEST(ProfileSettingsTest, TextsLongerThanTheirBuffersAreCutAndTerminated) {
     EXPECT_EQ(profile->GameFile[kGameFileUnits - 1], u'\0');
 }
 
-TEST(ProfileSettingsTest, FilterBarsBecomeNulsWithADoubleNulAtTheEnd) {
-    struct Case {
-        std::u16string_view bars;
-        std::u16string expected;
-    };
-    const Case cases[] = {
-        {kGameFileFilter, std::u16string(u"exe file(*.exe)\0*.EXE\0\0", 23)},
-        {u"Profile(*.gkp)|*.gkp", std::u16string(u"Profile(*.gkp)\0*.gkp\0\0", 22)},
-        {u"", std::u16string(u"\0\0", 2)},
-    };
-    for (const Case& c : cases) EXPECT_EQ(PlatformFileFilter(c.bars), c.expected);
+TEST(ProfileSettingsTest, TheGameFileFilterReachesTheDialogAsOnePairWithADoubleNulAtTheEnd) {
+    EXPECT_EQ(NulSeparatedFilter(kGameFileFilter),
+              std::u16string(u"exe file(*.exe)\0*.EXE\0\0", 23));
 }
 
 TEST(ProfileSettingsTest, InitialNameIsTheDesktopFolderWithADotExe) {

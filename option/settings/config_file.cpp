@@ -50,17 +50,15 @@ bool WriteProfileFileName(int number, std::u16string_view title, const SettingsF
     return files.Config().WriteString(u"Profile" + Decimal(number), u"FileName", title);
 }
 
-void LoadOsdSettings(ProgramState& state, const SettingsFiles& files) {
-    if (files.Config().ReadStruct(kOsdSection, kOsdKey, state.OsdSettings().data(),
-                                  kOsdSettingsBytes)) {
-        state.osdSettingsLoaded = true;
+void LoadOsdSettings(OsdSettingsRecord& record, const SettingsFiles& files) {
+    if (files.Config().ReadStruct(kOsdSection, kOsdKey, record.bytes.data(), record.bytes.size())) {
+        record.loaded = true;
     }
 }
 
-bool SaveOsdSettings(const ProgramState& state, const SettingsFiles& files) {
-    if (!state.osdSettingsLoaded) return true;
-    return files.Config().WriteStruct(kOsdSection, kOsdKey, state.OsdSettings().data(),
-                                      kOsdSettingsBytes);
+bool SaveOsdSettings(const OsdSettingsRecord& record, const SettingsFiles& files) {
+    if (!record.loaded) return true;
+    return files.Config().WriteStruct(kOsdSection, kOsdKey, record.bytes.data(), record.bytes.size());
 }
 
 std::uint32_t SecondsSince1970(std::chrono::system_clock::time_point time) {

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "common/language.h"
-#include "option/device/program_state.h"
 #include "option/settings/ini_file.h"
+#include "option/settings/osd_settings.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
@@ -36,10 +36,10 @@ bool WriteProfileFileName(int number, std::u16string_view title, const SettingsF
 
 // Reads the on-screen display block and marks it loaded when the read succeeded; on failure
 // the buffer keeps its content.
-void LoadOsdSettings(ProgramState& state, const SettingsFiles& files);
+void LoadOsdSettings(OsdSettingsRecord& record, const SettingsFiles& files);
 // Writes the block back only when it was read, so a block that another program stores in a
 // form this one cannot read is never replaced by zeros. True when there was nothing to write.
-bool SaveOsdSettings(const ProgramState& state, const SettingsFiles& files);
+bool SaveOsdSettings(const OsdSettingsRecord& record, const SettingsFiles& files);
 
 using AccessStamp = std::array<std::uint8_t, 16>;
 std::uint32_t SecondsSince1970(std::chrono::system_clock::time_point time);

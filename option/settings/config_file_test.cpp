@@ -71,11 +71,11 @@ TEST_F(ConfigFileTest, SavedSettingsLoadBackAndAMissingProfileFileGivesDefaults)
 }
 
 TEST_F(ConfigFileTest, TheDisplayBlockIsWrittenBackOnlyWhenItWasRead) {
-    ProgramState state;
+    OsdSettingsRecord record;
     // No file: nothing read, nothing written.
-    LoadOsdSettings(state, files);
-    EXPECT_FALSE(state.osdSettingsLoaded);
-    EXPECT_TRUE(SaveOsdSettings(state, files));
+    LoadOsdSettings(record, files);
+    EXPECT_FALSE(record.loaded);
+    EXPECT_TRUE(SaveOsdSettings(record, files));
     EXPECT_FALSE(std::filesystem::exists(files.ConfigPath()));
 
     // The 340-byte form that the display program keeps under the same key stays as it is.
@@ -83,10 +83,10 @@ TEST_F(ConfigFileTest, TheDisplayBlockIsWrittenBackOnlyWhenItWasRead) {
     for (std::size_t i = 0; i < sizeof shortForm; ++i) shortForm[i] = static_cast<unsigned char>(i);
     ASSERT_TRUE(files.Config().WriteStruct(u"OSDSetting", u"config", shortForm, sizeof shortForm));
     const std::string before = ReadAll(files.ConfigPath());
-    LoadOsdSettings(state, files);
-    EXPECT_FALSE(state.osdSettingsLoaded);
-    EXPECT_EQ(state.OsdSettings(), OsdSettingsBuffer{});
-    SaveOsdSettings(state, files);
+    LoadOsdSettings(record, files);
+    EXPECT_FALSE(record.loaded);
+    EXPECT_EQ(record.bytes, OsdSettingsBuffer{});
+    SaveOsdSettings(record, files);
     EXPECT_EQ(ReadAll(files.ConfigPath()), before);
 
     // A 640-byte block is carried byte for byte.
@@ -94,10 +94,10 @@ TEST_F(ConfigFileTest, TheDisplayBlockIsWrittenBackOnlyWhenItWasRead) {
     for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::uint8_t>(i * 13);
     ASSERT_TRUE(files.Config().WriteStruct(u"OSDSetting", u"config", block.data(), block.size()));
     const std::string written = ReadAll(files.ConfigPath());
-    LoadOsdSettings(state, files);
-    EXPECT_TRUE(state.osdSettingsLoaded);
-    EXPECT_EQ(state.OsdSettings(), block);
-    ASSERT_TRUE(SaveOsdSettings(state, files));
+    LoadOsdSettings(record, files);
+    EXPECT_TRUE(record.loaded);
+    EXPECT_EQ(record.bytes, block);
+    ASSERT_TRUE(SaveOsdSettings(record, files));
     EXPECT_EQ(ReadAll(files.ConfigPath()), written);
 }
 

@@ -43,9 +43,8 @@ bool CopyFileBytes(std::string_view bytes, const std::filesystem::path& source,
 
 }  // namespace
 
-bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
+bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked,
                    const SettingsFiles& files) {
-    SettingsBlock& working = state.WorkingSettings();
     const int index = working.CurrentProfile;
     if (!ValidProfile(index)) return false;
     const std::u16string title = TitleOf(picked);
@@ -67,9 +66,8 @@ bool ExportProfile(ProgramState& state, const std::filesystem::path& picked,
     return true;
 }
 
-bool ImportProfile(ProgramState& state, const std::filesystem::path& picked,
+bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked,
                    const SettingsFiles& files) {
-    SettingsBlock& working = state.WorkingSettings();
     const int index = working.CurrentProfile;
     if (!ValidProfile(index)) return false;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 #include "option/settings/profile_files.h"
 #include "testing/settings_files_test_support.h"
@@ -23,22 +24,24 @@ struct ProfileTransferTest : ::testing::Test {
     ProfileTransferTest() {
         std::filesystem::create_directories(program / "config");
         std::filesystem::create_directories(elsewhere);
-        for (int i = 0; i < kProfileCount; ++i) FillProfile(state.WorkingSettings().profiles[i], i);
-        state.WorkingSettings().CurrentProfile = 2;
+        ClearSettingsBlock(working);
+        for (int i = 0; i < kProfileCount; ++i) FillProfile(working.profiles[i], i);
+        working.CurrentProfile = 2;
     }
-    ProfileRecord& Current() { return state.WorkingSettings().profiles[2]; }
+    ProfileRecord& Current() { return working.profiles[2]; }
 
     ScratchFolder folder;
     std::filesystem::path program = folder / "program";
     std::filesystem::path elsewhere = folder / "picked";
     SettingsFiles files{program, kPorts};
-    ProgramState state;
+    std::unique_ptr<SettingsBlock> block = std::make_unique<SettingsBlock>();
+    SettingsBlock& working = *block;
 };
 
 TEST_F(ProfileTransferTest, ExportWritesTheProfileItsTitleAndACopy) {
     const auto picked = elsewhere / "Race.gkp";
     WriteAll(picked, "[Setting]\r\nStale=1\r\n[Extra]\r\nkey=2\r\n");
-    ASSERT_TRUE(ExportProfile(state, picked, files));
+    ASSERT_TRUE(ExportProfile(working, picked, files));
 
     const std::string exported = ReadAll(picked);
     const IniDocument document = IniDocument::Parse(exported, kCodec);
@@ -58,27 +61,27 @@ TEST_F(ProfileTransferTest, ExportNeverReplacesOneOfTheFiveProfileFiles) {
         const auto own = files.ProfilePath(title[7] - '0');
         WriteAll(own, "[Setting]\r\nProFileName=another profile\r\n");
         const auto picked = elsewhere / (std::string(title) + ".gkp");
-        ASSERT_TRUE(ExportProfile(state, picked, files));
+        ASSERT_TRUE(ExportProfile(working, picked, files));
         EXPECT_EQ(ReadAll(own), "[Setting]\r\nProFileName=another profile\r\n") << title;
     }
     // Titles that merely look alike are copied.
-    ASSERT_TRUE(ExportProfile(state, elsewhere / "Default5.gkp", files));
+    ASSERT_TRUE(ExportProfile(working, elsewhere / "Default5.gkp", files));
     EXPECT_TRUE(std::filesystem::exists(program / "config" / "Default5.gkp"));
 }
 
 TEST_F(ProfileTransferTest, TheTitleIsTheNameWithoutItsLastExtension) {
-    ASSERT_TRUE(ExportProfile(state, elsewhere / "Race.v2.gkp", files));
+    ASSERT_TRUE(ExportProfile(working, elsewhere / "Race.v2.gkp", files));
     EXPECT_EQ(files.Config().ReadString(u"Profile3", u"FileName", u"none"), u"Race.v2");
     EXPECT_TRUE(std::filesystem::exists(program / "config" / "Race.v2.gkp"));
     // The dialog's initial name: an empty title.
-    ASSERT_TRUE(ExportProfile(state, elsewhere / ".gkp", files));
+    ASSERT_TRUE(ExportProfile(working, elsewhere / ".gkp", files));
     EXPECT_EQ(files.Config().ReadString(u"Profile3", u"FileName", u"none"), u"");
     EXPECT_TRUE(std::filesystem::exists(program / "config" / ".gkp"));
 }
 
 TEST_F(ProfileTransferTest, ExportIntoTheConfigFolderItself) {
     const auto picked = program / "config" / "Race.gkp";
-    ASSERT_TRUE(ExportProfile(state, picked, files));
+    ASSERT_TRUE(ExportProfile(working, picked, files));
     ProfileRecord loaded{};
     LoadProfileFile(loaded, picked, kPorts);
     EXPECT_EQ(std::memcmp(&loaded, &Current(), sizeof loaded), 0);
@@ -90,10 +93,10 @@ TEST_F(ProfileTransferTest, ImportLoadsACopyIntoTheCurrentProfileAndMarksIt) {
     const auto picked = elsewhere / "Shared.gkp";
     ASSERT_TRUE(SaveProfileFile(source, picked, kPorts));
 
-    ASSERT_TRUE(ImportProfile(state, picked, files));
+    ASSERT_TRUE(ImportProfile(working, picked, files));
     EXPECT_EQ(std::memcmp(&Current(), &source, sizeof source), 0);
     EXPECT_EQ(ReadAll(program / "Shared.gkp"), ReadAll(picked));
-    const SettingsBlock& w = state.WorkingSettings();
+    const SettingsBlock& w = working;
     for (int i = 0; i < kProfileCount; ++i) {
         const std::int32_t expected = i == 2 ? 1 : 0;
         for (int j = 0; j < kKeyEntryFlagSlots; ++j) EXPECT_EQ(w.KeyEntryChanged[i][j], expected);
@@ -110,7 +113,7 @@ TEST_F(ProfileTransferTest, ImportFromTheCopyItselfCountsAsCopied) {
     FillProfile(source, 1);
     const auto picked = program / "Mine.gkp";
     ASSERT_TRUE(SaveProfileFile(source, picked, kPorts));
-    ASSERT_TRUE(ImportProfile(state, picked, files));
+    ASSERT_TRUE(ImportProfile(working, picked, files));
     EXPECT_EQ(std::memcmp(&Current(), &source, sizeof source), 0);
 }
 
@@ -132,9 +135,9 @@ TEST_F(ProfileTransferTest, ImportStopsWhenTheFileOrItsCopyIsUnavailable) {
     };
     for (const auto& c : cases) {
         const SettingsFiles where{c.programFolder, kPorts};
-        EXPECT_FALSE(ImportProfile(state, c.picked, where)) << c.what;
+        EXPECT_FALSE(ImportProfile(working, c.picked, where)) << c.what;
         EXPECT_EQ(std::memcmp(&Current(), &before, sizeof before), 0) << c.what;
-        EXPECT_EQ(state.WorkingSettings().ProfileImported[2], 0) << c.what;
+        EXPECT_EQ(working.ProfileImported[2], 0) << c.what;
     }
 }
 

@@ -166,10 +166,10 @@ void MainWindow::RunCommand(int key) {
         break;
     case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
     case MainCommand::Ok:
-        session.Apply(0);
+        session.Apply(ApplyKind::Edits);
         Close();
         break;
-    case MainCommand::Apply: session.Apply(0); break;
+    case MainCommand::Apply: session.Apply(ApplyKind::Edits); break;
     case MainCommand::Reset: {
         ConfirmDialog confirm(Context(), ConfirmVariant::ResetAllProfiles);
         if (confirm.Run(Handle()) == IDOK) session.ResetAllProfiles();
@@ -180,7 +180,9 @@ void MainWindow::RunCommand(int key) {
         SettingsBlock& working = services_.State().WorkingSettings();
         // A confirmed dialog has already stored both texts; its result changes nothing here.
         RunProfileSettingsDialog(Handle(), Context(), working.profiles[working.CurrentProfile],
-                                 action.command == MainCommand::ProfileSettingsEmpty ? 1 : 0);
+                                 action.command == MainCommand::ProfileSettingsEmpty
+                                     ? ProfileDialogMode::Empty
+                                     : ProfileDialogMode::Filled);
         break;
     }
     // The modal macro manager is wired with its window.
@@ -227,7 +229,7 @@ void MainWindow::PaintMinimised() {
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (services_.HandleMonitorMessage(message)) return 0;
+    if (services_.GetSession().OnMonitorMessage(message)) return 0;
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) RunCommand(MainControlKey(LOWORD(wParam)));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "testing/win32/option_e2e_support.h"
+#include "option/device/monitor_messages.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
@@ -125,14 +126,14 @@ protected:
     // them. Its busy state began before that post and ends only after the files are written
     // (the Monitor's answer waits in the same thread's queue), so Apply enabled again after the
     // line means the files hold the apply.
-    void ExpectOneApply(int applyKind, int currentProfile, const SettingsBlock& expectedTail) {
+    void ExpectOneApply(ApplyKind applyKind, int currentProfile, const SettingsBlock& expectedTail) {
         const auto lines = WaitLog(folder.Path(), 1);
         ASSERT_EQ(lines.size(), 1u);
         ASSERT_TRUE(WaitApplyEnabled()) << "the apply did not end";
         int kind = -1;
         auto applied = NewBlock();
         ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *applied)) << lines[0];
-        EXPECT_EQ(kind, applyKind);
+        EXPECT_EQ(kind, static_cast<int>(applyKind));
         EXPECT_EQ(applied->CurrentProfile, currentProfile);
         EXPECT_TRUE(SameTail(*applied, expectedTail)) << lines[0];
     }
@@ -169,7 +170,7 @@ TEST_F(OptionEndToEnd, ShowsTheStandInsProfilesAndAppliesTheSelectedOneWithOnlyI
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;
-    ExpectOneApply(0, 2, *expected);
+    ExpectOneApply(ApplyKind::Edits, 2, *expected);
     EXPECT_EQ(CurrentProfileInFile(folder.Path()), 2);
     EXPECT_EQ(ProfileName(folder.Path(), 0), L"Stand-in 0");
     EXPECT_EQ(ProfileName(folder.Path(), 4), L"Stand-in 4");
@@ -274,7 +275,7 @@ TEST_F(OptionEndToEnd, ResetAsksFirstAndThenAppliesKindOneWithEveryFlag) {
 
     auto expected = NewBlock();
     MarkAllChanged(*expected);
-    ExpectOneApply(1, 0, *expected);
+    ExpectOneApply(ApplyKind::AfterReset, 0, *expected);
 }
 
 // The profile settings dialog, opened from the main window in either mode, on the current
@@ -331,7 +332,7 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;  // the texts raise no flag of their own
-    ExpectOneApply(0, kCurrent, *expected);
+    ExpectOneApply(ApplyKind::Edits, kCurrent, *expected);
     const std::wstring wantName = c.stores ? typedName : Wide(TaggedName(u"Dialog", kCurrent));
     const std::wstring wantGame = c.stores ? typedGame : Wide(TaggedGame(u"Dialog", kCurrent));
     EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"ProFileName"), wantName);
@@ -395,7 +396,7 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     expected->CurrentProfileChanged = 1;
     expected->PollingChanged[kCurrent] = 1;
     expected->ModifyKeysChanged[kCurrent] = 1;
-    ExpectOneApply(0, kCurrent, *expected);
+    ExpectOneApply(ApplyKind::Edits, kCurrent, *expected);
     // PollingRate, ModifyKey[2], ReportDelayTimes.
     using Values = std::tuple<int, int, int>;
     const auto inFile = [&](int profile) {

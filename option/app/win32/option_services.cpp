@@ -31,15 +31,4 @@ OptionServices::OptionServices(std::wstring programFolder, SessionView& view, No
       store_(SettingsFiles{std::filesystem::path(programFolder_), {codec_, fileStore_}}, language_),
       session_(state_, channel_, store_, view, clock_, language_) {}
 
-bool OptionServices::HandleMonitorMessage(UINT message) {
-    switch (message) {
-        case MSG_SETTINGS_RELOAD: session_.OnSettingsReload(); return true;
-        case MSG_SETTINGS_CHANGED: session_.OnSettingsChanged(); return true;
-        case MSG_APPLY_DONE: session_.OnApplyDone(); return true;
-        case MSG_DEVICE_CHANGED: session_.OnDeviceChanged(); return true;
-        case MSG_MONITOR_IGNORED: return true;
-        default: return false;
-    }
-}
-
 }  // namespace tavrin

@@ -37,10 +37,6 @@ public:
     // The owner of "Could not map view of file." once the main window exists.
     MessageBoxNotice& Notices() { return messageBox_; }
 
-    // The Monitor's messages: true, having handled it, when `message` is one of them. Each
-    // handler's result is 0.
-    bool HandleMonitorMessage(UINT message);
-
 private:
     std::wstring programFolder_;
     LanguageLibrary language_;

@@ -73,7 +73,7 @@ protected:
     // Delivers what the stand-in posted to "TAVRIN VX60 Option", as the main window would.
     bool Deliver(UINT message) {
         const auto received = window.WaitFor(message);
-        return received && services->HandleMonitorMessage(received->number);
+        return received && services->GetSession().OnMonitorMessage(received->number);
     }
     SettingsBlock& Working() { return services->State().WorkingSettings(); }
     int LastApply(SettingsBlock& tail) {
@@ -98,7 +98,7 @@ TEST_F(OptionServicesTest, WithoutMonitorTheProfilesComeFromTheFiles) {
     EXPECT_EQ(NameOf(Working(), 3), u"Files 3");
     EXPECT_EQ(Working().CurrentProfile, 1);
     EXPECT_GE(view.refreshes, 1);
-    services->GetSession().Apply(kApplyEdits);
+    services->GetSession().Apply(ApplyKind::Edits);
     EXPECT_FALSE(view.busy);  // nobody to wait for
 }
 
@@ -121,14 +121,14 @@ TEST_F(OptionServicesTest, ApplyRoundTripCarriesExactlyTheChangedFlagsAndWritesT
     shortcut.action = kActionFirstShortcut;
     shortcut.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
     ASSERT_TRUE(StoreEntry(Working().profiles[4], 45, shortcut));
-    services->GetSession().Apply(kApplyEdits);
+    services->GetSession().Apply(ApplyKind::Edits);
     EXPECT_TRUE(view.busy);
     ASSERT_TRUE(Deliver(MSG_APPLY_DONE));
     EXPECT_FALSE(view.busy);
 
     auto sent = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*sent);
-    ASSERT_EQ(LastApply(*sent), kApplyEdits);
+    ASSERT_EQ(LastApply(*sent), static_cast<int>(ApplyKind::Edits));
     auto expected = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*expected);
     expected->LightingChanged[1] = 1;
@@ -153,7 +153,7 @@ TEST_F(OptionServicesTest, ResetSendsKindOneWithEveryFlag) {
     ASSERT_TRUE(Deliver(MSG_APPLY_DONE));
     auto sent = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*sent);
-    ASSERT_EQ(LastApply(*sent), kApplyAfterReset);
+    ASSERT_EQ(LastApply(*sent), static_cast<int>(ApplyKind::AfterReset));
     for (int p = 0; p < kProfileCount; ++p) {
         EXPECT_EQ(sent->LightingChanged[p], 1);
         EXPECT_EQ(sent->ModifyKeysChanged[p], 1);
@@ -187,9 +187,8 @@ TEST_F(OptionServicesTest, TheMonitorsMessagesReachTheSession) {
     ASSERT_TRUE(Deliver(MSG_SETTINGS_RELOAD));
     EXPECT_EQ(NameOf(Working(), 1), u"Reloaded 1");
     EXPECT_EQ(Working().CurrentProfile, 4);
-    EXPECT_TRUE(services->HandleMonitorMessage(MSG_MONITOR_IGNORED));
-    EXPECT_FALSE(services->HandleMonitorMessage(WM_USER + 231 + 100));
-    (void)session;
+    EXPECT_TRUE(session.OnMonitorMessage(MSG_MONITOR_IGNORED));
+    EXPECT_FALSE(session.OnMonitorMessage(WM_USER + 231 + 100));
 }
 
 TEST_F(OptionServicesTest, AnAreaWhoseImageCannotBeReadLeavesTheProfilesToTheFiles) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/file_filter.h"
 #include "option/app/main_window_model.h"
 #include "common/win32/trace.h"
 

@@ -76,12 +76,12 @@ bool SharedArea::WriteSharedSettings(const SettingsBlock& source) {
     return true;
 }
 
-bool SharedArea::NotifyMonitor(int applyKind) {
+bool SharedArea::NotifyMonitor(ApplyKind kind) {
     HWND monitor = FindWindowW(nullptr, kMonitorWindowTitle);
     if (!monitor) return false;
     // A post that fails (the window went away meanwhile) brings no answer either, so it counts
     // as no Monitor: the caller must not stay busy waiting for one.
-    if (!PostMessageW(monitor, MSG_APPLY_SETTINGS, static_cast<WPARAM>(applyKind), 0)) {
+    if (!PostMessageW(monitor, MSG_APPLY_SETTINGS, static_cast<WPARAM>(kind), 0)) {
         TraceFailure(L"PostMessageW");
         return false;
     }

@@ -27,7 +27,7 @@ public:
     bool IsOpen() const override { return static_cast<bool>(view_); }
     bool ReadSharedSettings(SettingsBlock& destination) override;
     bool WriteSharedSettings(const SettingsBlock& source) override;
-    bool NotifyMonitor(int applyKind) override;
+    bool NotifyMonitor(ApplyKind kind) override;
 
     bool HasMapping() const { return static_cast<bool>(mapping_); }
     bool HasMutex() const { return static_cast<bool>(mutex_); }

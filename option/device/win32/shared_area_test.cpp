@@ -112,7 +112,7 @@ TEST_F(SharedAreaTest, WithoutMonitorNothingOpensAndNothingIsSaid) {
     EXPECT_FALSE(area.ReadSharedSettings(*block));
     EXPECT_TRUE(SameBytes(*block, *before));
     EXPECT_FALSE(area.WriteSharedSettings(*block));
-    EXPECT_FALSE(area.NotifyMonitor(kApplyEdits));
+    EXPECT_FALSE(area.NotifyMonitor(ApplyKind::Edits));
 }
 
 TEST_F(SharedAreaTest, ReadsTheImageTheStandInServes) {
@@ -160,32 +160,32 @@ TEST_F(SharedAreaTest, AppliesReachTheStandInWithTheirKindAndFlags) {
 
     struct Case {
         const char* name;
-        int kind;
+        ApplyKind kind;
         void (*edit)(SettingsBlock&);
     };
     const Case cases[] = {
-        {"nothing edited", kApplyEdits, [](SettingsBlock&) {}},
-        {"profile 0 to 3", kApplyEdits, [](SettingsBlock& b) { b.CurrentProfile = 3; }},
-        {"lighting and an entry", kApplyEdits,
+        {"nothing edited", ApplyKind::Edits, [](SettingsBlock&) {}},
+        {"profile 0 to 3", ApplyKind::Edits, [](SettingsBlock& b) { b.CurrentProfile = 3; }},
+        {"lighting and an entry", ApplyKind::Edits,
          [](SettingsBlock& b) {
              b.profiles[2].LtSwitch = 6;
              b.profiles[4].MacroKeyInfo[29].action = 1;
          }},
-        {"polling, switch and keys", kApplyEdits,
+        {"polling, switch and keys", ApplyKind::Edits,
          [](SettingsBlock& b) {
              b.profiles[1].PollingRate = 3;
              b.profiles[1].ModifyKey[2] = 0;
              b.profiles[0].standardkey[0] = 0;
              b.profiles[3].HDDKeyboard = 0;
          }},
-        {"reset", kApplyAfterReset, [](SettingsBlock& b) { MarkAllChanged(b); }},
+        {"reset", ApplyKind::AfterReset, [](SettingsBlock& b) { MarkAllChanged(b); }},
     };
     std::size_t lines = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto working = std::make_unique<SettingsBlock>(*saved);
         c.edit(*working);
-        if (c.kind == kApplyEdits) ComputeChangeFlags(*saved, *working);
+        if (c.kind == ApplyKind::Edits) ComputeChangeFlags(*saved, *working);
         ASSERT_TRUE(area.WriteSharedSettings(*working));
         ASSERT_TRUE(area.NotifyMonitor(c.kind));
         ASSERT_TRUE(option.WaitFor(MSG_APPLY_DONE));
@@ -195,7 +195,7 @@ TEST_F(SharedAreaTest, AppliesReachTheStandInWithTheirKindAndFlags) {
         auto logged = NewBlock();
         int kind = -1;
         ASSERT_TRUE(monitor::ParseApplyLine(log.back(), kind, *logged)) << log.back();
-        EXPECT_EQ(kind, c.kind);
+        EXPECT_EQ(kind, static_cast<int>(c.kind));
         EXPECT_EQ(logged->CurrentProfile, working->CurrentProfile);
         EXPECT_TRUE(SameTail(*logged, *working)) << log.back();
     }
@@ -205,13 +205,13 @@ TEST_F(SharedAreaTest, StandInAnswersAfterItsDelayOrNever) {
     StartAndOpen({{u"reply-delay", u"never"}});
     auto image = DefaultBlock();
     ASSERT_TRUE(area.WriteSharedSettings(*image));
-    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    ASSERT_TRUE(area.NotifyMonitor(ApplyKind::Edits));
     for (int tries = 0; tries < 100 && LogLines(folder.Path()).empty(); ++tries) Sleep(50);
     ASSERT_EQ(LogLines(folder.Path()).size(), 1u);
     for (const auto& message : option.Drain(500)) EXPECT_NE(message.number, MSG_APPLY_DONE);
 
     ASSERT_EQ(standIn.Verb({u"reply-delay", u"200"}), kVerbDone);
-    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    ASSERT_TRUE(area.NotifyMonitor(ApplyKind::Edits));
     EXPECT_TRUE(option.WaitFor(MSG_APPLY_DONE));
 }
 
@@ -320,7 +320,7 @@ TEST_F(SharedAreaTest, AbandonedMutexFailsOneWaitAndIsGivenBack) {
     image->CurrentProfile = 1;
     image->CurrentProfileChanged = 1;
     ASSERT_TRUE(area.WriteSharedSettings(*image));
-    ASSERT_TRUE(area.NotifyMonitor(kApplyEdits));
+    ASSERT_TRUE(area.NotifyMonitor(ApplyKind::Edits));
     ASSERT_TRUE(option.WaitFor(MSG_APPLY_DONE, 10000));
     const auto log = LogLines(folder.Path());
     ASSERT_EQ(log.size(), 1u);

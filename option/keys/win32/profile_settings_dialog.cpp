@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/file_filter.h"
 #include "common/win32/trace.h"
 #include "option/settings/text_field.h"
 #include "common/win32/gdi_handles.h"
@@ -168,7 +169,7 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     std::vector<wchar_t> file(kGameFileUnits, L'\0');
     const std::u16string_view fitted = FitText(initial, file.size() - 1);
     std::copy(fitted.begin(), fitted.end(), file.begin());
-    const std::u16string filter = PlatformFileFilter(kGameFileFilter);
+    const std::u16string filter = NulSeparatedFilter(kGameFileFilter);
     const std::wstring wideFilter(filter.begin(), filter.end());
     const std::wstring extension(kGameFileExtension.begin(), kGameFileExtension.end());
 
@@ -188,8 +189,9 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     return std::u16string(file.data(), file.data() + wcslen(file.data()));
 }
 
-INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile, int mode) {
-    ProfileSettingsDialog dialog(context, profile, mode == 1 ? ProfileDialogMode::Empty : ProfileDialogMode::Filled);
+INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile,
+                                 ProfileDialogMode mode) {
+    ProfileSettingsDialog dialog(context, profile, mode);
     return dialog.Run(owner);
 }
 

@@ -68,7 +68,8 @@ private:
 // The platform's open-file dialog for a program file, opening in the desktop folder.
 std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner);
 
-// The main window's entry: mode 0 fills the fields with the profile's texts, 1 starts empty.
-INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile, int mode);
+// The main window's entry.
+INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile,
+                                 ProfileDialogMode mode);
 
 }  // namespace tavrin
