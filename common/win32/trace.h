@@ -28,4 +28,8 @@ inline void TraceFailure(const wchar_t* function, DWORD error, const wchar_t* de
     SetLastError(error);
 }
 
+// A line of its own, for what is not a failed call (an exception stopped at a window procedure,
+// an abandoned mutex); `text` ends with its line break.
+inline void TraceLine(const wchar_t* text) noexcept { OutputDebugStringW(text); }
+
 }  // namespace tavrin

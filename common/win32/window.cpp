@@ -119,7 +119,7 @@ bool Window::CreateSubclassed(DWORD exStyle, const wchar_t* className, const wch
     try {
         created = OnCreate();
     } catch (...) {
-        OutputDebugStringW(L"exception while creating a subclassed control\n");
+        TraceLine(L"exception while creating a subclassed control\n");
     }
     if (!created) {
         Detach();
@@ -181,7 +181,7 @@ INT_PTR Window::RunModal(HWND owner, DWORD style, DWORD exStyle) noexcept {
         try {
             filtered = FilterMessage(message);
         } catch (...) {
-            OutputDebugStringW(L"exception in a dialog's message filter\n");
+            TraceLine(L"exception in a dialog's message filter\n");
         }
         if (filtered) continue;
         if (handle_ == nullptr || !IsDialogMessageW(handle_, &message)) {
@@ -276,7 +276,7 @@ LRESULT Window::Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& defer
     try {
         result = OnMessage(message, wParam, lParam);
     } catch (...) {
-        OutputDebugStringW(L"exception in a window procedure\n");
+        TraceLine(L"exception in a window procedure\n");
         result = Default(message, wParam, lParam);
     }
     deferDefault_ = outer;
@@ -297,7 +297,7 @@ LRESULT CALLBACK Window::WindowProcedure(HWND window, UINT message, WPARAM wPara
         try {
             created = self->OnCreate();
         } catch (...) {
-            OutputDebugStringW(L"exception while creating a window\n");
+            TraceLine(L"exception while creating a window\n");
         }
         return created ? 0 : -1;
     }
@@ -324,7 +324,7 @@ INT_PTR CALLBACK Window::DialogProcedure(HWND window, UINT message, WPARAM wPara
         try {
             created = self->OnCreate();
         } catch (...) {
-            OutputDebugStringW(L"exception while creating a dialog\n");
+            TraceLine(L"exception while creating a dialog\n");
         }
         if (!created) self->Detach();  // CreateDialogWindow sees the refusal and destroys it
         return TRUE;

@@ -49,7 +49,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   try {
     return tavrin::osd::RunOsd(instance);
   } catch (...) {
-    OutputDebugStringW(L"OSD: ended by an unexpected failure\n");
+    tavrin::TraceLine(L"OSD: ended by an unexpected failure\n");
     return 0;
   }
 }

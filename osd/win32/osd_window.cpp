@@ -70,7 +70,7 @@ LRESULT CALLBACK OsdWindow::WindowProc(HWND window, UINT message, WPARAM wparam,
   try {
     return self->Handle(message, wparam, lparam);
   } catch (...) {
-    OutputDebugStringW(L"OSD: a window message failed\n");
+    TraceLine(L"OSD: a window message failed\n");
     return 0;
   }
 }
@@ -81,7 +81,7 @@ void CALLBACK OsdWindow::TimerProc(HWND window, UINT, UINT_PTR id, DWORD) {
   try {
     self->display_.OnTimer(static_cast<int>(id));
   } catch (...) {
-    OutputDebugStringW(L"OSD: a timer failed\n");
+    TraceLine(L"OSD: a timer failed\n");
   }
 }
 

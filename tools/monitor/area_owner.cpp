@@ -44,7 +44,7 @@ bool AreaOwner::CreateArea(DWORD bytes) {
 bool AreaOwner::Lock() {
     if (!mutex_) return true;  // told to serve without a mutex
     const DWORD result = WaitForSingleObject(mutex_.Get(), kLockTimeoutMs);
-    if (result == WAIT_ABANDONED) OutputDebugStringW(L"Monitor: the mutex was abandoned\n");
+    if (result == WAIT_ABANDONED) TraceLine(L"Monitor: the mutex was abandoned\n");
     locked_ = result == WAIT_OBJECT_0 || result == WAIT_ABANDONED;
     return locked_;
 }

@@ -28,7 +28,7 @@ int MonitorService::Start(HINSTANCE instance) {
     }
     folder_.FillImage(area_.Image());
     if (!area_.CreateArea(sizeof(SettingsBlock))) {
-        OutputDebugStringW(L"Monitor: a settings area exists already; another Monitor runs\n");
+        TraceLine(L"Monitor: a settings area exists already; another Monitor runs\n");
         return kVerbFailed;
     }
     area_.PublishImage();

@@ -120,7 +120,7 @@ LRESULT CALLBACK MonitorWindow::WindowProc(HWND window, UINT message, WPARAM wPa
         }
         return self->Handle(message, wParam, lParam);
     } catch (...) {
-        OutputDebugStringW(L"Monitor: an exception stopped at the window procedure\n");
+        TraceLine(L"Monitor: an exception stopped at the window procedure\n");
         return 0;
     }
 }

@@ -32,7 +32,7 @@ public:
     GdiplusSession() {
         Gdiplus::GdiplusStartupInput input;  // version 1
         if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) {
-            OutputDebugStringW(L"GdiplusStartup failed\n");
+            TraceLine(L"GdiplusStartup failed\n");
             token_ = 0;
         }
     }
@@ -92,7 +92,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     try {
         return tavrin::RunOption(instance);
     } catch (...) {
-        OutputDebugStringW(L"Option ended by an exception\n");
+        tavrin::TraceLine(L"Option ended by an exception\n");
         return 1;
     }
 }

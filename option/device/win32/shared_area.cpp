@@ -29,7 +29,7 @@ bool SharedArea::OpenSharedArea() {
         TraceFailure(L"MapViewOfFile");
     } else if (CommittedBytesAt(view_.Get()) < sizeof(SettingsBlock)) {
         // A short mapping would let a whole-image copy run past the end of the view.
-        OutputDebugStringW(L"MapViewOfFile: the view is smaller than a settings image\n");
+        TraceLine(L"MapViewOfFile: the view is smaller than a settings image\n");
         view_.Reset();
     }
     if (!view_) {
@@ -50,7 +50,7 @@ bool SharedArea::Lock() {
     const DWORD result = WaitForSingleObject(mutex_.Get(), INFINITE);
     if (result == WAIT_OBJECT_0) return true;
     if (result == WAIT_ABANDONED) {
-        OutputDebugStringW(L"WaitForSingleObject: the settings mutex was abandoned\n");
+        TraceLine(L"WaitForSingleObject: the settings mutex was abandoned\n");
         Unlock();
     } else {
         TraceFailure(L"WaitForSingleObject");

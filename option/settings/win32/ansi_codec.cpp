@@ -4,15 +4,13 @@
 
 #include <string>
 
+#include "common/win32/trace.h"
+
 namespace tavrin {
 namespace {
 
 void ReportFailure(const wchar_t* function) {
-    const DWORD error = GetLastError();
-    const std::wstring line =
-        std::wstring(L"AnsiCodePageCodec: ") + function + L" failed, GetLastError=" +
-        std::to_wstring(error) + L"\n";
-    OutputDebugStringW(line.c_str());
+    TraceFailure(function, GetLastError(), L"the ANSI code page");
 }
 
 }  // namespace

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "common/win32/handles.h"
+#include "common/win32/trace.h"
 
 namespace tavrin {
 namespace {
 
 void ReportFailure(const wchar_t* function, const std::filesystem::path& path) {
-    const DWORD error = GetLastError();
-    const std::wstring line = std::wstring(L"Win32FileStore: ") + function + L" failed for " +
-                              path.wstring() + L", GetLastError=" + std::to_wstring(error) + L"\n";
-    OutputDebugStringW(line.c_str());
+    TraceFailure(function, GetLastError(), path.wstring().c_str());
 }
 
 bool WriteAndFlush(const std::filesystem::path& temporary, std::string_view bytes) {

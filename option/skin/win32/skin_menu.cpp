@@ -41,7 +41,7 @@ LRESULT CALLBACK RouteProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
                     if (r->menu->DrawItem(*item)) return TRUE;
         }
     } catch (...) {
-        OutputDebugStringW(L"exception while drawing a menu item\n");
+        TraceLine(L"exception while drawing a menu item\n");
     }
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }
@@ -159,7 +159,7 @@ bool SkinMenu::DrawItem(const DRAWITEMSTRUCT& item) const noexcept {
     try {
         tag->menu->Draw(item, tag->menu->model_.Items()[tag->index]);
     } catch (...) {
-        OutputDebugStringW(L"exception while drawing a menu item\n");
+        TraceLine(L"exception while drawing a menu item\n");
     }
     return true;
 }
