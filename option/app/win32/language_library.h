@@ -21,6 +21,7 @@ public:
 
     bool Loaded() const { return module_ != nullptr; }
     std::u16string Text(unsigned number) const override;
+    std::u16string TextInBuffer(unsigned number, std::size_t units) const override;
 
 private:
     HMODULE module_ = nullptr;
