@@ -1,5 +1,8 @@
 #include "common/win32/language_library.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -11,18 +14,22 @@ LanguageLibrary::LanguageLibrary(const std::wstring& programFolder) {
     if (!module_) TraceFailure(L"LoadLibraryExW", GetLastError(), path.c_str());
 }
 
-std::u16string LanguageLibrary::Text(unsigned number) const {
+std::u16string LanguageLibrary::Text(unsigned number) const { return TextInBuffer(number, kLanguageTextUnits); }
+
+std::u16string LanguageLibrary::TextInBuffer(unsigned number, std::size_t units) const {
     // String resources are addressed by 16-bit identifiers; LoadStringW would silently take
-    // the low 16 bits and answer with the text of another number.
-    if (!module_ || number > 0xFFFF) return {};
-    wchar_t buffer[kLanguageTextUnits];
-    const int length = LoadStringW(module_.Get(), number, buffer, static_cast<int>(kLanguageTextUnits));
+    // the low 16 bits and answer with the text of another number. A buffer of no units would
+    // ask LoadStringW for a pointer into the library instead of a copy.
+    if (!module_ || number > 0xFFFF || units == 0) return {};
+    // A string resource counts its units in 16 bits, so a larger buffer is never filled.
+    std::vector<wchar_t> buffer(std::min<std::size_t>(units, 0x10000));
+    const int length = LoadStringW(module_.Get(), number, buffer.data(), static_cast<int>(buffer.size()));
     if (length <= 0) {
         TraceFailure(L"LoadStringW", GetLastError(), (L"string " + std::to_wstring(number)).c_str());
         return {};
     }
     static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(length));
+    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(length));
 }
 
 }  // namespace tavrin

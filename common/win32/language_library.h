@@ -22,6 +22,7 @@ public:
 
     bool Loaded() const { return static_cast<bool>(module_); }
     std::u16string Text(unsigned number) const override;
+    std::u16string TextInBuffer(unsigned number, std::size_t units) const override;
 
 private:
     ModuleHandle module_;

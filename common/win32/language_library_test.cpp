@@ -78,6 +78,33 @@ TEST(LanguageLibrary, TextsArriveWholeOrCutToTheBuffer) {
     }
 }
 
+// A caller that shows a longer text asks for a larger buffer; the common lookup still cuts.
+TEST(LanguageLibrary, ACallerMayAskForALargerBuffer) {
+    const LanguageLibrary language(FixtureFolder());
+    ASSERT_TRUE(language.Loaded());
+    struct Case {
+        unsigned number;
+        std::size_t units;
+        std::u16string expected;
+    };
+    const Case cases[] = {
+        {4, 1000, Digits(300)},   // 300 units: whole
+        {6, 1000, Digits(999)},   // 1,100 units: cut to the buffer
+        {6, 1101, Digits(1100)},  // exactly fills the buffer
+        {6, kLanguageTextUnits, Digits(259)},
+        {1, 5, u"Grüß"},
+        {1, 1, u""},              // room for the terminating zero only
+        {1, 0, u""},
+        {5, 1000, u""},           // not in the library
+        {0x10000 + 6, 1000, u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(language.TextInBuffer(c.number, c.units), c.expected) << "string " << c.number << ", " << c.units;
+    }
+    EXPECT_EQ(language.Text(6), Digits(259));
+    EXPECT_TRUE(NoLanguage().TextInBuffer(6, 1000).empty());
+}
+
 TEST(LanguageLibrary, LoadsTheLibraryWithoutRunningItsCode) {
     ASSERT_FALSE(FixtureCodeRan());
     {

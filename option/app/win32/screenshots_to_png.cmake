@@ -1,10 +1,22 @@
-# Converts the end-to-end tests' BMP screenshots (NAMES, without extension) into PNGs beside
-# them, for looking at. Other areas' screenshots in the folder are theirs.
-foreach(name IN LISTS NAMES)
-  set(shot "${SHOTS}/${name}.bmp")
-  set(png "${SHOTS}/${name}.png")
-  execute_process(COMMAND convert "${shot}" "${png}" RESULT_VARIABLE failed)
+# Converts the Windows tests' screenshots (FOLDER/*.bmp) into PNG copies beside them, for people
+# to look at: every BMP without a PNG, or with one older than itself.
+#   cmake -DFOLDER=<screenshots folder> -P screenshots_to_png.cmake
+# A copy is written under another name first, so a conversion cut short leaves no PNG that would
+# pass for a finished one.
+if(NOT FOLDER)
+  message(FATAL_ERROR "FOLDER: the screenshots folder")
+endif()
+file(GLOB shots "${FOLDER}/*.bmp")
+foreach(shot IN LISTS shots)
+  string(REGEX REPLACE "\\.bmp$" ".png" png "${shot}")
+  if(NOT "${shot}" IS_NEWER_THAN "${png}")
+    continue()
+  endif()
+  set(partial "${png}.partial")
+  execute_process(COMMAND convert "${shot}" "PNG:${partial}" RESULT_VARIABLE failed)
   if(failed)
+    file(REMOVE "${partial}")
     message(FATAL_ERROR "convert failed on ${shot}")
   endif()
+  file(RENAME "${partial}" "${png}")
 endforeach()

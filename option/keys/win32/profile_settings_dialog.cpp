@@ -31,14 +31,16 @@ constexpr LabelFont kTitleFont{16, 0, FW_BOLD, L"Arial"};
 constexpr LabelFont kLabelFont{15, 0, FW_NORMAL, L"Arial"};
 constexpr COLORREF kNoteColour = 0x6E6E6E;
 
-// The two notes, word-wrapped in their boxes under the labels.
+// The two notes, word-wrapped in their boxes under the labels; the second may run longer than
+// the common text buffer holds.
 struct WrappedNote {
     unsigned textId;
     RECT box;
+    std::size_t units;  // the text's buffer, its terminating zero included
 };
 constexpr WrappedNote kNotes[] = {
-    {140, {41, 254, 351, 281}},
-    {142, {41, 304, 351, 430}},
+    {140, {41, 254, 351, 281}, kLanguageTextUnits},
+    {142, {41, 304, 351, 430}, 1000},
 };
 
 void LimitText(HWND field, int characters) {
@@ -116,7 +118,7 @@ void ProfileSettingsDialog::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kNoteColour);
     for (const WrappedNote& note : kNotes) {
-        const std::wstring text = WideText(Context().language.Text(note.textId));
+        const std::wstring text = WideText(Context().language.TextInBuffer(note.textId, note.units));
         RECT box = note.box;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
     }

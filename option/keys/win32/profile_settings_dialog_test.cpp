@@ -4,10 +4,12 @@
 
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "testing/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
 #include "testing/win32/control_test_support.h"
+#include "common/win32/gdi_handles.h"
 
 namespace tavrin {
 namespace {
@@ -24,6 +26,50 @@ POINT CentreOf(HWND window) {
 void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
 
 std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
+
+// The staged library with a long note under the game file (string 142), cut to the buffer the
+// caller asks for, as the library cuts.
+class LongNoteLanguage final : public LanguageLookup {
+public:
+    LongNoteLanguage(const LanguageLookup& staged, std::u16string note) : staged_(staged), note_(std::move(note)) {}
+    std::u16string Text(unsigned number) const override { return TextInBuffer(number, kLanguageTextUnits); }
+    std::u16string TextInBuffer(unsigned number, std::size_t units) const override {
+        if (number != kNoteNumber) return staged_.TextInBuffer(number, units);
+        return note_.substr(0, units > 0 ? units - 1 : 0);
+    }
+    static constexpr unsigned kNoteNumber = 142;
+
+private:
+    const LanguageLookup& staged_;
+    std::u16string note_;
+};
+
+// The rows of the screen rectangle `area` that hold a pixel of `colour` (0x00RRGGBB), counted
+// from its top.
+std::vector<int> RowsOf(const RECT& area, std::uint32_t colour) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    WindowDc screen(nullptr);
+    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    {
+        MemoryDc dc(screen.Get());
+        Selection selected(dc.Get(), bitmap.Get());
+        BitBlt(dc.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    std::vector<int> rows;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF) != colour) continue;
+            rows.push_back(y);
+            break;
+        }
+    }
+    return rows;
+}
 
 class ProfileSettingsDialogTest : public ::testing::Test {
 protected:
@@ -134,6 +180,51 @@ TEST_F(ProfileSettingsDialogTest, CancelAndCloseAfterBrowsingAndTypingLeaveThePr
         EXPECT_EQ(TextIn(profile->ProFileName), kName) << key;
         EXPECT_EQ(TextIn(profile->GameFile), kGame) << key;
     }
+}
+
+// The note under the game file may hold up to 999 characters: a note longer than the common
+// text buffer goes on below where its first 259 characters end.
+TEST_F(ProfileSettingsDialogTest, TheGameFileNoteRunsOnBeyondTheCommonTextBuffer) {
+    std::u16string note;
+    while (note.size() < 600) note += u"note ";
+    const LongNoteLanguage language(skin.language, note);
+    SkinContext context{skin.reader, language, test::StagedSkin::SkinFolder(), nullptr, {}};
+    // Where the note's box is, and how far down the first 259 characters reach in it, wrapped
+    // in the note's font.
+    const RECT box{41, 304, 351, 430};
+    int cutHeight = 0;
+    {
+        Font font(CreateFontW(15, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
+        MemoryDc dc(nullptr);
+        Selection selected(dc.Get(), font.Get());
+        const std::wstring cut = Wide(std::u16string_view(note).substr(0, kLanguageTextUnits - 1));
+        RECT measured{0, 0, box.right - box.left, 0};
+        DrawTextW(dc.Get(), cut.c_str(), static_cast<int>(cut.size()), &measured,
+                  DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        cutHeight = measured.bottom;
+    }
+    ASSERT_LT(cutHeight, box.bottom - box.top - 15) << "the fixture's note must fill more than its cut does";
+
+    ProfileSettingsDialog dialog(context, *profile, ProfileDialogMode::Empty);
+    std::vector<int> noteRows;
+    Run(dialog, [&](HWND window) {
+        RECT area{};
+        GetWindowRect(window, &area);
+        OffsetRect(&area, box.left, box.top);
+        area.right = area.left + (box.right - box.left);
+        area.bottom = area.top + (box.bottom - box.top);
+        // Waits for the note to be drawn.
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000;) {
+            noteRows = RowsOf(area, 0x6E6E6E);
+            if (!noteRows.empty()) break;
+            Sleep(10);
+        }
+        ClickOn(dialog.ButtonWindow(ProfileSettingsDialog::kCancelId));
+    });
+    ASSERT_FALSE(noteRows.empty()) << "no note drawn";
+    EXPECT_GT(noteRows.back(), cutHeight) << "the note ends where its first " << kLanguageTextUnits - 1
+                                          << " characters end";
 }
 
 TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStoresTheChosenFile) {

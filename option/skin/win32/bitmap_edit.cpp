@@ -1,5 +1,7 @@
 #include "option/skin/win32/bitmap_edit.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -56,13 +58,84 @@ bool BitmapEdit::Create(HWND parent, const RECT& rectangle, int controlId, DWORD
 
 bool BitmapEdit::OnCreate() {
     lastText_ = Text();
+    MeasureLine();
     return true;
 }
 
 void BitmapEdit::SetColours(COLORREF text, COLORREF background) {
     textColour_ = text;
     backgroundColour_ = background;
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, TRUE);
+    if (Handle() != nullptr) RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+bool BitmapEdit::SingleLine() const { return (GetWindowLongW(Handle(), GWL_STYLE) & ES_MULTILINE) == 0; }
+
+void BitmapEdit::MeasureLine() {
+    HWND window = Handle();
+    if (!SingleLine()) return;
+    {
+        WindowDc dc(window);
+        // Without a font of its own the field writes in the system font, which a fresh context
+        // holds as well.
+        HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+        Selection selected(dc.Get(), font);
+        TEXTMETRICW metrics{};
+        if (!GetTextMetricsW(dc.Get(), &metrics)) return;
+        line_.cellHeight = metrics.tmHeight + metrics.tmExternalLeading;
+        // The ink of a digit, as high as the capitals: what the fields hold. A font without
+        // outlines has no such measure, and its cell is centred instead.
+        GLYPHMETRICS glyph{};
+        const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+        if (GetGlyphOutlineW(dc.Get(), L'0', GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR &&
+            glyph.gmBlackBoxY > 0) {
+            line_.inkTop = metrics.tmAscent - glyph.gmptGlyphOrigin.y;
+            line_.inkHeight = static_cast<int>(glyph.gmBlackBoxY);
+        } else {
+            line_.inkTop = 0;
+            line_.inkHeight = line_.cellHeight;
+        }
+    }
+    // The frame is asked for again, so the client area follows the new font.
+    SetWindowPos(window, nullptr, 0, 0, 0, 0,
+                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void BitmapEdit::CentreClientArea(RECT& client) {
+    stripAbove_ = stripBelow_ = 0;
+    if (line_.cellHeight <= 0 || !SingleLine()) return;
+    const int height = client.bottom - client.top;
+    // The ink sits in the middle; the whole cell stays inside the field, so nothing is cut off
+    // below, and a line taller than the field stays at its top, as it would without strips.
+    const int centred = (height - line_.inkHeight) / 2 - line_.inkTop;
+    stripAbove_ = std::clamp(centred, 0, std::max(height - line_.cellHeight, 0));
+    stripBelow_ = std::max(height - stripAbove_ - line_.cellHeight, 0);
+    client.top += stripAbove_;
+    client.bottom -= stripBelow_;
+}
+
+void BitmapEdit::PaintStrips() {
+    if (stripAbove_ == 0 && stripBelow_ == 0) return;
+    HWND window = Handle();
+    RECT frame{}, client{};
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    OffsetRect(&client, origin.x - frame.left, origin.y - frame.top);
+    const RECT strips[] = {{client.left, client.top - stripAbove_, client.right, client.top},
+                           {client.left, client.bottom, client.right, client.bottom + stripBelow_}};
+    WholeWindowDc dc(window);
+    Brush fill(CreateSolidBrush(backgroundColour_));
+    for (const RECT& strip : strips) FillRect(dc.Get(), &strip, fill.Get());
+}
+
+bool BitmapEdit::InStrip(POINT screen) const {
+    if (stripAbove_ == 0 && stripBelow_ == 0) return false;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    MapWindowPoints(Handle(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return screen.x >= client.left && screen.x < client.right && screen.y >= client.top - stripAbove_ &&
+           screen.y < client.bottom + stripBelow_;
 }
 
 void BitmapEdit::ApplyFont() {
@@ -124,6 +197,7 @@ void BitmapEdit::EraseAndCentre(HDC dc) {
     GetClientRect(window, &client);
     Brush fill(CreateSolidBrush(backgroundColour_));
     FillRect(dc, &client, fill.Get());
+    if (SingleLine()) return;  // centred by its strips instead
 
     HFONT font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
     Selection selected(dc, font);
@@ -157,6 +231,30 @@ LRESULT BitmapEdit::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         EraseAndCentre(reinterpret_cast<HDC>(wParam));
         return 1;
+    case WM_NCCALCSIZE: {
+        LRESULT result = Default(message, wParam, lParam);
+        if (wParam != 0) {
+            CentreClientArea(reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]);
+            result = WVR_REDRAW;  // the text moves with the client area
+        } else {
+            CentreClientArea(*reinterpret_cast<RECT*>(lParam));
+        }
+        return result;
+    }
+    case WM_NCPAINT: {
+        const LRESULT result = Default(message, wParam, lParam);
+        PaintStrips();
+        return result;
+    }
+    case WM_NCHITTEST:
+        // A click on a strip is a click in the field.
+        if (InStrip(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) return HTCLIENT;
+        return Default(message, wParam, lParam);
+    case WM_SETFONT: {
+        const LRESULT result = Default(message, wParam, lParam);
+        MeasureLine();
+        return result;
+    }
     case WM_GETDLGCODE: {
         LRESULT code = Default(message, wParam, lParam);
         const auto* pending = reinterpret_cast<const MSG*>(lParam);

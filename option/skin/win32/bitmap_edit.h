@@ -57,6 +57,14 @@ private:
     void CheckText();
     void EraseAndCentre(HDC dc);
     void Post(UINT message, WPARAM wParam) const;
+    bool SingleLine() const;
+    // A single-line edit draws its line at the top of its client area and takes no formatting
+    // rectangle, so its client area is narrowed to the middle of the field; the strips above and
+    // below belong to the frame and are painted in the background colour.
+    void MeasureLine();
+    void CentreClientArea(RECT& client);
+    void PaintStrips();
+    bool InStrip(POINT screen) const;
 
     BitmapEditMessages messages_;
     EditFilters filters_;
@@ -65,6 +73,14 @@ private:
     Brush background_;
     Font font_;
     std::u16string lastText_;
+    struct LineMeasure {
+        int cellHeight = 0;  // text height and external leading of the field's font
+        int inkTop = 0;      // of a digit, below the top of the cell
+        int inkHeight = 0;
+    };
+    LineMeasure line_;
+    int stripAbove_ = 0;
+    int stripBelow_ = 0;
     int depth_ = 0;
     bool checking_ = false;
 };

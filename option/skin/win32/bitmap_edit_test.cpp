@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "testing/win32/control_test_support.h"
+#include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
+#include "common/win32/gdi_handles.h"
+#include "testing/win32/menu_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -43,6 +49,117 @@ TEST_F(EditTest, FiltersKeepTypedTextToTheirCharacters) {
         EXPECT_EQ(edit.Text(), c.text) << c.what;
         EXPECT_FALSE(host.Of(edit.Messages().killFocus).empty()) << c.what;
         EXPECT_TRUE(host.Of(edit.Messages().change).empty()) << c.what;
+    }
+}
+
+// The screen's pixels of a window (0x00RRGGBB), row by row from its top.
+struct WindowPixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF; }
+    // The first and last row holding a pixel of `colour`; nothing when none does.
+    std::optional<std::pair<int, int>> RowsOf(std::uint32_t colour) const {
+        std::optional<std::pair<int, int>> rows;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (At(x, y) != colour) continue;
+                rows = std::pair{rows ? rows->first : y, y};
+                break;
+            }
+        }
+        return rows;
+    }
+};
+
+WindowPixels Capture(HWND window) {
+    RECT area{};
+    GetWindowRect(window, &area);
+    WindowPixels shot;
+    shot.width = area.right - area.left;
+    shot.height = area.bottom - area.top;
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    WindowDc screen(nullptr);
+    Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    {
+        MemoryDc dc(screen.Get());
+        Selection selected(dc.Get(), bitmap.Get());
+        BitBlt(dc.Get(), 0, 0, shot.width, shot.height, screen.Get(), area.left, area.top, SRCCOPY);
+        GdiFlush();
+    }
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    shot.pixels.assign(pixels, pixels + static_cast<std::size_t>(shot.width) * shot.height);
+    return shot;
+}
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kFieldGrey = 0x4D4D4D;  // the default background, 77,77,77
+
+// Digits and capitals: their ink is as far from the field's top as from its bottom, whatever the
+// field's height; the field is its background colour from edge to edge. Each field stands where
+// no other has been, so no earlier picture can pass for it, and has no focus, so no caret is in
+// the picture.
+TEST_F(EditTest, SingleLineTextSitsInTheMiddleOfTheField) {
+    struct Case {
+        const char* what;
+        int height;
+        DWORD style;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"a number spin's field, 17 high, centred", 17, BitmapEdit::kDefaultStyle | ES_CENTER, u"10"},
+        {"17 high", 17, BitmapEdit::kDefaultStyle, u"A0B"},
+        {"20 high", 20, BitmapEdit::kDefaultStyle, u"500"},
+        {"40 high", 40, BitmapEdit::kDefaultStyle, u"12.5"},
+    };
+    int left = 4;
+    for (const Case& c : cases) {
+        BitmapEdit edit;
+        ASSERT_TRUE(edit.Create(host.Handle(), RECT{left, 10, left + 45, 10 + c.height}, 4010, c.style)) << c.what;
+        left += 48;
+        edit.ApplyFont();
+        edit.SetEditText(c.text);
+        WindowPixels shot;
+        const auto shown = [&] {
+            shot = Capture(edit.Handle());
+            return shot.RowsOf(kWhite).has_value();
+        };
+        ASSERT_TRUE(test::PumpUntil(shown)) << c.what;
+        const auto [first, last] = *shot.RowsOf(kWhite);
+        const int above = first, below = shot.height - 1 - last;
+        EXPECT_LE(std::abs(above - below), 1) << c.what << ": " << above << " rows above the text, " << below
+                                              << " below";
+        for (const int row : {0, shot.height - 1}) {
+            for (int x = 0; x < shot.width; ++x) {
+                if (shot.At(x, row) != kFieldGrey) {
+                    ADD_FAILURE() << c.what << ": row " << row << " is not the field's colour at " << x;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// The rows above and below the text are the field's too: a click there puts the caret in it.
+TEST_F(EditTest, AClickAboveOrBelowTheTextGoesToTheField) {
+    BitmapEdit edit;
+    ASSERT_TRUE(edit.Create(host.Handle(), RECT{10, 10, 110, 50}, 4010));
+    edit.ApplyFont();
+    edit.SetEditText(u"0123456789");
+    RECT area{};
+    GetWindowRect(edit.Handle(), &area);
+    for (const LONG row : {area.top, area.bottom - 1}) {
+        SetFocus(host.Handle());
+        SendMessageW(edit.Handle(), EM_SETSEL, 0, 0);
+        POINT point{area.right - 2, row};  // past the text's end
+        ScreenToClient(edit.Handle(), &point);
+        test::LeftClick(edit.Handle(), point);
+        EXPECT_EQ(GetFocus(), edit.Handle()) << "row " << row - area.top;
+        DWORD start = 0, end = 0;
+        SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 10u) << "row " << row - area.top;
+        EXPECT_EQ(end, 10u) << "row " << row - area.top;
     }
 }
 

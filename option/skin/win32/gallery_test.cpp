@@ -4,8 +4,10 @@
 // theme of the skins.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <utility>
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/bitmap_edit.h"
@@ -519,6 +521,28 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
         EXPECT_EQ(at(spin->Edit().Handle(), POINT{1, 1}), 0x000000u) << "spin field";
         EXPECT_TRUE(holds(spin->Edit().Handle(), 0xFFFFFFu)) << "white digits";
         EXPECT_EQ(at(spin->UpArrow().Handle(), POINT{8, 8}), 0xFFFFFFu) << "up arrow";
+    }
+    // The text of a field is in its middle: as many rows above its first row of white as below
+    // its last. The decimal field is left out: its comma reaches below the line.
+    const std::pair<BitmapEdit*, const char*> centredFields[] = {{&gallery.plainEdit, "text field"},
+                                                                 {&gallery.hexEdit, "hex field"},
+                                                                 {&gallery.topSpin.Edit(), "top spin"},
+                                                                 {&gallery.middleSpin.Edit(), "middle spin"}};
+    for (const auto& [edit, what] : centredFields) {
+        RECT r{};
+        GetWindowRect(edit->Handle(), &r);
+        int first = -1, last = -1;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x) {
+                if (pixel(POINT{x, y}) != 0xFFFFFFu) continue;
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+        }
+        ASSERT_GE(first, 0) << what;
+        const int above = first - r.top, below = r.bottom - 1 - last;
+        EXPECT_LE(std::abs(above - below), 1) << what << ": " << above << " rows above the text, " << below << " below";
     }
     EXPECT_EQ(at(gallery.macros.Handle(), POINT{4, 22}), Rgb(kAccent)) << "selected macro";
     // The editor is a plain edit field in the system's colours, light over the dark list.
