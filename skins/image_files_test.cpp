@@ -3,20 +3,14 @@
 #include "skins/image_files.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
-#include "skins/skin_file_reader.h"
+#include "testing/scratch_folder.h"
+#include "testing/skin_file_reader.h"
 
 namespace tavrin::skins {
 namespace {
-
-std::string TempPath(const std::string& name) {
-  return (std::filesystem::temp_directory_path() /
-          ("image_files_test_" + std::to_string(getpid()) + "_" + name))
-      .string();
-}
 
 TEST(ImageFiles, PicturesAndMasksReadBackPixelForPixelAtEveryRowPadding) {
   for (int width : {1, 2, 3, 4, 5, 7}) {
@@ -34,14 +28,13 @@ TEST(ImageFiles, PicturesAndMasksReadBackPixelForPixelAtEveryRowPadding) {
         inside.push_back((x + y) % 2 == 0);
       }
     }
-    const std::string picturePath = TempPath("picture.bmp");
-    const std::string maskPath = TempPath("mask.bmp");
+    const testing::ScratchFolder scratch;
+    const std::string picturePath = (scratch / "picture.bmp").string();
+    const std::string maskPath = (scratch / "mask.bmp").string();
     ASSERT_TRUE(WriteFileBytes(picturePath, EncodeBmp24(image)));
     ASSERT_TRUE(WriteFileBytes(maskPath, EncodeMaskBmp(width, height, inside)));
     const auto picture = ReadBmp(picturePath);
     const auto mask = ReadBmp(maskPath);
-    std::filesystem::remove(picturePath);
-    std::filesystem::remove(maskPath);
     ASSERT_TRUE(picture.has_value());
     ASSERT_TRUE(mask.has_value());
     ASSERT_EQ(picture->width, width);

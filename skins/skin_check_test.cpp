@@ -14,15 +14,14 @@
 #include <map>
 
 #include "option/settings/key_code.h"
-#include "skins/skin_file_reader.h"
-#include "skins/skin_reads.h"
+#include "testing/scratch_folder.h"
+#include "testing/skin_file_reader.h"
+#include "testing/skin_reads.h"
 
 extern char** environ;
 
 namespace tavrin::skins {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kStates[] = {"Mask", "Normal", "Over", "Down", "Disable"};
 
@@ -47,9 +46,8 @@ std::string Describe(const Box& b) {
 class SkinCheck : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char pattern[] = "/tmp/skin_check_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root_ = new std::string(pattern);
+    scratch_ = new testing::ScratchFolder;
+    root_ = new std::string(scratch_->Path().string());
     const std::string skins = *root_ + "/skins";
     const std::string icons = *root_ + "/icons";
     const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins", skins.c_str(), "--icons",
@@ -64,12 +62,10 @@ class SkinCheck : public ::testing::Test {
   }
 
   static void TearDownTestSuite() {
-    if (root_ != nullptr) {
-      std::error_code ignored;
-      fs::remove_all(*root_, ignored);
-    }
     delete root_;
     root_ = nullptr;
+    delete scratch_;
+    scratch_ = nullptr;
   }
 
   static std::string SkinPath(const std::string& relative) { return *root_ + "/skins/" + relative; }
@@ -101,9 +97,11 @@ class SkinCheck : public ::testing::Test {
     throw std::runtime_error("no such window " + window);
   }
 
+  static testing::ScratchFolder* scratch_;
   static std::string* root_;
 };
 
+testing::ScratchFolder* SkinCheck::scratch_ = nullptr;
 std::string* SkinCheck::root_ = nullptr;
 
 TEST_F(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {

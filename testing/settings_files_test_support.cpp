@@ -2,25 +2,10 @@
 
 #include <cstring>
 #include <fstream>
-#include <random>
 
 #include "option/settings/text_field.h"
 
 namespace tavrin::testing {
-
-ScratchFolder::ScratchFolder() {
-    std::random_device random;
-    for (;;) {
-        path_ = std::filesystem::temp_directory_path() /
-                ("tavrin-files-" + std::to_string(random()) + std::to_string(random()));
-        if (std::filesystem::create_directory(path_)) break;
-    }
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void FillProfile(ProfileRecord& record, int seed) {
     std::memset(&record, 0, sizeof record);

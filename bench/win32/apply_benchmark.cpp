@@ -12,6 +12,7 @@
 #include "option/app/win32/option_services.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
+#include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
 #include "bench/win32/benchmark_timing.h"
 
@@ -35,7 +36,7 @@ public:
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
     RecordingWindow window(kOptionWindowTitle);
-    TempFolder optionFolder, monitorFolder, aloneFolder;
+    testing::ScratchFolder optionFolder, monitorFolder, aloneFolder;
     std::filesystem::create_directories(optionFolder.Path() / "config");
     std::filesystem::create_directories(aloneFolder.Path() / "config");
     StandIn standIn;

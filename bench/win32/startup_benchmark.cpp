@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "testing/scratch_folder.h"
+#include "testing/win32/child_process.h"
 #include "testing/win32/option_e2e_support.h"
 #include "option/device/win32/monitor_names.h"
 
@@ -39,18 +41,17 @@ bool Lit(COLORREF pixel) { return pixel != CLR_INVALID && (GetRValue(pixel) + Ge
 
 // Milliseconds from CreateProcess to the painted window; negative on failure.
 double TimeOne(const Candidate& candidate) {
-    std::wstring commandLine = L"\"" + candidate.program.wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
+    tavrin::test::Launch launch;
+    launch.program = candidate.program;
+    launch.workingFolder = candidate.program.parent_path();
+    launch.inTestJob = false;  // started as a user starts it: the job would add its own steps
+    tavrin::test::ChildProcess process;
     const auto start = Clock::now();
-    if (!CreateProcessW(candidate.program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        candidate.program.parent_path().c_str(), &startup, &info))
-        return -1;
+    if (!process.Start(launch)) return -1;
     double elapsed = -1;
     HDC screen = GetDC(nullptr);
     while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (HWND window = FindOwned(info.dwProcessId, candidate.title)) {
+        if (HWND window = FindOwned(process.Id(), candidate.title)) {
             RECT place{};
             GetWindowRect(window, &place);
             if (Lit(GetPixel(screen, place.left + 100, place.top + 20))) {
@@ -62,12 +63,8 @@ double TimeOne(const Candidate& candidate) {
         Sleep(1);
     }
     ReleaseDC(nullptr, screen);
-    if (WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) {
-        TerminateProcess(info.hProcess, 99);
-        WaitForSingleObject(info.hProcess, 5000);
-    }
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+    process.WaitExit(5000);
+    process.End();  // when the close did not end it
     Sleep(200);  // the screen under the window is black again before the next start
     return elapsed;
 }
@@ -84,8 +81,8 @@ int wmain(int argc, wchar_t** argv) {
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path bin = fs::path(self).parent_path();
-    const fs::path folder = fs::temp_directory_path() / (L"tavrin-startup-" + std::to_wstring(GetCurrentProcessId()));
-    fs::remove_all(folder);
+    const tavrin::testing::ScratchFolder scratch;
+    const fs::path& folder = scratch.Path();
     tavrin::e2e::StageProgramFolder(folder);
 
     const Candidate candidates[] = {
@@ -102,7 +99,5 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]), times[i].size());
     if (!times[0].empty() && !times[1].empty())
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
-    std::error_code ignored;
-    fs::remove_all(folder, ignored);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "common/win32/language_library.h"
 
 #include "lan/string_numbers.h"
+#include "testing/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -122,29 +123,6 @@ TEST(LanguageLibrary, LoadsTheLibraryWithoutRunningItsCode) {
     FreeLibrary(asCode);
 }
 
-class TemporaryFolder {
-public:
-    TemporaryFolder()
-        : path_(std::filesystem::temp_directory_path() /
-                ("tavrin-lan-" + std::to_string(GetCurrentProcessId()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    std::wstring Folder() const { return path_.wstring() + L"\\"; }
-    void WriteLanDll(const std::string& bytes) const {
-        std::ofstream(path_ / "lan.dll", std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
 TEST(LanguageLibrary, UnusableLibraryLeavesEveryTextEmpty) {
     struct Case {
         const char* what;
@@ -160,11 +138,11 @@ TEST(LanguageLibrary, UnusableLibraryLeavesEveryTextEmpty) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::wstring folder = ProgramFolder() + L"no-such-folder\\";
-        std::optional<TemporaryFolder> temporary;
+        std::optional<testing::ScratchFolder> temporary;
         if (c.createFolder) {
             temporary.emplace();
-            if (c.lanDll != nullptr) temporary->WriteLanDll(c.lanDll);
-            folder = temporary->Folder();
+            if (c.lanDll != nullptr) std::ofstream(*temporary / "lan.dll", std::ios::binary) << c.lanDll;
+            folder = temporary->Prefix();
         }
         const LanguageLibrary language(folder);
         EXPECT_FALSE(language.Loaded());

@@ -14,6 +14,7 @@
 #include "option/settings/profile_files.h"
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
+#include "testing/fake_language.h"
 
 namespace tavrin {
 namespace {
@@ -373,11 +374,6 @@ TEST_F(SessionTest, ShutdownReleasesTheAreaAndSavesThenFreesTheLibrary) {
 }
 
 // The same loop over real files in a scratch program folder.
-class ProfileWord final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override { return number == 1040 ? u"Profile" : u""; }
-};
-
 class SessionFilesTest : public ::testing::Test {
 protected:
     SessionFilesTest()
@@ -398,7 +394,7 @@ protected:
     testing::ScratchFolder folder;
     Windows1252Codec codec;
     PortableFileStore fileStore;
-    ProfileWord language;
+    const FakeLanguage language{{1040, u"Profile"}};
     ProgramState state;
     FakeChannel channel;
     FakeView view;

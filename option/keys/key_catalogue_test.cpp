@@ -2,27 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 
+#include "testing/fake_language.h"
 #include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {
 
-class TableLanguage final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override {
-        const auto it = texts.find(number);
-        return it == texts.end() ? std::u16string() : it->second;
-    }
-    std::map<unsigned, std::u16string> texts = {
+FakeLanguage KeyNames() {
+    return {
         {1110, u"PgUp"}, {1111, u"PgDn"}, {1112, u"End"},   {1113, u"Home"},
         {1114, u"Ins"},  {1115, u"Del"},  {1116, u"LCtrl"}, {1117, u"RCtrl"},
         {1118, u"Up"},   {1119, u"Left"}, {1120, u"Right"}, {1121, u"Down"},
     };
-};
+}
 
 enum class Layout { Us, French, German };
 
@@ -225,7 +220,7 @@ TEST(VirtualKeyName, OtherKeysShowTheCharacterTheyType) {
 }
 
 TEST(KeyCodeName, CharacterKeysAreNamedByTheActiveLayout) {
-    const TableLanguage language;
+    const FakeLanguage language = KeyNames();
     struct Case {
         Layout layout;
         KeyCode code;
@@ -251,7 +246,7 @@ TEST(KeyCodeName, CharacterKeysAreNamedByTheActiveLayout) {
 }
 
 TEST(KeyCodeName, FixedAndLanguageNamesDoNotDependOnTheLayout) {
-    const TableLanguage language;
+    const FakeLanguage language = KeyNames();
     struct Case {
         int code;
         const char16_t* name;
@@ -278,7 +273,7 @@ TEST(KeyCodeName, FixedAndLanguageNamesDoNotDependOnTheLayout) {
 }
 
 TEST(KeyCodeName, CodesWithoutANameAreEmpty) {
-    const TableLanguage language;
+    const FakeLanguage language = KeyNames();
     const TableKeyboardLayout us = UsLayout();
     for (int code : {0, 1, 3, 50, 102, 103, 104, 105, 106, 112, 115, 129, 152, 181, 208, 213, 219,
                      234, 238, 239, 246, 247, 255}) {
@@ -292,7 +287,7 @@ TEST(KeyCodeName, CodesWithoutANameAreEmpty) {
 }
 
 TEST(KeyCodeName, LayoutSpecificKeysUseTheirOwnVirtualKey) {
-    const TableLanguage language;
+    const FakeLanguage language = KeyNames();
     const TableKeyboardLayout us = UsLayout();
     EXPECT_EQ(KeyCodeName(232, us, language), u"Caps Lock");
     EXPECT_EQ(KeyCodeName(235, us, language), u"Full/Half Width");

@@ -2,29 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 
 #include "option/keys/key_catalogue.h"
 #include "option/keys/key_code_table.h"
+#include "testing/fake_language.h"
 #include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {
-
-class TableLanguage final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override {
-        static const std::map<unsigned, std::u16string> texts = {
-            {1110, u"Page Up"}, {1111, u"Page Down"}, {1112, u"End"},       {1113, u"Home"},
-            {1114, u"Insert"},  {1115, u"Delete"},    {1116, u"L_Ctrl"},    {1117, u"R_Ctrl"},
-            {1118, u"Up"},      {1119, u"Left"},      {1120, u"Right"},     {1121, u"Down"},
-        };
-        const auto it = texts.find(number);
-        return it == texts.end() ? std::u16string() : it->second;
-    }
-};
 
 // The label of every key position on a US keyboard, as its factory code names it. The twelve
 // function-key positions carry codes of their own that have no name (checked apart).
@@ -44,7 +31,11 @@ const char16_t* const kUsLabels[kKeyCount] = {
 
 TEST(DefaultKeyTable, EveryPositionCarriesTheCodeOfItsKey) {
     const TableKeyboardLayout us = UsLayout();
-    const TableLanguage language;
+    const FakeLanguage language{
+        {1110, u"Page Up"}, {1111, u"Page Down"}, {1112, u"End"},       {1113, u"Home"},
+        {1114, u"Insert"},  {1115, u"Delete"},    {1116, u"L_Ctrl"},    {1117, u"R_Ctrl"},
+        {1118, u"Up"},      {1119, u"Left"},      {1120, u"Right"},     {1121, u"Down"},
+    };
     for (int index = 0; index < kKeyCount; ++index) {
         SCOPED_TRACE(index);
         EXPECT_EQ(KeyCodeName(DefaultKeyTable[index], us, language), kUsLabels[index]);

@@ -8,6 +8,7 @@
 #include "option/settings/profile_files.h"
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
+#include "testing/fake_language.h"
 
 namespace tavrin {
 namespace {
@@ -20,18 +21,11 @@ using testing::WriteAll;
 const Windows1252Codec kCodec;
 const PortableFileStore kStore;
 
-class TableLanguage final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override {
-        return number == kDefaultProfileNameString ? u"Profile" : u"";
-    }
-};
-
 struct ConfigFileTest : ::testing::Test {
     ConfigFileTest() { std::filesystem::create_directory(folder / "config"); }
     ScratchFolder folder;
     SettingsFiles files{folder.Path(), IniPorts{kCodec, kStore}};
-    TableLanguage language;
+    const FakeLanguage language{{kDefaultProfileNameString, u"Profile"}};
 };
 
 TEST_F(ConfigFileTest, WithoutFilesEveryProfileGetsItsDefaults) {

@@ -9,16 +9,10 @@
 #include <utility>
 
 #include "option/settings/text_field.h"
+#include "testing/fake_language.h"
 
 namespace tavrin {
 namespace {
-
-class ProfileWord final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override {
-        return number == kDefaultProfileNameString ? u"Profile" : u"";
-    }
-};
 
 const unsigned char* Bytes(const SettingsBlock& b) { return reinterpret_cast<const unsigned char*>(&b); }
 
@@ -40,7 +34,7 @@ protected:
         ResetToDefaults(*saved, language);
         *working = *saved;
     }
-    ProfileWord language;
+    const FakeLanguage language{{kDefaultProfileNameString, u"Profile"}};
     std::unique_ptr<SettingsBlock> saved, working;
 };
 

@@ -11,6 +11,7 @@
 
 #include "common/win32/gdi_handles.h"
 #include "common/win32/user_handles.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/ui_test_support.h"
 #include "testing/win32/osd_process.h"
 #include "common/osd_protocol.h"
@@ -75,13 +76,13 @@ void ExpectLook(HWND overlay, const Appearance& look) {
 
 // One OSD.exe in a folder of its own, its hidden window found.
 struct Running {
-  std::wstring folder;
+  testing::ScratchFolder scratch;
+  std::wstring folder = scratch.Prefix();
   std::optional<OsdProcess> process;
   HWND window = nullptr;
 
-  Running(const std::wstring& name, const std::optional<std::string>& configIni) {
-    folder = PrepareCase(name, configIni);
-    if (folder.empty()) return;
+  explicit Running(const std::optional<std::string>& configIni = std::nullopt) {
+    if (!PrepareCase(folder, configIni)) return;
     process.emplace(folder + L"OSD.exe");
     window = process->WaitForWindow();
   }
@@ -148,10 +149,10 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
        40, kOsdMessage, 0, L"Caf\u00e9 ready", {225, RGB(29, 32, 136)}, true},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "case " << std::string(c.name, c.name + wcslen(c.name)));
+    SCOPED_TRACE(::testing::Message() << "case " << std::string(c.name, c.name + wcslen(c.name)));
     std::optional<TaskBarStandIn> taskBar;
     if (c.taskBar > 0) taskBar.emplace(c.taskBar);
-    Running osd(c.name, c.config);
+    Running osd(c.config);
     ASSERT_TRUE(osd.Ready());
 
     osd.Post(kOsdShowRequest, c.kind, c.lparam);
@@ -183,7 +184,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
 }
 
 TEST(OsdProgram, HiddenWindowIsAZeroSizedTopMostPopup) {
-  Running osd(L"hidden-window", std::nullopt);
+  Running osd;
   ASSERT_TRUE(osd.Ready());
   wchar_t name[64] = {};
   GetClassNameW(osd.window, name, 64);
@@ -243,7 +244,7 @@ TEST(OsdProgram, IconAndVersionResourcesAreThePrograms) {
 }
 
 TEST(OsdProgram, SecondStartEndsWithOneAndLeavesTheFirstAlone) {
-  Running first(L"single-first", std::nullopt);
+  Running first;
   ASSERT_TRUE(first.Ready());
   OsdProcess second(first.folder + L"OSD.exe");
   ASSERT_TRUE(second.Started());
@@ -255,7 +256,7 @@ TEST(OsdProgram, SecondStartEndsWithOneAndLeavesTheFirstAlone) {
 }
 
 TEST(OsdProgram, OverlayEndsTwoSecondsAfterTheLatestRequestOfItsKind) {
-  Running osd(L"timing", std::nullopt);
+  Running osd;
   ASSERT_TRUE(osd.Ready());
 
   // A single request: gone after its end timer.
@@ -284,7 +285,7 @@ TEST(OsdProgram, OverlayEndsTwoSecondsAfterTheLatestRequestOfItsKind) {
 }
 
 TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderText) {
-  Running osd(L"message-width", "[OSDData]\r\nMessage=Hi\r\n");
+  Running osd("[OSDData]\r\nMessage=Hi\r\n");
   ASSERT_TRUE(osd.Ready());
   // "Hi" is narrower than the profile text shown before it: the overlay keeps the profile's width.
   const RECT finalRect = ExpectedPlacement(OverlayTextSize(L"Profile 3").cx, 0);
@@ -321,7 +322,7 @@ TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderTex
 }
 
 TEST(OsdProgram, RemoveAndNoEffectRequests) {
-  Running osd(L"remove", std::nullopt);
+  Running osd;
   ASSERT_TRUE(osd.Ready());
   HWND overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
@@ -349,7 +350,7 @@ TEST(OsdProgram, KeyDownsPostedToTheHiddenWindow) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    Running osd(c.name, std::nullopt);
+    Running osd;
     ASSERT_TRUE(osd.Ready());
     ASSERT_NE(osd.ShowProfile(), nullptr);
     osd.Post(WM_KEYDOWN, c.key);
@@ -364,7 +365,7 @@ TEST(OsdProgram, KeyDownsPostedToTheHiddenWindow) {
 }
 
 TEST(OsdProgram, KindThirtyRemovesTheOverlayAndEndsWithZero) {
-  Running osd(L"close", std::nullopt);
+  Running osd;
   ASSERT_TRUE(osd.Ready());
   HWND overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);
@@ -374,7 +375,7 @@ TEST(OsdProgram, KindThirtyRemovesTheOverlayAndEndsWithZero) {
 }
 
 TEST(OsdProgram, AppearanceRequestColourAtOnceTransparencyWithTheNextOverlay) {
-  Running osd(L"appearance", std::nullopt);
+  Running osd;
   ASSERT_TRUE(osd.Ready());
   HWND overlay = osd.ShowProfile();
   ASSERT_NE(overlay, nullptr);

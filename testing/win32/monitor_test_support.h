@@ -1,7 +1,7 @@
 #pragma once
-// Helpers of the Windows tests that run the Monitor stand-in as a process: temp folders, the
-// stand-in itself (in a job that ends it with the test program, however that ends), its verbs
-// and log, and a window that plays Option's main window and records what reaches it.
+// Helpers of the Windows tests that run the Monitor stand-in as a process: the stand-in itself
+// (in the tests' job, so it ends with the test program however that ends), its verbs and log,
+// and a window that plays Option's main window and records what reaches it.
 #include <windows.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "option/device/device_channel.h"
 #include "option/device/notice_port.h"
 #include "option/device/win32/monitor_names.h"
+#include "testing/win32/child_process.h"
 #include "tools/monitor/monitor_command.h"
 
 namespace tavrin::monitor_testing {
@@ -35,26 +36,6 @@ class RecordingNotices final : public NoticePort {
 public:
     void ShowNotice(std::u16string_view text) override { shown.emplace_back(text); }
     std::vector<std::u16string> shown;
-};
-
-class TempFolder {
-public:
-    TempFolder() {
-        static int counter = 0;
-        path_ = fs::temp_directory_path() /
-                (L"tavrin-test-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                 std::to_wstring(++counter));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 // A hidden top-level window with a given title that records the messages the Monitor posts.
@@ -133,85 +114,40 @@ private:
     std::vector<Message> received_;
 };
 
-inline std::wstring Quoted(const std::wstring& word) { return L"\"" + word + L"\""; }
-
-// Every process this program starts joins one job that ends them all when this program ends,
-// even by a crash, so that no stand-in outlives a failed run holding the test's output open.
-inline HANDLE ChildJob() {
-    static const JobHandle job = [] {
-        JobHandle created(CreateJobObjectW(nullptr, nullptr));
-        JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-        limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
-        if (created) {
-            SetInformationJobObject(created.Get(), JobObjectExtendedLimitInformation, &limits,
-                                    sizeof limits);
-        }
-        return created;
-    }();
-    return job.Get();
+// Monitor.exe of the build with `arguments`, its output sent nowhere.
+inline test::Launch MonitorLaunch(std::vector<std::wstring> arguments) {
+    test::Launch launch;
+    launch.program = BinFolder() / L"Monitor.exe";
+    launch.arguments = std::move(arguments);
+    launch.silent = true;
+    return launch;
 }
 
-// Starts Monitor.exe with its output sent nowhere; false when it could not be started.
-inline bool StartMonitorProcess(const std::wstring& arguments, ProcessHandle& process,
-                                DWORD* id = nullptr) {
-    const std::wstring program = (BinFolder() / L"Monitor.exe").wstring();
-    std::wstring commandLine = Quoted(program) + L" " + arguments;
-    SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-    FileHandle nowhere(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                   &inherit, OPEN_EXISTING, 0, nullptr));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = nullptr;
-    startup.hStdOutput = nowhere.Get();
-    startup.hStdError = nowhere.Get();
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                        CREATE_SUSPENDED, nullptr, nullptr, &startup, &info))
-        return false;
-    process.Reset(info.hProcess);
-    ThreadHandle thread(info.hThread);
-    AssignProcessToJobObject(ChildJob(), info.hProcess);
-    ResumeThread(info.hThread);
-    if (id) *id = info.dwProcessId;
-    return true;
-}
-
-// Runs Monitor.exe with `args` as a process of its own and returns its exit code.
+// Runs Monitor.exe with `args` as a process of its own and returns its exit code (-1: it did
+// not start, -2: it did not end in time and was ended).
 inline int RunMonitor(const std::vector<std::wstring>& args, DWORD timeoutMs = 20000) {
-    std::wstring arguments;
-    for (const auto& arg : args) arguments += L" " + Quoted(arg);
-    ProcessHandle process;
-    if (!StartMonitorProcess(arguments, process)) return -1;
-    if (WaitForSingleObject(process.Get(), timeoutMs) != WAIT_OBJECT_0) {
-        TerminateProcess(process.Get(), 99);
-        WaitForSingleObject(process.Get(), kWaitMs);
-        return -2;
-    }
-    DWORD code = 0;
-    GetExitCodeProcess(process.Get(), &code);
-    return static_cast<int>(code);
+    test::ChildProcess process;
+    if (!process.Start(MonitorLaunch(args))) return -1;
+    const std::optional<DWORD> code = process.WaitExit(timeoutMs);
+    return code ? static_cast<int>(*code) : -2;
 }
 
 // The stand-in process serving one folder; ended by its id when the case ends, however it ends.
 class StandIn {
 public:
     bool Start(const fs::path& folder, const std::vector<std::wstring>& options = {L"--no-osd"}) {
-        // No trailing backslash: before a closing quote it would escape the quote.
-        std::wstring arguments;
-        for (const auto& option : options) arguments += option + L" ";
-        arguments += Quoted(folder.wstring());
-        DWORD id = 0;
-        if (!StartMonitorProcess(arguments, process_, &id)) return false;
+        std::vector<std::wstring> arguments = options;
+        arguments.push_back(folder.wstring());
+        if (!process_.Start(MonitorLaunch(std::move(arguments)))) return false;
         for (int tries = 0; tries < 200; ++tries) {
             HWND window = FindWindowW(nullptr, kMonitorWindowTitle);
             DWORD owner = 0;
             if (window) GetWindowThreadProcessId(window, &owner);
-            if (window && owner == id) {
+            if (window && owner == process_.Id()) {
                 window_ = window;
                 return true;
             }
-            if (WaitForSingleObject(process_.Get(), 50) == WAIT_OBJECT_0) return false;
+            if (process_.WaitExit(50)) return false;
         }
         return false;
     }
@@ -231,16 +167,13 @@ public:
     }
 
     ~StandIn() {
-        if (!process_) return;
+        if (!process_.Started()) return;
         if (window_) Verb({u"quit"});
-        if (WaitForSingleObject(process_.Get(), kWaitMs) != WAIT_OBJECT_0) {
-            TerminateProcess(process_.Get(), 99);
-            WaitForSingleObject(process_.Get(), kWaitMs);
-        }
+        process_.WaitExit(kWaitMs);  // the child process ends it if the quit did not
     }
 
 private:
-    ProcessHandle process_;
+    test::ChildProcess process_;
     HWND window_ = nullptr;
 };
 

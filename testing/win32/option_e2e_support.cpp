@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -13,8 +14,6 @@
 namespace tavrin::e2e {
 
 using monitor_testing::BinFolder;
-using monitor_testing::ChildJob;
-using monitor_testing::Quoted;
 
 void StageProgramFolder(const fs::path& folder) {
     const fs::path bin = BinFolder();
@@ -25,37 +24,15 @@ void StageProgramFolder(const fs::path& folder) {
 }
 
 bool OptionProcess::Start(const fs::path& folder) {
-    const std::wstring program = (folder / L"Option.exe").wstring();
-    std::wstring commandLine = Quoted(program);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
-                        nullptr, folder.wstring().c_str(), &startup, &info))
-        return false;
-    process_.Reset(info.hProcess);
-    ThreadHandle thread(info.hThread);
-    AssignProcessToJobObject(ChildJob(), info.hProcess);
-    ResumeThread(info.hThread);
-    id_ = info.dwProcessId;
-    return true;
+    test::Launch launch;
+    launch.program = folder / L"Option.exe";
+    launch.workingFolder = folder;
+    return process_.Start(launch);
 }
 
 int OptionProcess::WaitExit(DWORD timeoutMs) {
-    if (!process_) return -1;
-    if (WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(process_.Get(), &code);
-    return static_cast<int>(code);
-}
-
-void OptionProcess::End() {
-    if (!process_) return;
-    if (WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) {
-        TerminateProcess(process_.Get(), 99);
-        WaitForSingleObject(process_.Get(), 5000);
-    }
-    process_.Reset();
+    const std::optional<DWORD> code = process_.WaitExit(timeoutMs);
+    return code ? static_cast<int>(*code) : -1;
 }
 
 namespace {
@@ -106,7 +83,7 @@ HWND Poll(DWORD timeoutMs, Find find) {
 
 HWND OptionProcess::WaitWindow(const wchar_t* title, DWORD timeoutMs, const wchar_t* className) const {
     return Poll(timeoutMs, [&] {
-        WindowSearch search{id_, title, className, nullptr};
+        WindowSearch search{process_.Id(), title, className, nullptr};
         EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
         return search.found;
     });
@@ -114,7 +91,7 @@ HWND OptionProcess::WaitWindow(const wchar_t* title, DWORD timeoutMs, const wcha
 
 HWND OptionProcess::WaitOtherWindow(HWND except, DWORD timeoutMs) const {
     return Poll(timeoutMs, [&] {
-        WindowSearch search{id_, nullptr, nullptr, except};
+        WindowSearch search{process_.Id(), nullptr, nullptr, except};
         EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
         return search.found;
     });

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "common/win32/handles.h"
+#include "testing/win32/child_process.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/skin_rect.h"
@@ -23,16 +24,15 @@ namespace fs = std::filesystem;
 // bin folder, and an empty config\.
 void StageProgramFolder(const fs::path& folder);
 
-// Option.exe of `folder`, started in the test's job; ended by its id when this object goes.
+// Option.exe of `folder`, started in the tests' job; ended when this object goes.
 class OptionProcess {
 public:
     bool Start(const fs::path& folder);
-    ~OptionProcess() { End(); }
     // Waits until it has ended; its exit code, or -1 when it did not end in time.
     int WaitExit(DWORD timeoutMs);
-    void End();
-    DWORD Id() const { return id_; }
-    HANDLE Process() const { return process_.Get(); }
+    void End() { process_.End(); }
+    DWORD Id() const { return process_.Id(); }
+    HANDLE Process() const { return process_.Process(); }
     // Its visible top-level window titled `title` (class `className` when given), or null
     // after the time-out.
     HWND WaitWindow(const wchar_t* title, DWORD timeoutMs = 20000, const wchar_t* className = nullptr) const;
@@ -40,8 +40,7 @@ public:
     HWND WaitOtherWindow(HWND except, DWORD timeoutMs = 10000) const;
 
 private:
-    ProcessHandle process_;
-    DWORD id_ = 0;
+    test::ChildProcess process_;
 };
 
 // The number of visible top-level windows titled `title`, whoever owns them.

@@ -9,27 +9,6 @@
 namespace tavrin::osdtest {
 namespace {
 
-std::wstring ParentOf(const std::wstring& folder) {
-  // folder ends in a backslash; drop it and the last component.
-  const auto slash = folder.find_last_of(L'\\', folder.size() - 2);
-  return folder.substr(0, slash + 1);
-}
-
-void RemoveTree(const std::wstring& folder) {
-  WIN32_FIND_DATAW found;
-  const FindHandle search(FindFirstFileW((folder + L"*").c_str(), &found));
-  if (!search) return;
-  do {
-    const std::wstring name = found.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-      RemoveTree(folder + name + L"\\");
-      RemoveDirectoryW((folder + name).c_str());
-    } else {
-      DeleteFileW((folder + name).c_str());
-    }
-  } while (FindNextFileW(search.Get(), &found));
-}
 
 bool WriteFileBytes(const std::wstring& path, const std::string& bytes) {
   FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -71,17 +50,11 @@ std::wstring TestFolder() {
   return path.substr(0, path.find_last_of(L'\\') + 1);
 }
 
-std::wstring PrepareCase(const std::wstring& name, const std::optional<std::string>& configIni) {
-  const std::wstring cases = ParentOf(TestFolder()) + L"osd-cases\\";
-  CreateDirectoryW(cases.c_str(), nullptr);
-  const std::wstring folder = cases + name + L"\\";
-  RemoveTree(folder);
-  CreateDirectoryW(folder.c_str(), nullptr);
+bool PrepareCase(const std::wstring& folder, const std::optional<std::string>& configIni) {
   if (!CopyFileW((TestFolder() + L"OSD.exe").c_str(), (folder + L"OSD.exe").c_str(), FALSE)) {
-    return {};
+    return false;
   }
-  if (configIni && !WriteFileBytes(folder + L"config.ini", *configIni)) return {};
-  return folder;
+  return !configIni || WriteFileBytes(folder + L"config.ini", *configIni);
 }
 
 std::vector<std::wstring> FilesIn(const std::wstring& folder) {
@@ -157,53 +130,34 @@ void Pump(DWORD milliseconds) {
 }
 
 OsdProcess::OsdProcess(const std::wstring& exe) {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION info{};
-  std::wstring commandLine = L"\"" + exe + L"\"";
+  test::Launch launch;
+  launch.program = exe;
   // Started from another folder, so that config.ini can only be found beside the program.
-  const std::wstring workingFolder = TestFolder();
-  if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                     workingFolder.c_str(), &startup, &info)) {
-    CloseHandle(info.hThread);
-    process_.Reset(info.hProcess);
-    id_ = info.dwProcessId;
-  } else {
-    TraceFailure(L"CreateProcessW");
-  }
-}
-
-OsdProcess::~OsdProcess() {
-  if (!process_) return;
-  if (WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT) {
-    TerminateProcess(process_.Get(), 99);
-    WaitForSingleObject(process_.Get(), 10000);
-  }
+  launch.workingFolder = TestFolder();
+  process_.Start(launch);
 }
 
 HWND OsdProcess::WaitForWindow(DWORD timeoutMs) {
   const ULONGLONG end = GetTickCount64() + timeoutMs;
   do {
-    for (HWND window : WindowsOf(id_, kOsdWindowName)) {
+    for (HWND window : WindowsOf(process_.Id(), kOsdWindowName)) {
       wchar_t title[64] = {};
       GetWindowTextW(window, title, 64);
       if (std::wstring_view(title) == kOsdWindowName) return window;
     }
     Pump(20);
-  } while (GetTickCount64() < end && WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT);
+  } while (GetTickCount64() < end && process_.Started() && !process_.WaitExit(0));
   return nullptr;
 }
 
 std::optional<DWORD> OsdProcess::WaitForExit(DWORD timeoutMs) {
-  if (!process_) return std::nullopt;
+  if (!process_.Started()) return std::nullopt;
   const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT) {
+  for (;;) {
+    if (const std::optional<DWORD> code = process_.WaitExit(0)) return code;
     if (GetTickCount64() >= end) return std::nullopt;
     Pump(20);
   }
-  DWORD code = 0;
-  GetExitCodeProcess(process_.Get(), &code);
-  return code;
 }
 
 std::vector<HWND> WindowsOf(DWORD processId, const wchar_t* className) {

@@ -10,15 +10,16 @@
 #include <vector>
 
 #include "common/win32/handles.h"
+#include "testing/win32/child_process.h"
 
 namespace tavrin::osdtest {
 
 // The folder of the test program (build/win32/bin), with a trailing backslash.
 std::wstring TestFolder();
 
-// A fresh folder build/win32/osd-cases/<name>\ holding a copy of OSD.exe and, when given,
-// config.ini with exactly these bytes.
-std::wstring PrepareCase(const std::wstring& name, const std::optional<std::string>& configIni);
+// Copies OSD.exe into `folder` (with a trailing backslash) and, when given, writes config.ini
+// there with exactly these bytes; false when either failed.
+bool PrepareCase(const std::wstring& folder, const std::optional<std::string>& configIni);
 std::vector<std::wstring> FilesIn(const std::wstring& folder);
 std::string ReadFileBytes(const std::wstring& path);
 
@@ -32,24 +33,23 @@ std::string Utf16File(std::u16string_view text);
 // Waits while dispatching this thread's messages, so that the test's own windows paint.
 void Pump(DWORD milliseconds);
 
-// A running OSD.exe. Whatever happens in the test, the process is ended by its handle.
+// A running OSD.exe, in the tests' job. Whatever happens in the test, it is ended when this
+// object goes.
 class OsdProcess {
  public:
   explicit OsdProcess(const std::wstring& exe);
   OsdProcess(const OsdProcess&) = delete;
   OsdProcess& operator=(const OsdProcess&) = delete;
-  ~OsdProcess();
 
-  bool Started() const { return static_cast<bool>(process_); }
-  DWORD Id() const { return id_; }
+  bool Started() const { return process_.Started(); }
+  DWORD Id() const { return process_.Id(); }
   // The hidden window of this process, found by its title; nullptr when none came up in time.
   HWND WaitForWindow(DWORD timeoutMs = 10000);
   // The exit code, or nothing while it still runs after the timeout.
   std::optional<DWORD> WaitForExit(DWORD timeoutMs = 10000);
 
  private:
-  ProcessHandle process_;
-  DWORD id_ = 0;
+  test::ChildProcess process_;
 };
 
 // Top-level windows of a class that belong to a process.

@@ -1,14 +1,12 @@
 #pragma once
-// Helpers of the Windows tests: small bitmap files made on the spot, a language table and a
-// top-level host window to put controls in.
+// Helpers of the Windows tests: small bitmap files made on the spot and a top-level host window
+// to put controls in.
 #include <windows.h>
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 
-#include "common/language.h"
 #include "common/win32/window.h"
 
 namespace tavrin::test {
@@ -16,18 +14,6 @@ namespace tavrin::test {
 // Writes a 24-bit bitmap file of width x height whose pixel x, y has colour(x, y) (0x00RRGGBB).
 void WriteBmp(const std::wstring& path, int width, int height,
               const std::function<std::uint32_t(int, int)>& colour);
-
-// A fresh folder below the temporary folder, ending in a backslash.
-std::wstring TestFolder(const wchar_t* name);
-
-class TableLanguage final : public LanguageLookup {
-public:
-    std::map<unsigned, std::u16string> texts;
-    std::u16string Text(unsigned number) const override {
-        const auto found = texts.find(number);
-        return found == texts.end() ? std::u16string() : found->second;
-    }
-};
 
 // A plain visible top-level window that records the messages its controls send it.
 class HostWindow final : public Window {

@@ -16,13 +16,14 @@
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/scratch_folder.h"
 
 namespace tavrin {
 namespace {
 
 using monitor_testing::BinFolder;
 using monitor_testing::RecordingNotices;
-using monitor_testing::TempFolder;
+using testing::ScratchFolder;
 namespace fs = std::filesystem;
 
 class RecordingOpener final : public ShellOpener {
@@ -93,7 +94,7 @@ protected:
         Pump();
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
     std::wstring programFolder = folder.Path().wstring() + L"\\";
     RecordingNotices notices;
     SessionViewRelay relay;

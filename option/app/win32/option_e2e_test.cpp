@@ -19,6 +19,7 @@
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
+#include "testing/scratch_folder.h"
 #include "tools/monitor/apply_log.h"
 
 namespace tavrin {
@@ -27,7 +28,7 @@ namespace {
 using namespace e2e;
 using monitor_testing::LogLines;
 using monitor_testing::StandIn;
-using monitor_testing::TempFolder;
+using testing::ScratchFolder;
 
 constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kResetSkin[] = L"skin_reset_warn.ini";
@@ -150,7 +151,7 @@ protected:
         return true;
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
     OptionProcess option;
 };
 

@@ -14,6 +14,7 @@
 #include "testing/win32/monitor_test_support.h"
 #include "option/keys/assignment_entry.h"
 #include "option/settings/config_file.h"
+#include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "tools/monitor/apply_log.h"
@@ -84,7 +85,7 @@ protected:
     }
 
     RecordingWindow window{kOptionWindowTitle};
-    TempFolder optionFolder, monitorFolder;
+    testing::ScratchFolder optionFolder, monitorFolder;
     RecordingView view;
     RecordingNotices notices;
     StandIn standIn;

@@ -18,6 +18,7 @@
 #include "option/device/win32/monitor_names.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
+#include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
@@ -94,7 +95,7 @@ protected:
         return std::u16string(path.begin(), path.end());
     }
 
-    TempFolder folder;
+    testing::ScratchFolder folder;
     RecordingWindow option{kOptionWindowTitle};
     RecordingNotices notices;
     StandIn standIn;
@@ -362,7 +363,7 @@ TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        TempFolder folder;
+        testing::ScratchFolder folder;
         StandIn standIn;
         ASSERT_TRUE(standIn.Start(folder.Path()));
         const std::wstring bytes = std::to_wstring(c.bytes);
@@ -396,7 +397,7 @@ HWND WaitForWindow(const wchar_t* windowClass, const wchar_t* title) {
 }
 
 TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
-    TempFolder folder;
+    testing::ScratchFolder folder;
     const fs::path osdProgram = BinFolder() / L"OSD.exe";
     if (!fs::exists(osdProgram)) GTEST_SKIP() << "OSD.exe is not built";
     fs::copy_file(osdProgram, folder.Path() / L"OSD.exe");
@@ -420,7 +421,7 @@ TEST(MonitorProgramTest, StartsTheFoldersOsdAndEndsItWhenItQuits) {
 }
 
 TEST(MonitorProgramTest, VerbsFromTheCommandLine) {
-    TempFolder folder;
+    testing::ScratchFolder folder;
     RecordingWindow option(kOptionWindowTitle);
     EXPECT_EQ(RunMonitor({L"ping"}), monitor::kNoStandIn);
     {
@@ -432,7 +433,7 @@ TEST(MonitorProgramTest, VerbsFromTheCommandLine) {
         EXPECT_EQ(RunMonitor({L"--bogus"}), monitor::kVerbRejected);
         EXPECT_EQ(RunMonitor({L"--help"}), kVerbDone);
         // A second stand-in refuses to serve while one runs.
-        TempFolder other;
+        testing::ScratchFolder other;
         EXPECT_EQ(RunMonitor({L"--no-osd", other.Path().wstring()}), monitor::kVerbFailed);
         EXPECT_EQ(RunMonitor({L"quit"}), kVerbDone);
     }

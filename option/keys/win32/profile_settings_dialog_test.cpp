@@ -8,6 +8,7 @@
 
 #include "testing/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/control_test_support.h"
 #include "common/win32/gdi_handles.h"
 
@@ -228,11 +229,8 @@ TEST_F(ProfileSettingsDialogTest, TheGameFileNoteRunsOnBeyondTheCommonTextBuffer
 }
 
 TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStoresTheChosenFile) {
-    wchar_t temp[MAX_PATH] = {};
-    GetTempPathW(MAX_PATH, temp);
-    const std::wstring folder = std::wstring(temp) + L"tavrin_profile_" + std::to_wstring(GetCurrentProcessId());
-    CreateDirectoryW(folder.c_str(), nullptr);
-    const std::wstring game = folder + L"\\Game Launcher.exe";
+    const testing::ScratchFolder folder;
+    const std::wstring game = (folder / L"Game Launcher.exe").wstring();
     { std::ofstream((game).c_str()) << "MZ"; }
 
     ProfileSettingsDialog dialog(skin.context, *profile, ProfileDialogMode::Empty);
@@ -274,8 +272,6 @@ TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStore
     EXPECT_EQ(lstrcmpiW(gameShown.c_str(), game.c_str()), 0) << gameShown;
     const std::u16string stored(TextIn(profile->GameFile));
     EXPECT_EQ(lstrcmpiW(std::wstring(stored.begin(), stored.end()).c_str(), game.c_str()), 0);
-    DeleteFileW(game.c_str());
-    RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace

@@ -12,18 +12,11 @@
 #include <string>
 
 #include "option/keys/key_catalogue.h"
+#include "testing/fake_language.h"
 #include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {
-
-class NumberLanguage final : public LanguageLookup {
-public:
-    std::u16string Text(unsigned number) const override {
-        const std::string digits = std::to_string(number);
-        return std::u16string(digits.begin(), digits.end());
-    }
-};
 
 std::string LayoutName() {
     const char* name = std::getenv("TAVRIN_KEYS_LAYOUT");
@@ -64,7 +57,7 @@ class SystemLayoutTest : public testing::Test {
 protected:
     SystemKeyboardLayout system;
     TableKeyboardLayout model = ModelLayout();
-    NumberLanguage language;
+    const FakeLanguage language{FakeLanguage::Otherwise::Digits};
 };
 
 TEST_F(SystemLayoutTest, TheActiveLayoutIsTheOneAskedFor) {

@@ -4,6 +4,8 @@
 
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -38,7 +40,7 @@ protected:
     }
 
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     SkinContext context{reader, language, u"", nullptr, u""};
     test::HostWindow host;
 };
@@ -103,7 +105,8 @@ TEST_F(ButtonTest, OrdinaryClickAndDisabledOverOnState) {
 }
 
 TEST_F(ButtonTest, CaptionedRegionButtonReportsOnlyReleasesInsideItsShape) {
-    const std::wstring folder = test::TestFolder(L"region");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     // A 40 x 40 button whose left half is its shape.
     test::WriteBmp(folder + L"mask.bmp", 40, 40, [](int x, int) { return x < 20 ? 0u : 0xFFFFFFu; });
     CaptionedRegionButton button(context);

@@ -4,6 +4,8 @@
 
 #include "testing/win32/control_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -38,9 +40,10 @@ protected:
         test::LeftUp();
     }
 
-    std::wstring thumbFile = test::TestFolder(L"slider") + L"thumb.bmp";
+    testing::ScratchFolder scratch;
+    std::wstring thumbFile = scratch.Prefix() + L"thumb.bmp";
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     SkinContext context{reader, language, u"", nullptr, u""};
     RecordingHost host;
     ClickSlider slider{context};

@@ -23,6 +23,8 @@
 #include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/number_spin.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skin_menu.h"
 #include "testing/win32/skin_test_support.h"
@@ -171,7 +173,8 @@ void DrawState(HDC dc, COLORREF face, COLORREF border, int borderWidth, COLORREF
 }
 
 struct GallerySkin {
-    std::wstring folder = test::TestFolder(L"gallery");
+    testing::ScratchFolder scratch;
+    std::wstring folder = scratch.Prefix();
     GallerySkin() {
         DrawPicture(folder + L"mask.bmp", [](HDC dc) {  // rounded corners
             Fill(dc, RECT{0, 0, kWidth, kHeight}, RGB(255, 255, 255));
@@ -399,7 +402,7 @@ std::vector<std::uint32_t> Screenshot(const RECT& area, const std::wstring& path
 TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
     GallerySkin files;
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     for (const Caption& caption : kCaptions) language.texts[caption.id] = caption.text;
     SkinContext context{reader, language, files.Folder16(), nullptr, u""};
     MenuFrameHook hook;

@@ -6,6 +6,7 @@
 
 #include "testing/win32/control_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -53,7 +54,7 @@ protected:
     }
 
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     SkinContext context{reader, language, u"", nullptr, u""};
     RecordingHost host;
     NumberSpin spin{context};

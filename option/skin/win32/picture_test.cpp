@@ -5,6 +5,7 @@
 #include <fstream>
 #include <vector>
 
+#include "testing/scratch_folder.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -27,7 +28,8 @@ int RectangleCount(HRGN region) {
 }
 
 TEST(PictureTest, LoadsByContentAndFailsQuietly) {
-    const std::wstring folder = test::TestFolder(L"pictures");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     // A bitmap behind a .jpg name still loads: the decoder looks at the content.
     WriteBmp(folder + L"looks_like.jpg", 7, 5, [](int x, int) { return x < 3 ? 0xFF0000u : 0x0000FFu; });
     const Picture picture = LoadPicture((folder + L"looks_like.jpg").c_str());
@@ -43,7 +45,8 @@ TEST(PictureTest, LoadsByContentAndFailsQuietly) {
 }
 
 TEST(PictureTest, CutIsAOneToOneCopyAndAMissingSourceKeepsTheTarget) {
-    const std::wstring folder = test::TestFolder(L"cut");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     WriteBmp(folder + L"state.bmp", 20, 10, [](int x, int y) { return static_cast<std::uint32_t>((x << 16) | (y << 8)); });
     const Picture state = LoadPicture((folder + L"state.bmp").c_str());
     Picture piece;
@@ -65,7 +68,8 @@ TEST(PictureTest, CutIsAOneToOneCopyAndAMissingSourceKeepsTheTarget) {
 }
 
 TEST(PictureTest, OutlineFromMask) {
-    const std::wstring folder = test::TestFolder(L"outline");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     // No mask: no outline at all.
     EXPECT_FALSE(OutlineFromMask(Picture{}));
     // All white: an outline with nothing in it, which is not the same as none.
@@ -92,7 +96,8 @@ TEST(PictureTest, OutlineFromMask) {
 }
 
 TEST(PictureTest, BatchedOutlineMatchesAPixelByPixelUnion) {
-    const std::wstring folder = test::TestFolder(L"batches");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     // 4000 single-pixel runs (two batches of 2000) with a ragged edge on every row.
     const auto colour = [](int x, int y) { return (x % 2 == 0 && x < 80 - (y % 3) * 2) ? 0u : kWhite; };
     const Picture mask = MaskOf(folder + L"runs.bmp", 80, 110, colour);
@@ -110,7 +115,8 @@ TEST(PictureTest, BatchedOutlineMatchesAPixelByPixelUnion) {
 }
 
 TEST(PictureTest, OutlineFromMaskFileAndCornerColour) {
-    const std::wstring folder = test::TestFolder(L"maskfile");
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
     EXPECT_FALSE(OutlineFromMaskFile((folder + L"missing.bmp").c_str()));
     WriteBmp(folder + L"mask.bmp", 10, 10, [](int x, int y) { return x < 5 && y < 5 ? 0u : kWhite; });
     Region region = OutlineFromMaskFile((folder + L"mask.bmp").c_str());

@@ -10,6 +10,7 @@
 #include "option/skin/win32/menu_frame_hook.h"
 #include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
 #include "testing/win32/skin_test_support.h"
 #include "common/win32/user_handles.h"
 
@@ -250,8 +251,7 @@ TEST_F(MenuWindowTest, ASecondMenuShownWithTheFirstIsTakenOverAndEachIsReleasedW
 
 TEST_F(MenuWindowTest, TheClickThatClosesADropDownOnItsAnchorDoesNotReopenIt) {
     ProfileSkinReader reader;
-    test::TableLanguage language;
-    language.texts = {{40, u"2 ms"}, {41, u"4 ms"}, {42, u"8 ms"}};
+    const FakeLanguage language{{40, u"2 ms"}, {41, u"4 ms"}, {42, u"8 ms"}};
     SkinContext context{reader, language, u"", nullptr, u""};
     BitmapButton anchor(context);
     ASSERT_TRUE(anchor.Create(host.Handle(), RECT{20, 20, 140, 44}, 7));

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -52,9 +54,10 @@ protected:
         ASSERT_TRUE(main.Open(300, 200));
     }
 
-    std::wstring folder = test::TestFolder(L"page");
+    testing::ScratchFolder scratch;
+    std::wstring folder = scratch.Prefix();
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     SkinContext context{reader, language, std::u16string(folder.begin(), folder.end()), nullptr, u""};
     test::HostWindow main;
     CountingHost host;

@@ -6,6 +6,8 @@
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -16,7 +18,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // A skin folder with one window of 60 x 40: a 2-pixel white border in the mask, a dark
 // background, and state pictures whose colour tells the state apart.
 struct SkinFolder {
-    std::wstring folder = test::TestFolder(L"skinned");
+    testing::ScratchFolder scratch;
+    std::wstring folder = scratch.Prefix();
     SkinFolder() {
         test::WriteBmp(folder + L"mask.bmp", 60, 40, [](int x, int y) {
             return x < 2 || y < 2 || x >= 58 || y >= 38 ? kWhite : 0u;
@@ -79,7 +82,7 @@ class SkinnedWindowTest : public ::testing::Test {
 protected:
     SkinFolder skin;
     ProfileSkinReader reader;
-    test::TableLanguage language;
+    FakeLanguage language;
     SkinContext context{reader, language, skin.Folder16(), nullptr, u""};
 };
 

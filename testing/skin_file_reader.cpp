@@ -1,4 +1,4 @@
-#include "skins/skin_file_reader.h"
+#include "testing/skin_file_reader.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,7 +7,7 @@ set -uo pipefail
 layout=$1 prefix=$2 program=$3
 shift 3
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../../../scripts/lib/wine-session.sh"
+. "$here/../../scripts/lib/wine-session.sh"
 trap wine_session_stop EXIT
 
 wine_session_start "$prefix" "$layout" || { echo "run_with_layout: could not start a Wine session" >&2; exit 1; }

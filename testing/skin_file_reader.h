@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "skins/skin_reads.h"
+#include "testing/skin_reads.h"
 
 namespace tavrin::skins {
 

@@ -1,4 +1,4 @@
-#include "skins/skin_reads.h"
+#include "testing/skin_reads.h"
 
 namespace tavrin::skins {
 
