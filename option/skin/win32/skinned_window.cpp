@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -92,28 +93,26 @@ void SkinnedWindow::Paint() {
     RECT client{};
     GetClientRect(Handle(), &client);
     MemoryDc pictureDc(paint.Get());
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
-    if (!pictureDc || !backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!pictureDc || !back) return;
     {
         Selection pictureSelected(pictureDc.Get(), background_.bitmap.Get());
         if (background_) {
-            BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+            BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
         }
     }
-    SetBkMode(backDc.Get(), TRANSPARENT);
+    SetBkMode(back.Get(), TRANSPARENT);
     for (const SkinLabel& label : labels_) {
         Font font(CreateFontW(label.font.height, label.font.width, 0, 0, label.font.weight, FALSE, FALSE,
                               FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, label.font.face));
-        Selection fontSelected(backDc.Get(), font.Get());
-        SetTextColor(backDc.Get(), label.colour);
+        Selection fontSelected(back.Get(), font.Get());
+        SetTextColor(back.Get(), label.colour);
         const std::wstring text = WideText(context_.language.Text(label.textId));
-        TextOutW(backDc.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
+        TextOutW(back.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
     }
-    PaintExtra(backDc.Get());
-    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+    PaintExtra(back.Get());
+    back.Show();
 }
 
 }  // namespace tavrin
