@@ -239,7 +239,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgPageNotice: return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
+        if (IsEnterOrEscape(wParam)) return 0;
         break;
     case WM_CLOSE:
         EndModal(IDCANCEL);

@@ -8,11 +8,6 @@
 #include "common/win32/trace.h"
 
 namespace tavrin {
-namespace {
-
-bool IsEnterOrEscape(WPARAM key) { return key == VK_RETURN || key == VK_ESCAPE; }
-
-}  // namespace
 
 // The edit field over an item. Enter and Escape are acted on when released; their presses and
 // characters stop here, so the field neither beeps nor lets a dialog close.
@@ -35,7 +30,7 @@ protected:
             if (IsEnterOrEscape(wParam)) return 0;
             return Default(message, wParam, lParam);
         case WM_CHAR:
-            if (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B) return 0;
+            if (IsEnterOrEscapeChar(wParam)) return 0;
             return Default(message, wParam, lParam);
         case WM_KEYUP:
             if (wParam == VK_RETURN) {
