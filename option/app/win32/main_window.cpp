@@ -12,7 +12,6 @@ namespace {
 
 constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
-constexpr UINT kMsgPageNotice = 0x465;  // posted by pages and controls; it has no effect here
 
 // The product line under the profile commands, and the bottom line.
 constexpr RECT kProductBox{2, 521, 217, 600};
@@ -237,7 +236,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
-    case kMsgPageNotice: return 0;
+    case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
     case WM_KEYDOWN:
         if (IsEnterOrEscape(wParam)) return 0;
         break;

@@ -14,7 +14,7 @@ struct SkinContext {
     const SkinStringReader& reader;
     const LanguageLookup& language;
     std::u16string skinFolder;       // ends in a backslash
-    HWND mainWindow = nullptr;       // receives WM_USER+101 when the hint text changes
+    HWND mainWindow = nullptr;       // receives kMsgHintChanged when the hint text changes
     std::u16string hintText;         // filled by the hovered control
 };
 
