@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/wide_text.h"
+
 namespace tavrin {
 namespace {
 
@@ -37,8 +39,7 @@ std::u16string LanguageLibrary::Text(unsigned number) const {
         TraceFailure(L"LoadStringW", GetLastError(), L"string " + std::to_wstring(number));
         return {};
     }
-    static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer), static_cast<std::size_t>(length));
+    return FromWide(std::wstring_view(buffer, static_cast<std::size_t>(length)));
 }
 
 }  // namespace tavrin

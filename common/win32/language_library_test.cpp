@@ -1,6 +1,7 @@
 #include "common/win32/language_library.h"
 
 #include "lan/string_numbers.h"
+#include "common/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +25,6 @@ std::wstring ProgramFolder() {
 }
 
 std::wstring FixtureFolder() { return ProgramFolder() + L"lan_fixture\\"; }
-
-std::u16string AsText(const std::wstring& text) { return {text.begin(), text.end()}; }
 
 // The digits 0123456789 repeated to `units` characters, as the fixture's long strings are made.
 std::u16string Digits(std::size_t units) {
@@ -53,8 +52,8 @@ TEST(LanguageLibrary, DefaultProfileNameFormatsAsProfileNumber) {
     const LanguageLibrary language(ProgramFolder());
     const std::u16string word = language.Text(1040);
     wchar_t name[250];
-    std::swprintf(name, 250, L"%ls #%d", reinterpret_cast<const wchar_t*>(word.c_str()), 3);
-    EXPECT_EQ(AsText(name), u"Profile #3");
+    std::swprintf(name, 250, L"%ls #%d", ToWide(word).c_str(), 3);
+    EXPECT_EQ(FromWide(name), u"Profile #3");
 }
 
 TEST(LanguageLibrary, TextsArriveWholeOrCutToTheBuffer) {

@@ -1,5 +1,7 @@
 #include "osd/win32/osd_window.h"
 
+#include "common/wide_text.h"
+
 namespace tavrin::osd {
 namespace {
 
@@ -11,8 +13,6 @@ GdiObject OverlayFont() {
   if (!font) TraceFailure(L"CreateFontW");
   return font;
 }
-
-const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 }  // namespace
 
@@ -199,7 +199,8 @@ std::optional<OsdSize> OsdWindow::MeasureText(std::u16string_view text) {
   const GdiObject font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
   SIZE size{};
-  if (!GetTextExtentPoint32W(dc.Get(), Wide(text), static_cast<int>(text.size()), &size)) {
+  const std::wstring wide = ToWide(text);
+  if (!GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
     TraceFailure(L"GetTextExtentPoint32W");
     return std::nullopt;
   }
@@ -224,7 +225,8 @@ void OsdWindow::DrawFrame(const OsdFrame& frame) {
   SetTextColor(dc.Get(), RGB(255, 255, 255));
   const GdiObject font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
-  TextOutW(dc.Get(), frame.textX, frame.textY, Wide(frame.text), static_cast<int>(frame.text.size()));
+  const std::wstring text = ToWide(frame.text);
+  TextOutW(dc.Get(), frame.textX, frame.textY, text.c_str(), static_cast<int>(text.size()));
 }
 
 }  // namespace tavrin::osd

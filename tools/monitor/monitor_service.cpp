@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "option/device/device_channel.h"
 #include "option/device/win32/monitor_names.h"
@@ -45,9 +46,6 @@ enum ButtonId : int {
     kQuitButton,
 };
 
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-std::u16string Utf16(std::wstring_view text) { return std::u16string(text.begin(), text.end()); }
-
 std::wstring ModuleFolder() {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
@@ -81,7 +79,7 @@ DWORD WINAPI AbandonThread(void* mutex) {
 
 MonitorService::MonitorService(const ServeOptions& options)
     : options_(options), replyDelay_(options.replyDelay), image_(std::make_unique<SettingsBlock>()) {
-    folder_ = FullFolder(options.folder.empty() ? ModuleFolder() : Wide(options.folder));
+    folder_ = FullFolder(options.folder.empty() ? ModuleFolder() : ToWide(options.folder));
     ClearSettingsBlock(*image_);
 }
 
@@ -216,12 +214,12 @@ int MonitorService::OnCopyData(const COPYDATASTRUCT& data) {
 void MonitorService::OnButton(int id) {
     std::vector<std::u16string> args;
     if (id >= kProfileButton && id < kProfileButton + kProfileCount) {
-        args = {u"profile", Utf16(std::to_wstring(id - kProfileButton))};
+        args = {u"profile", FromWide(std::to_wstring(id - kProfileButton))};
     } else if (id == kLightingButton) {
         int mode = 0;
         if (image_->CurrentProfile >= 0 && image_->CurrentProfile < kProfileCount)
             mode = (image_->profiles[image_->CurrentProfile].LtSwitch + 1) % 7;
-        args = {u"keyboard", u"LtSwitch", Utf16(std::to_wstring(mode))};
+        args = {u"keyboard", u"LtSwitch", FromWide(std::to_wstring(mode))};
     } else {
         switch (id) {
         case kReloadButton: args = {u"reload"}; break;
@@ -240,7 +238,7 @@ void MonitorService::OnButton(int id) {
     std::string error;
     if (const auto command = ParseVerb(args, error)) {
         const int result = RunVerb(*command);
-        ShowStatus(Wide(args[0]) + (result == kVerbDone ? L": done" : L": failed"));
+        ShowStatus(ToWide(args[0]) + (result == kVerbDone ? L": done" : L": failed"));
     }
 }
 
@@ -303,12 +301,12 @@ int MonitorService::RunVerb(const VerbCommand& command) {
         return kVerbDone;
     }
     case Verb::Message:
-        if (!WriteConfig(L"OSDData", L"Message", Wide(command.text))) return kVerbFailed;
+        if (!WriteConfig(L"OSDData", L"Message", ToWide(command.text))) return kVerbFailed;
         PostToOsd(kOsdShowRequest, kOsdMessage, 0);
         return kVerbDone;
     case Verb::Macro:
         if (!WriteConfig(L"MacroOSD", L"Number", std::to_wstring(command.number)) ||
-            !WriteConfig(L"MacroOSD", L"MacroName", Wide(command.text)))
+            !WriteConfig(L"MacroOSD", L"MacroName", ToWide(command.text)))
             return kVerbFailed;
         PostToOsd(kOsdShowRequest, kOsdMacro, 0);
         return kVerbDone;
@@ -416,7 +414,7 @@ bool MonitorService::PublishImage() {
 }
 
 bool MonitorService::LoadImageFile(const std::u16string& path) {
-    FileHandle file(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         TraceFailure(L"CreateFileW");

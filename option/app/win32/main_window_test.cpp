@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "option/app/session_view_relay.h"
+#include "common/wide_text.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/text_field.h"
@@ -56,8 +57,6 @@ private:
     OwnedWindow window_;
 };
 
-std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -95,7 +94,7 @@ protected:
     SessionViewRelay relay;
     OptionServices services{programFolder, relay, &notices};
     ProfileSkinReader reader;
-    SkinContext context{reader, services.Language(), U16(programFolder) + u"skins\\", nullptr, u""};
+    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u""};
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;
@@ -132,7 +131,7 @@ TEST_F(MainWindowTest, ManualAndWebButtonsOpenTheProgramFoldersManualAndTheSuppo
     Command(18);
     Command(19);
     ASSERT_EQ(opener.opened.size(), 2u);
-    EXPECT_EQ(opener.opened[0], U16(programFolder) + u"User Manual.pdf");
+    EXPECT_EQ(opener.opened[0], FromWide(programFolder) + u"User Manual.pdf");
     EXPECT_EQ(opener.opened[1], kSupportWebAddress);
 }
 

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
@@ -89,8 +90,7 @@ protected:
     }
 
     std::u16string InFolder(const wchar_t* name) {
-        const std::wstring path = (folder.Path() / name).wstring();
-        return std::u16string(path.begin(), path.end());
+        return FromWide((folder.Path() / name).wstring());
     }
 
     TempFolder folder;
@@ -364,9 +364,7 @@ TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
         TempFolder folder;
         StandIn standIn;
         ASSERT_TRUE(standIn.Start(folder.Path()));
-        const std::wstring bytes = std::to_wstring(c.bytes);
-        ASSERT_EQ(standIn.Verb({u"short-mapping", std::u16string(bytes.begin(), bytes.end())}),
-                  kVerbDone);
+        ASSERT_EQ(standIn.Verb({u"short-mapping", FromWide(std::to_wstring(c.bytes))}), kVerbDone);
         RecordingNotices notices;
         SharedArea area(notices);
         EXPECT_EQ(area.OpenSharedArea(), c.opens);

@@ -7,6 +7,7 @@
 
 #include "testing/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
+#include "common/wide_text.h"
 #include "testing/win32/control_test_support.h"
 
 namespace tavrin {
@@ -22,8 +23,6 @@ POINT CentreOf(HWND window) {
 }
 
 void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 class ProfileSettingsDialogTest : public ::testing::Test {
 protected:
@@ -70,8 +69,8 @@ TEST_F(ProfileSettingsDialogTest, FilledModeShowsTheProfileAndOkStoresWhatWasTyp
         ClickOn(dialog.ButtonWindow(ProfileSettingsDialog::kConfirmId));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(nameShown, Wide(kName));
-    EXPECT_EQ(gameShown, Wide(kGame));
+    EXPECT_EQ(nameShown, ToWide(kName));
+    EXPECT_EQ(gameShown, ToWide(kGame));
     EXPECT_EQ(TextIn(profile->ProFileName), u"Boss fight 2");
     EXPECT_EQ(TextIn(profile->GameFile), kGame);
 }
@@ -182,7 +181,7 @@ TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStore
     EXPECT_NE(initialName.find(L".exe"), std::wstring::npos) << initialName;
     EXPECT_EQ(lstrcmpiW(gameShown.c_str(), game.c_str()), 0) << gameShown;
     const std::u16string stored(TextIn(profile->GameFile));
-    EXPECT_EQ(lstrcmpiW(std::wstring(stored.begin(), stored.end()).c_str(), game.c_str()), 0);
+    EXPECT_EQ(lstrcmpiW(ToWide(stored).c_str(), game.c_str()), 0);
     DeleteFileW(game.c_str());
     RemoveDirectoryW(folder.c_str());
 }

@@ -5,6 +5,7 @@
 
 #include "option/skin/position_entry.h"
 #include "option/skin/win32/skinned_window.h"
+#include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
@@ -148,7 +149,7 @@ void BitmapButton::SetHint(int number, std::u16string text) {
 
 void BitmapButton::SetTooltip(std::u16string text, bool active) {
     if (Handle() == nullptr) return;
-    tooltipText_ = WideText(text);
+    tooltipText_ = ToWide(text);
     if (!tooltip_) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
@@ -248,7 +249,7 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         SetTextColor(back.Get(), colour);
         Font font(CreateArialFont(fontHeight_, fontWidth_, ANSI_CHARSET));
         Selection fontSelected(back.Get(), font.Get());
-        DrawCaption(back.Get(), WideText(caption_),
+        DrawCaption(back.Get(), ToWide(caption_),
                     LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
     }
     if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client))) {

@@ -4,6 +4,7 @@
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/skinned_window.h"
+#include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
@@ -24,7 +25,7 @@ bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND pare
 }
 
 bool RegionButton::OnCreate() {
-    Region outline = OutlineFromMaskFile(WideText(maskPath_).c_str());
+    Region outline = OutlineFromMaskFile(ToWide(maskPath_).c_str());
     hitRegion_.Reset(CreateRectRgn(0, 0, 0, 0));
     if (outline) {
         CombineRgn(hitRegion_.Get(), outline.Get(), nullptr, RGN_COPY);
@@ -234,7 +235,7 @@ void CaptionedRegionButton::Paint() {
     layout.box = ToSkinRect(captionRect_);
     layout.align = CaptionLayout::Align::Centre;
     layout.wrap = layout.centreWrapped = true;
-    DrawCaption(back.Get(), WideText(caption_), layout);
+    DrawCaption(back.Get(), ToWide(caption_), layout);
     back.Show();
 }
 

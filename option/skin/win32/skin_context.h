@@ -22,6 +22,4 @@ struct SkinContext {
 inline constexpr UINT kMsgButtonHover = WM_USER + 100;  // wparam 1 / 0, lparam hint number
 inline constexpr UINT kMsgHintChanged = WM_USER + 101;  // wparam 1 / 0
 
-inline std::wstring WideText(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
 }  // namespace tavrin

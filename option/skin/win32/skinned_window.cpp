@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
@@ -20,13 +21,13 @@ bool SkinnedWindow::OnCreate() {
     const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
     const SkinIni ini(context_.reader, folder, SkinFileName());
     const ScreenPictures paths = ini.ReadScreen();
-    mask_ = LoadPicture(WideText(paths.mask).c_str());
-    background_ = LoadPicture(WideText(paths.normal).c_str());
+    mask_ = LoadPicture(ToWide(paths.mask).c_str());
+    background_ = LoadPicture(ToWide(paths.normal).c_str());
     bool created = false;
     {
-        SkinSource source(ini, background_, LoadPicture(WideText(paths.over).c_str()),
-                          LoadPicture(WideText(paths.down).c_str()),
-                          LoadPicture(WideText(paths.disable).c_str()));
+        SkinSource source(ini, background_, LoadPicture(ToWide(paths.over).c_str()),
+                          LoadPicture(ToWide(paths.down).c_str()),
+                          LoadPicture(ToWide(paths.disable).c_str()));
         // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
         SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -108,7 +109,7 @@ void SkinnedWindow::Paint() {
                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, label.font.face));
         Selection fontSelected(back.Get(), font.Get());
         SetTextColor(back.Get(), label.colour);
-        const std::wstring text = WideText(context_.language.Text(label.textId));
+        const std::wstring text = ToWide(context_.language.Text(label.textId));
         TextOutW(back.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
     }
     PaintExtra(back.Get());
