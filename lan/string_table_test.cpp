@@ -2,6 +2,7 @@
 // time, and a text too long for the lookup's buffer would be cut silently.
 #include "lan/string_numbers.h"
 #include "common/language.h"
+#include "common/wide_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,37 +57,9 @@ StringTable ParseStringTable(std::istream& in) {
 
 // UTF-16 length of a UTF-8 text, or nothing when the bytes are not well-formed UTF-8.
 std::optional<std::size_t> Utf16Units(const std::string& utf8) {
-    std::size_t units = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = 0;
-        unsigned codePoint = 0;
-        if (lead < 0x80) {
-            length = 1, codePoint = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, codePoint = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, codePoint = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, codePoint = lead & 0x07u;
-        } else {
-            return std::nullopt;
-        }
-        if (i + length > utf8.size()) return std::nullopt;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            if ((next & 0xC0) != 0x80) return std::nullopt;
-            codePoint = (codePoint << 6) | (next & 0x3Fu);
-        }
-        static constexpr unsigned kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kShortest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return std::nullopt;
-        }
-        units += codePoint >= 0x10000 ? 2 : 1;
-        i += length;
-    }
-    return units;
+    const auto text = FromUtf8(utf8);
+    if (!text) return std::nullopt;
+    return text->size();
 }
 
 std::set<unsigned> RequiredNumbers() {

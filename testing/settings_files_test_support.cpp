@@ -65,13 +65,4 @@ void WriteAll(const std::filesystem::path& path, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-std::u16string FromUtf8(std::string_view text) {
-    return std::filesystem::path(std::u8string(text.begin(), text.end())).u16string();
-}
-
-std::string ToUtf8(std::u16string_view text) {
-    const std::u8string u8 = std::filesystem::path(std::u16string(text)).u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 }  // namespace tavrin::testing

@@ -17,7 +17,5 @@ void FillProfile(ProfileRecord& record, int seed);
 
 std::string ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, std::string_view bytes);
-std::u16string FromUtf8(std::string_view text);  // for readable literals in tests
-std::string ToUtf8(std::u16string_view text);
 
 }  // namespace tavrin::testing

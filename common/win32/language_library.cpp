@@ -5,6 +5,8 @@
 
 #include "common/win32/trace.h"
 
+#include "common/wide_text.h"
+
 namespace tavrin {
 
 LanguageLibrary::LanguageLibrary(const std::wstring& programFolder) {
@@ -28,8 +30,7 @@ std::u16string LanguageLibrary::TextInBuffer(unsigned number, std::size_t units)
         TraceFailure(L"LoadStringW", GetLastError(), (L"string " + std::to_wstring(number)).c_str());
         return {};
     }
-    static_assert(sizeof(wchar_t) == sizeof(char16_t));
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(length));
+    return FromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(length)));
 }
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "lan/string_numbers.h"
 #include "testing/scratch_folder.h"
+#include "common/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,6 @@ std::wstring ProgramFolder() {
 }
 
 std::wstring FixtureFolder() { return ProgramFolder() + L"lan_fixture\\"; }
-
-std::u16string AsText(const std::wstring& text) { return {text.begin(), text.end()}; }
 
 // The digits 0123456789 repeated to `units` characters, as the fixture's long strings are made.
 std::u16string Digits(std::size_t units) {
@@ -54,8 +53,8 @@ TEST(LanguageLibrary, DefaultProfileNameFormatsAsProfileNumber) {
     const LanguageLibrary language(ProgramFolder());
     const std::u16string word = language.Text(1040);
     wchar_t name[250];
-    std::swprintf(name, 250, L"%ls #%d", reinterpret_cast<const wchar_t*>(word.c_str()), 3);
-    EXPECT_EQ(AsText(name), u"Profile #3");
+    std::swprintf(name, 250, L"%ls #%d", ToWide(word).c_str(), 3);
+    EXPECT_EQ(FromWide(name), u"Profile #3");
 }
 
 TEST(LanguageLibrary, TextsArriveWholeOrCutToTheBuffer) {

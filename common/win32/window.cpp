@@ -203,9 +203,7 @@ void Window::EndModal(INT_PTR result) noexcept {
 }
 
 bool Window::FilterMessage(MSG& message) {
-    if (message.message != WM_KEYDOWN || (message.wParam != VK_RETURN && message.wParam != VK_ESCAPE)) {
-        return false;
-    }
+    if (message.message != WM_KEYDOWN || !IsEnterOrEscape(message.wParam)) return false;
     if (message.hwnd != handle_ && !IsChild(handle_, message.hwnd)) return false;
     TranslateMessage(&message);
     DispatchMessageW(&message);

@@ -25,6 +25,13 @@ namespace tavrin {
 // kReflectedBase + the original message number with the original parameters.
 inline constexpr UINT kReflectedBase = 0x2000;
 
+// Enter and Escape, which the dialog manager would turn into IDOK and IDCANCEL: as the virtual
+// key of a key message, and as the character they type (Ctrl+Enter types a line feed).
+inline bool IsEnterOrEscape(WPARAM virtualKey) noexcept { return virtualKey == VK_RETURN || virtualKey == VK_ESCAPE; }
+inline bool IsEnterOrEscapeChar(WPARAM character) noexcept {
+    return character == L'\r' || character == L'\n' || character == 0x1B;
+}
+
 class Window {
 public:
     Window() noexcept = default;

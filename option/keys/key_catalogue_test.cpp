@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testing/fake_language.h"
+#include "common/wide_text.h"
 #include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
@@ -67,19 +68,6 @@ public:
 private:
     std::uint16_t produced_;
 };
-
-std::string Utf8(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 TEST(KeyCodeFromVirtualKey, FindsTheKeyByItsPositionOnEveryLayout) {
     struct Case {
@@ -241,7 +229,7 @@ TEST(KeyCodeName, CharacterKeysAreNamedByTheActiveLayout) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.layout) << " code " << int{c.code});
-        EXPECT_EQ(Utf8(KeyCodeName(c.code, LayoutOf(c.layout), language)), Utf8(c.name));
+        EXPECT_EQ(ToUtf8(KeyCodeName(c.code, LayoutOf(c.layout), language)), ToUtf8(c.name));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
 #include "option/settings/text_field.h"
 
@@ -79,7 +80,7 @@ TEST_F(MacroLibraryTest, NamesMatchCaseInsensitivelyWithTheLibrarySideTrimmed) {
         {u"", u"", true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(NamesMatch(c.library, c.name), c.match) << std::string(c.library.begin(), c.library.end());
+        EXPECT_EQ(NamesMatch(c.library, c.name), c.match) << ToUtf8(c.library);
     }
     library.Append(Record(u"  Jump ", {}, 0));
     EXPECT_TRUE(MacroNameExists(library, u"JUMP"));

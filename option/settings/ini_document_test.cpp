@@ -6,13 +6,13 @@
 #include <cstring>
 #include <string>
 
+#include "common/wide_text.h"
 #include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {
 
 using namespace std::string_literals;
-using testing::ToUtf8;
 
 const Windows1252Codec kCodec;
 

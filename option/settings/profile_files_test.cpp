@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 
@@ -15,7 +16,6 @@ namespace {
 using testing::FillProfile;
 using testing::ReadAll;
 using testing::ScratchFolder;
-using testing::ToUtf8;
 using testing::WriteAll;
 
 const Windows1252Codec kCodec;
@@ -90,7 +90,7 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
     };
     for (const auto& [key, value] : ints) file.WriteInt(s, key, value);
     for (int i = 0; i < 6; ++i) {
-        file.WriteInt(s, u"ModifyKey" + testing::FromUtf8(std::to_string(i)), record.ModifyKey[i]);
+        file.WriteInt(s, u"ModifyKey" + FromUtf8(std::to_string(i)).value(), record.ModifyKey[i]);
     }
     file.WriteStruct(s, u"AColor", record.AColor, 32);
     file.WriteStruct(s, u"BColor", record.BColor, 32);
@@ -102,7 +102,7 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
     file.WriteStruct(s, u"ColorFlag", record.ColorFlag, 8);
     file.WriteStruct(s, u"standardkey", record.standardkey, 104);
     for (int i = 0; i < kEntryCount; ++i) {
-        file.WriteStruct(s, u"MacroKeyInfo" + testing::FromUtf8(std::to_string(i)),
+        file.WriteStruct(s, u"MacroKeyInfo" + FromUtf8(std::to_string(i)).value(),
                          &record.MacroKeyInfo[i], 796);
     }
     EXPECT_EQ(ReadAll(batched), ReadAll(single));

@@ -2,6 +2,7 @@
 
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
+#include "common/wide_text.h"
 
 namespace tavrin::osd {
 namespace {
@@ -14,8 +15,6 @@ Font OverlayFont() {
   if (!font) TraceFailure(L"CreateFontW");
   return font;
 }
-
-const wchar_t* Wide(std::u16string_view text) { return reinterpret_cast<const wchar_t*>(text.data()); }
 
 }  // namespace
 
@@ -202,7 +201,8 @@ std::optional<OsdSize> OsdWindow::MeasureText(std::u16string_view text) {
   const Font font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
   SIZE size{};
-  if (!GetTextExtentPoint32W(dc.Get(), Wide(text), static_cast<int>(text.size()), &size)) {
+  const std::wstring wide = ToWide(text);
+  if (!GetTextExtentPoint32W(dc.Get(), wide.c_str(), static_cast<int>(wide.size()), &size)) {
     TraceFailure(L"GetTextExtentPoint32W");
     return std::nullopt;
   }
@@ -226,7 +226,8 @@ void OsdWindow::DrawFrame(const OsdFrame& frame) {
   SetTextColor(dc.Get(), RGB(255, 255, 255));
   const Font font = OverlayFont();
   const Selection selected(dc.Get(), font.Get());
-  TextOutW(dc.Get(), frame.textX, frame.textY, Wide(frame.text), static_cast<int>(frame.text.size()));
+  const std::wstring text = ToWide(frame.text);
+  TextOutW(dc.Get(), frame.textX, frame.textY, text.c_str(), static_cast<int>(text.size()));
 }
 
 }  // namespace tavrin::osd

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "option/device/win32/shared_area.h"
 #include "option/skin/skin_ini.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -103,20 +104,14 @@ int CountWindows(const wchar_t* title) {
     return search.count;
 }
 
-namespace {
-
-std::u16string Narrowed(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-
-}  // namespace
-
 SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
     return SkinPosition(folder, iniName, L"BUTTONPOS", std::to_wstring(key).c_str());
 }
 
 SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key) {
     ProfileSkinReader reader;
-    const SkinIni ini(reader, Narrowed((folder / L"skins").wstring() + L"\\"), Narrowed(iniName));
-    return ini.Position(Narrowed(section), Narrowed(key)).rect;
+    const SkinIni ini(reader, FromWide((folder / L"skins").wstring() + L"\\"), FromWide(iniName));
+    return ini.Position(FromWide(section), FromWide(key)).rect;
 }
 
 HWND ChildAt(HWND parent, const SkinRect& rect) {

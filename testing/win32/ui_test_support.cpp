@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 
 namespace tavrin::test {
@@ -16,8 +17,7 @@ std::wstring ProgramFolder() {
 }
 
 std::u16string StagedSkin::SkinFolder() {
-    const std::wstring folder = ProgramFolder() + L"skins\\";
-    return std::u16string(folder.begin(), folder.end());
+    return FromWide(ProgramFolder() + L"skins\\");
 }
 
 InputScript::InputScript(std::function<void()> script)

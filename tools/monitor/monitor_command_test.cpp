@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/wide_text.h"
+
 namespace tavrin::monitor {
 namespace {
 
@@ -31,7 +33,7 @@ TEST(MonitorInvocationTest, ServeSendHelpOrError) {
     };
     for (const auto& c : cases) {
         const Invocation result = ParseInvocation(c.args);
-        SCOPED_TRACE(c.args.empty() ? "(none)" : std::string(c.args[0].begin(), c.args[0].end()));
+        SCOPED_TRACE(c.args.empty() ? "(none)" : ToUtf8(c.args[0]));
         EXPECT_EQ(result.kind, c.kind);
         if (c.kind == Invocation::Kind::Serve) {
             EXPECT_EQ(result.serve.folder, c.folder);

@@ -8,7 +8,7 @@
 #include "option/device/device_channel.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/settings_block.h"
-#include "tools/monitor/wide_text.h"
+#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
@@ -166,9 +166,9 @@ int MonitorWindow::OnCopyData(const COPYDATASTRUCT& data) {
 void MonitorWindow::OnButton(int id) {
     std::vector<std::u16string> args;
     if (id >= kProfileButton && id < kProfileButton + kProfileCount) {
-        args = {u"profile", Utf16(std::to_wstring(id - kProfileButton))};
+        args = {u"profile", FromWide(std::to_wstring(id - kProfileButton))};
     } else if (id == kLightingButton) {
-        args = {u"keyboard", u"LtSwitch", Utf16(std::to_wstring(events_.NextLightingMode()))};
+        args = {u"keyboard", u"LtSwitch", FromWide(std::to_wstring(events_.NextLightingMode()))};
     } else {
         switch (id) {
         case kReloadButton: args = {u"reload"}; break;
@@ -187,7 +187,7 @@ void MonitorWindow::OnButton(int id) {
     std::string error;
     if (const auto command = ParseVerb(args, error)) {
         const int result = events_.OnVerb(*command);
-        ShowStatus(Wide(args[0]) + (result == kVerbDone ? L": done" : L": failed"));
+        ShowStatus(ToWide(args[0]) + (result == kVerbDone ? L": done" : L": failed"));
     }
 }
 

@@ -5,10 +5,13 @@
 
 #include "common/win32/trace.h"
 #include "tools/monitor/image_fill.h"
-#include "tools/monitor/wide_text.h"
+#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
+
+// The keys of config.ini, plain ASCII.
+std::wstring WideAscii(std::string_view ascii) { return {ascii.begin(), ascii.end()}; }
 
 std::wstring ModuleFolder() {
     std::vector<wchar_t> path(MAX_PATH);
@@ -37,7 +40,7 @@ std::wstring FullFolder(const std::wstring& folder) {
 }  // namespace
 
 ServedFolder::ServedFolder(const std::u16string& folder)
-    : path_(FullFolder(folder.empty() ? ModuleFolder() : Wide(folder))) {}
+    : path_(FullFolder(folder.empty() ? ModuleFolder() : ToWide(folder))) {}
 
 void ServedFolder::FillImage(SettingsBlock& image) const {
     FillImageFromFolder(image, Files(), language_);

@@ -8,14 +8,14 @@
 #include "option/device/device_channel.h"
 #include "tools/monitor/device_edits.h"
 #include "tools/monitor/option_window.h"
-#include "tools/monitor/wide_text.h"
+#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
 
 // Nothing when the file cannot be read or is not exactly one image long.
 std::unique_ptr<SettingsBlock> ReadImageFile(const std::u16string& path) {
-    FileHandle file(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+    FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         TraceFailure(L"CreateFileW");
@@ -121,14 +121,14 @@ int VerbRunner::ReplaceImage(const std::u16string& imageFile, UINT message) {
 
 // The keys go into config.ini before the request, since OSD reads them when it arrives.
 int VerbRunner::ShowMessage(const std::u16string& text) {
-    if (!folder_.WriteConfig(kOsdMessageSection, kOsdMessageKey, Wide(text))) return kVerbFailed;
+    if (!folder_.WriteConfig(kOsdMessageSection, kOsdMessageKey, ToWide(text))) return kVerbFailed;
     osd_.Post(kOsdShowRequest, kOsdMessage, 0);
     return kVerbDone;
 }
 
 int VerbRunner::ShowMacro(int number, const std::u16string& name) {
     if (!folder_.WriteConfig(kOsdMacroSection, kOsdMacroNumberKey, std::to_wstring(number)) ||
-        !folder_.WriteConfig(kOsdMacroSection, kOsdMacroNameKey, Wide(name)))
+        !folder_.WriteConfig(kOsdMacroSection, kOsdMacroNameKey, ToWide(name)))
         return kVerbFailed;
     osd_.Post(kOsdShowRequest, kOsdMacro, 0);
     return kVerbDone;

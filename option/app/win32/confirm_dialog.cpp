@@ -1,6 +1,7 @@
 #include "option/app/win32/confirm_dialog.h"
 
 #include "option/app/main_window_model.h"
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 
 namespace tavrin {
@@ -50,8 +51,8 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
 
 void ConfirmDialog::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring title = WideText(Context().language.Text(kConfirmTitleString));
-    const std::wstring message = WideText(Context().language.Text(ConfirmMessageString(variant_)));
+    const std::wstring title = ToWide(Context().language.Text(kConfirmTitleString));
+    const std::wstring message = ToWide(Context().language.Text(ConfirmMessageString(variant_)));
 
     Font titleFont(ArialFont(16, FW_BOLD));
     HGDIOBJ old = SelectObject(dc, titleFont.Get());

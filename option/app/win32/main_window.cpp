@@ -4,6 +4,7 @@
 #include "lan/string_numbers.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 
 namespace tavrin {
@@ -161,8 +162,7 @@ void MainWindow::RunCommand(int key) {
     case MainCommand::Minimise: ShowWindow(Handle(), SW_MINIMIZE); break;
     case MainCommand::Close: Close(); break;
     case MainCommand::UserManual:
-        opener_.Open(UserManualPath(std::u16string(services_.ProgramFolder().begin(),
-                                                   services_.ProgramFolder().end())));
+        opener_.Open(UserManualPath(FromWide(services_.ProgramFolder())));
         break;
     case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
     case MainCommand::Ok:
@@ -193,8 +193,8 @@ void MainWindow::RunCommand(int key) {
 
 void MainWindow::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
-    const std::wstring product = WideText(Context().language.Text(14));
-    const std::wstring status = WideText(Context().language.Text(kMainWindowFooterString));
+    const std::wstring product = ToWide(Context().language.Text(14));
+    const std::wstring status = ToWide(Context().language.Text(kMainWindowFooterString));
 
     Font productFont(ArialFont(20));
     HGDIOBJ old = SelectObject(dc, productFont.Get());
@@ -243,7 +243,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
     case WM_KEYDOWN:
-        if (wParam == VK_RETURN || wParam == VK_ESCAPE) return 0;
+        if (IsEnterOrEscape(wParam)) return 0;
         break;
     case WM_CLOSE:
         EndModal(IDCANCEL);

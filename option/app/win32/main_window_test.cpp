@@ -12,6 +12,7 @@
 
 #include "common/win32/handles.h"
 #include "option/app/session_view_relay.h"
+#include "common/wide_text.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/text_field.h"
@@ -58,8 +59,6 @@ private:
     std::string& log_;
 };
 
-std::u16string U16(const std::wstring& text) { return std::u16string(text.begin(), text.end()); }
-
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -100,7 +99,7 @@ protected:
     SessionViewRelay relay;
     OptionServices services{programFolder, relay, &notices};
     ProfileSkinReader reader;
-    SkinContext context{reader, services.Language(), U16(programFolder) + u"skins\\", nullptr, u""};
+    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u""};
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;
@@ -160,7 +159,7 @@ TEST_F(MainWindowTest, ManualAndWebButtonsOpenTheProgramFoldersManualAndTheSuppo
     Command(18);
     Command(19);
     ASSERT_EQ(opener.opened.size(), 2u);
-    EXPECT_EQ(opener.opened[0], U16(programFolder) + u"User Manual.pdf");
+    EXPECT_EQ(opener.opened[0], FromWide(programFolder) + u"User Manual.pdf");
     EXPECT_EQ(opener.opened[1], kSupportWebAddress);
 }
 

@@ -14,6 +14,7 @@
 
 #include "testing/win32/option_e2e_support.h"
 #include "option/device/monitor_messages.h"
+#include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
@@ -48,8 +49,6 @@ std::unique_ptr<SettingsBlock> NewBlock() {
     ClearSettingsBlock(*block);
     return block;
 }
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // The name "<tag> <i>" and the game file "C:\Games\<tag>\game<i>.exe" of profile i.
 std::u16string TaggedName(const std::u16string& tag, int i) { return tag + u" " + std::u16string(1, char16_t(u'0' + i)); }
@@ -312,8 +311,8 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     ASSERT_NE(gameField, nullptr);
     ASSERT_NE(nameField, gameField);
     const bool filled = c.openKey == kProfileSettingsFilled;
-    EXPECT_EQ(TextOf(nameField), filled ? Wide(TaggedName(u"Dialog", kCurrent)) : L"");
-    EXPECT_EQ(TextOf(gameField), filled ? Wide(TaggedGame(u"Dialog", kCurrent)) : L"");
+    EXPECT_EQ(TextOf(nameField), filled ? ToWide(TaggedName(u"Dialog", kCurrent)) : L"");
+    EXPECT_EQ(TextOf(gameField), filled ? ToWide(TaggedGame(u"Dialog", kCurrent)) : L"");
     if (filled && c.stores) {
         EXPECT_TRUE(Screenshot({window, dialog}, L"profile_dialog"));
     }
@@ -334,18 +333,18 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;  // the texts raise no flag of their own
     ExpectOneApply(ApplyKind::Edits, kCurrent, *expected);
-    const std::wstring wantName = c.stores ? typedName : Wide(TaggedName(u"Dialog", kCurrent));
-    const std::wstring wantGame = c.stores ? typedGame : Wide(TaggedGame(u"Dialog", kCurrent));
+    const std::wstring wantName = c.stores ? typedName : ToWide(TaggedName(u"Dialog", kCurrent));
+    const std::wstring wantGame = c.stores ? typedGame : ToWide(TaggedGame(u"Dialog", kCurrent));
     EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"ProFileName"), wantName);
     EXPECT_EQ(ProfileText(folder.Path(), kCurrent, L"GameFile"), wantGame);
     auto image = NewBlock();
     ASSERT_TRUE(ReadSharedImage(*image));
-    EXPECT_EQ(Wide(TextIn(image->profiles[kCurrent].ProFileName)), wantName);
-    EXPECT_EQ(Wide(TextIn(image->profiles[kCurrent].GameFile)), wantGame);
+    EXPECT_EQ(ToWide(TextIn(image->profiles[kCurrent].ProFileName)), wantName);
+    EXPECT_EQ(ToWide(TextIn(image->profiles[kCurrent].GameFile)), wantGame);
     for (const int other : {0, 1, 3, 4}) {
-        EXPECT_EQ(ProfileText(folder.Path(), other, L"ProFileName"), Wide(TaggedName(u"Dialog", other))) << other;
-        EXPECT_EQ(ProfileText(folder.Path(), other, L"GameFile"), Wide(TaggedGame(u"Dialog", other))) << other;
-        EXPECT_EQ(Wide(TextIn(image->profiles[other].ProFileName)), Wide(TaggedName(u"Dialog", other))) << other;
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"ProFileName"), ToWide(TaggedName(u"Dialog", other))) << other;
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"GameFile"), ToWide(TaggedGame(u"Dialog", other))) << other;
+        EXPECT_EQ(ToWide(TextIn(image->profiles[other].ProFileName)), ToWide(TaggedName(u"Dialog", other))) << other;
     }
 }
 

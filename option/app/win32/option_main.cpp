@@ -9,6 +9,7 @@
 #include <string>
 
 #include "option/app/session_view_relay.h"
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "common/win32/handles.h"
 #include "common/win32/user_handles.h"
@@ -72,7 +73,7 @@ int RunOption(HINSTANCE instance) {
     OptionServices services(programFolder, relay);
     ProfileSkinReader reader;
     SkinContext context{reader, services.Language(),
-                        std::u16string(programFolder.begin(), programFolder.end()) + u"skins\\", nullptr, u""};
+                        FromWide(programFolder) + u"skins\\", nullptr, u""};
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down

@@ -6,24 +6,18 @@
 
 #include "common/file_filter.h"
 #include "option/app/main_window_model.h"
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
-
-namespace {
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
-}  // namespace
 
 std::optional<std::filesystem::path> ProfileFileDialogs::PickExportFile() { return Pick(true); }
 std::optional<std::filesystem::path> ProfileFileDialogs::PickImportFile() { return Pick(false); }
 
 std::optional<std::filesystem::path> ProfileFileDialogs::Pick(bool save) {
-    const std::wstring filter = Wide(NulSeparatedFilter(kProfileFileFilter));
-    const std::wstring extension = Wide(kProfileFileExtension);
-    const std::u16string folder16(programFolder_.begin(), programFolder_.end());
-    const std::wstring initial = Wide(ProfileDialogInitialName(folder16));
+    const std::wstring filter = ToWide(NulSeparatedFilter(kProfileFileFilter));
+    const std::wstring extension = ToWide(kProfileFileExtension);
+    const std::wstring initial = ToWide(ProfileDialogInitialName(FromWide(programFolder_)));
     // Room for a long path; the dialog cuts nothing silently, it fails with FNERR_BUFFERTOOSMALL.
     std::vector<wchar_t> name(32768, L'\0');
     initial.copy(name.data(), name.size() - 1);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "option/app/shell_opener.h"
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -13,7 +14,7 @@ namespace tavrin {
 class ShellExecuteOpener final : public ShellOpener {
 public:
     void Open(std::u16string_view target) override {
-        const std::wstring text(target.begin(), target.end());
+        const std::wstring text = ToWide(target);
         const auto result = reinterpret_cast<INT_PTR>(
             ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
         if (result <= 32) TraceFailure(L"ShellExecuteW", static_cast<DWORD>(result));

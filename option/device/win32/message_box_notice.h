@@ -5,6 +5,7 @@
 #include <string>
 
 #include "option/device/notice_port.h"
+#include "common/wide_text.h"
 
 namespace tavrin {
 
@@ -14,7 +15,7 @@ public:
     void SetOwner(HWND owner) { owner_ = owner; }
 
     void ShowNotice(std::u16string_view text) override {
-        const std::wstring line(text.begin(), text.end());
+        const std::wstring line = ToWide(text);
         MessageBoxW(owner_, line.c_str(), L"TAVRIN VX60 Option", MB_OK | MB_ICONWARNING);
     }
 

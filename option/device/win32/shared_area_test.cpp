@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/osd_protocol.h"
+#include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
@@ -91,8 +92,7 @@ protected:
     }
 
     std::u16string InFolder(const wchar_t* name) {
-        const std::wstring path = (folder.Path() / name).wstring();
-        return std::u16string(path.begin(), path.end());
+        return FromWide((folder.Path() / name).wstring());
     }
 
     testing::ScratchFolder folder;
@@ -366,9 +366,7 @@ TEST(SharedAreaMappingTest, MappingSmallerThanAnImageCountsAsUnmappable) {
         testing::ScratchFolder folder;
         StandIn standIn;
         ASSERT_TRUE(standIn.Start(folder.Path()));
-        const std::wstring bytes = std::to_wstring(c.bytes);
-        ASSERT_EQ(standIn.Verb({u"short-mapping", std::u16string(bytes.begin(), bytes.end())}),
-                  kVerbDone);
+        ASSERT_EQ(standIn.Verb({u"short-mapping", FromWide(std::to_wstring(c.bytes))}), kVerbDone);
         RecordingNotices notices;
         SharedArea area(notices);
         EXPECT_EQ(area.OpenSharedArea(), c.opens);

@@ -9,6 +9,7 @@
 #include "common/file_filter.h"
 #include "common/win32/trace.h"
 #include "option/settings/text_field.h"
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 
@@ -118,7 +119,7 @@ void ProfileSettingsDialog::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kNoteColour);
     for (const WrappedNote& note : kNotes) {
-        const std::wstring text = WideText(Context().language.TextInBuffer(note.textId, note.units));
+        const std::wstring text = ToWide(Context().language.TextInBuffer(note.textId, note.units));
         RECT box = note.box;
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
     }
@@ -165,15 +166,12 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
     if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOPDIRECTORY, FALSE)) {
         TraceFailure(L"SHGetSpecialFolderPathW");
     }
-    const std::u16string initial =
-        GameFileInitialName(std::u16string(desktop, desktop + wcslen(desktop)));
+    const std::u16string initial = GameFileInitialName(FromWide(desktop));
     // The chosen path must fit the record, so the buffer is the record's.
     std::vector<wchar_t> file(kGameFileUnits, L'\0');
-    const std::u16string_view fitted = FitText(initial, file.size() - 1);
-    std::copy(fitted.begin(), fitted.end(), file.begin());
-    const std::u16string filter = NulSeparatedFilter(kGameFileFilter);
-    const std::wstring wideFilter(filter.begin(), filter.end());
-    const std::wstring extension(kGameFileExtension.begin(), kGameFileExtension.end());
+    ToWide(FitText(initial, file.size() - 1)).copy(file.data(), file.size() - 1);
+    const std::wstring wideFilter = ToWide(NulSeparatedFilter(kGameFileFilter));
+    const std::wstring extension = ToWide(kGameFileExtension);
 
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -188,7 +186,7 @@ std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
         if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
         return std::nullopt;
     }
-    return std::u16string(file.data(), file.data() + wcslen(file.data()));
+    return FromWide(file.data());
 }
 
 INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile,

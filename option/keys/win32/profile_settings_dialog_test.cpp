@@ -9,6 +9,7 @@
 #include "testing/win32/ui_test_support.h"
 #include "option/settings/text_field.h"
 #include "testing/scratch_folder.h"
+#include "common/wide_text.h"
 #include "testing/win32/control_test_support.h"
 #include "common/win32/gdi_handles.h"
 
@@ -25,8 +26,6 @@ POINT CentreOf(HWND window) {
 }
 
 void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 // The staged library with a long note under the game file (string 142), cut to the buffer the
 // caller asks for, as the library cuts.
@@ -117,8 +116,8 @@ TEST_F(ProfileSettingsDialogTest, FilledModeShowsTheProfileAndOkStoresWhatWasTyp
         ClickOn(dialog.ButtonWindow(ProfileSettingsDialog::kConfirmId));
     });
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(nameShown, Wide(kName));
-    EXPECT_EQ(gameShown, Wide(kGame));
+    EXPECT_EQ(nameShown, ToWide(kName));
+    EXPECT_EQ(gameShown, ToWide(kGame));
     EXPECT_EQ(TextIn(profile->ProFileName), u"Boss fight 2");
     EXPECT_EQ(TextIn(profile->GameFile), kGame);
 }
@@ -199,7 +198,7 @@ TEST_F(ProfileSettingsDialogTest, TheGameFileNoteRunsOnBeyondTheCommonTextBuffer
                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial"));
         MemoryDc dc(nullptr);
         Selection selected(dc.Get(), font.Get());
-        const std::wstring cut = Wide(std::u16string_view(note).substr(0, kLanguageTextUnits - 1));
+        const std::wstring cut = ToWide(std::u16string_view(note).substr(0, kLanguageTextUnits - 1));
         RECT measured{0, 0, box.right - box.left, 0};
         DrawTextW(dc.Get(), cut.c_str(), static_cast<int>(cut.size()), &measured,
                   DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
@@ -271,7 +270,7 @@ TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStore
     EXPECT_NE(initialName.find(L".exe"), std::wstring::npos) << initialName;
     EXPECT_EQ(lstrcmpiW(gameShown.c_str(), game.c_str()), 0) << gameShown;
     const std::u16string stored(TextIn(profile->GameFile));
-    EXPECT_EQ(lstrcmpiW(std::wstring(stored.begin(), stored.end()).c_str(), game.c_str()), 0);
+    EXPECT_EQ(lstrcmpiW(ToWide(stored).c_str(), game.c_str()), 0);
 }
 
 }  // namespace

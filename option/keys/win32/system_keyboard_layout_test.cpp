@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "common/wide_text.h"
 #include "option/keys/key_catalogue.h"
 #include "testing/fake_language.h"
 #include "testing/table_keyboard_layout.h"
@@ -40,19 +41,6 @@ bool IsKnownWineGap(int code) {
     return RunsUnderWine() && LayoutName() == "de" && code == 46;
 }
 
-std::string Utf8(const std::u16string& text) {
-    std::string out;
-    for (char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
-
 class SystemLayoutTest : public testing::Test {
 protected:
     SystemKeyboardLayout system;
@@ -76,9 +64,9 @@ TEST_F(SystemLayoutTest, TheActiveLayoutIsTheOneAskedFor) {
     const std::string name = LayoutName();
     for (const Expected& e : table) {
         if (name != e.layout) continue;
-        EXPECT_EQ(Utf8(KeyCodeName(20, system, language)), Utf8(e.qPosition));
-        EXPECT_EQ(Utf8(KeyCodeName(4, system, language)), Utf8(e.aPosition));
-        EXPECT_EQ(Utf8(KeyCodeName(28, system, language)), Utf8(e.yPosition));
+        EXPECT_EQ(ToUtf8(KeyCodeName(20, system, language)), ToUtf8(e.qPosition));
+        EXPECT_EQ(ToUtf8(KeyCodeName(4, system, language)), ToUtf8(e.aPosition));
+        EXPECT_EQ(ToUtf8(KeyCodeName(28, system, language)), ToUtf8(e.yPosition));
         EXPECT_EQ(KeyCodeFromVirtualKey('A', system), e.fromVirtualKeyA);
         return;
     }
@@ -90,7 +78,7 @@ TEST_F(SystemLayoutTest, CharacterKeysAreNamedAsTheLayoutTableNamesThem) {
         if (code == 50 || IsKnownWineGap(code)) continue;
         SCOPED_TRACE(testing::Message() << LayoutName() << " code " << code);
         const auto c = static_cast<KeyCode>(code);
-        EXPECT_EQ(Utf8(KeyCodeName(c, system, language)), Utf8(KeyCodeName(c, model, language)));
+        EXPECT_EQ(ToUtf8(KeyCodeName(c, system, language)), ToUtf8(KeyCodeName(c, model, language)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "option/settings/ini_file.h"
 #include "option/settings/profile_files.h"
 #include "testing/settings_files_test_support.h"
@@ -21,7 +22,6 @@ namespace {
 using testing::FillProfile;
 using testing::ReadAll;
 using testing::ScratchFolder;
-using testing::ToUtf8;
 using testing::WriteAll;
 
 const AnsiCodePageCodec kCodec;
@@ -35,14 +35,13 @@ std::string FileName(const char* stem, int n, const char* extension) {
     return name;
 }
 
-const wchar_t* W(const std::u16string& s) { return reinterpret_cast<const wchar_t*>(s.c_str()); }
-
 std::u16string PlatformString(const std::filesystem::path& file, const std::u16string& section,
                               const std::u16string& key, const std::u16string& defaultText) {
     std::vector<wchar_t> buffer(70000);
-    const DWORD n = GetPrivateProfileStringW(W(section), W(key), W(defaultText), buffer.data(),
+    const DWORD n = GetPrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
+                                             ToWide(defaultText).c_str(), buffer.data(),
                                              static_cast<DWORD>(buffer.size()), file.c_str());
-    return std::u16string(reinterpret_cast<const char16_t*>(buffer.data()), n);
+    return FromWide(std::wstring_view(buffer.data(), n));
 }
 
 std::string Utf16File(std::u16string_view text) {
@@ -109,20 +108,21 @@ TEST(IniFileDifferentialTest, OurReaderAndThePlatformsAgreeOnEveryKey) {
         WriteAll(path, content.bytes);
         const IniFile file(path, kPorts);
         for (const auto& [section, key] : content.lookups) {
+            const std::wstring wideSection = ToWide(section), wideKey = ToWide(key);
             const std::string where = ToUtf8(section) + "/" + ToUtf8(key) + " in case " +
                                       std::to_string(n - 1);
             EXPECT_EQ(ToUtf8(file.ReadString(section, key, u"default  ")),
                       ToUtf8(PlatformString(path, section, key, u"default  ")))
                 << where;
             EXPECT_EQ(file.ReadInt(section, key, 77),
-                      static_cast<std::int32_t>(GetPrivateProfileIntW(W(section), W(key), 77,
+                      static_cast<std::int32_t>(GetPrivateProfileIntW(wideSection.c_str(), wideKey.c_str(), 77,
                                                                       path.c_str())))
                 << where;
             for (const std::size_t size : {6u, 7u, 8u}) {
                 char ours[8] = {}, theirs[8] = {};
                 const bool oursRead = file.ReadStruct(section, key, ours, size);
                 const bool theirsRead = GetPrivateProfileStructW(
-                    W(section), W(key), theirs, static_cast<UINT>(size), path.c_str());
+                    wideSection.c_str(), wideKey.c_str(), theirs, static_cast<UINT>(size), path.c_str());
                 EXPECT_EQ(oursRead, theirsRead != FALSE) << where << " size " << size;
                 if (oursRead && theirsRead) {
                     EXPECT_EQ(std::memcmp(ours, theirs, size), 0) << where;

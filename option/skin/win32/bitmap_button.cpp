@@ -5,6 +5,8 @@
 
 #include "option/skin/position_entry.h"
 #include "option/skin/win32/skinned_window.h"
+#include "common/wide_text.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -147,7 +149,7 @@ void BitmapButton::SetHint(int number, std::u16string text) {
 
 void BitmapButton::SetTooltip(std::u16string text, bool active) {
     if (Handle() == nullptr) return;
-    tooltipText_ = WideText(text);
+    tooltipText_ = ToWide(text);
     if (!tooltip_) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
@@ -229,16 +231,14 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         }
         return;
     }
-    MemoryDc backDc(item.hDC);
-    Bitmap back(CreateCompatibleBitmap(item.hDC, client.right, client.bottom));
-    if (!backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(item.hDC, client.right, client.bottom);
+    if (!back) return;
     if (picture) {
         Selection selected(pictureDc.Get(), picture.bitmap.Get());
-        BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
     }
     if (!caption_.empty()) {
-        SetBkMode(backDc.Get(), TRANSPARENT);
+        SetBkMode(back.Get(), TRANSPARENT);
         COLORREF colour = colourNormal_;
         switch (ChooseBitmapButtonCaptionColour(look)) {
         case ButtonPicture::Over: colour = colourOver_; break;
@@ -246,10 +246,10 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         case ButtonPicture::Down: colour = colourDown_; break;
         default: break;
         }
-        SetTextColor(backDc.Get(), colour);
+        SetTextColor(back.Get(), colour);
         Font font(CreateArialFont(fontHeight_, fontWidth_, ANSI_CHARSET));
-        Selection fontSelected(backDc.Get(), font.Get());
-        DrawCaption(backDc.Get(), WideText(caption_),
+        Selection fontSelected(back.Get(), font.Get());
+        DrawCaption(back.Get(), ToWide(caption_),
                     LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
     }
     if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client))) {
@@ -257,10 +257,10 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
             const Rgb c = indicator->colours[i];
             Brush brush(CreateSolidBrush(RGB(c.red, c.green, c.blue)));
             const RECT bar = ToRect(indicator->bars[i]);
-            FillRect(backDc.Get(), &bar, brush.Get());
+            FillRect(back.Get(), &bar, brush.Get());
         }
     }
-    BitBlt(item.hDC, 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+    back.Show();
 }
 
 void BitmapButton::TrackHover(WPARAM keys, POINT client) {

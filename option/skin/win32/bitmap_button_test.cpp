@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/wide_text.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
 #include "testing/fake_language.h"
@@ -110,7 +111,7 @@ TEST_F(ButtonTest, CaptionedRegionButtonReportsOnlyReleasesInsideItsShape) {
     // A 40 x 40 button whose left half is its shape.
     test::WriteBmp(folder + L"mask.bmp", 40, 40, [](int x, int) { return x < 20 ? 0u : 0xFFFFFFu; });
     CaptionedRegionButton button(context);
-    button.SetMaskFile(std::u16string(folder.begin(), folder.end()) + u"mask.bmp");
+    button.SetMaskFile(FromWide(folder) + u"mask.bmp");
     ASSERT_TRUE(button.Create(L"", RECT{0, 0, 40, 40}, host.Handle(), 9));
     EXPECT_TRUE(button.HasShape());
     host.records.clear();

@@ -11,9 +11,6 @@
 namespace tavrin {
 namespace {
 
-bool IsEnterOrEscape(WPARAM key) { return key == VK_RETURN || key == VK_ESCAPE; }
-bool IsEnterOrEscapeChar(WPARAM c) { return c == L'\r' || c == L'\n' || c == 0x1B; }
-
 // Messages after which the text cannot have changed; everything else is followed by a look at
 // the text, because an edit control tells only its parent (EN_CHANGE), and a parent may not
 // pass that on.

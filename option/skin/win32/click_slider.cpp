@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -64,12 +65,10 @@ void SliderThumb::SetValue(int value) {
 
 void SliderThumb::Paint() {
     PaintDc paint(Handle());
-    MemoryDc back(paint.Get());
-    Bitmap backBitmap(CreateCompatibleBitmap(paint.Get(), picture_.width, picture_.height));
-    if (!back || !backBitmap) return;
-    Selection selected(back.Get(), backBitmap.Get());
+    BackBuffer back(paint.Get(), picture_.width, picture_.height);
+    if (!back) return;
     BlitPicture(back.Get(), picture_);
-    BitBlt(paint.Get(), 0, 0, picture_.width, picture_.height, back.Get(), 0, 0, SRCCOPY);
+    back.Show();
 }
 
 LRESULT SliderThumb::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

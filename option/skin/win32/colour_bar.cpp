@@ -8,6 +8,7 @@
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/navigation_key_input.h"
 #include "option/skin/win32/colour_plane.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 
@@ -68,12 +69,10 @@ void ColourBar::Paint() {
     RECT client{};
     GetClientRect(Handle(), &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
-    if (!backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!back) return;
     Brush background(CreateSolidBrush(kColourControlBackground));
-    FillRect(backDc.Get(), &client, background.Get());
+    FillRect(back.Get(), &client, background.Get());
 
     const BarLayout bar = Layout();
     const SkinRect& strip = bar.strip;
@@ -91,11 +90,11 @@ void ColourBar::Paint() {
         const int w = bar.horizontal ? count : 1;
         const int h = bar.horizontal ? 1 : count;
         info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        StretchDIBits(backDc.Get(), strip.left, strip.top, strip.Width(), strip.Height(), 0, 0, w, h, line.data(),
+        StretchDIBits(back.Get(), strip.left, strip.top, strip.Width(), strip.Height(), 0, 0, w, h, line.data(),
                       &info, DIB_RGB_COLORS, SRCCOPY);
         RECT frame{strip.left - 1, strip.top - 1, strip.right + 1, strip.bottom + 1};
         Brush frameBrush(CreateSolidBrush(kColourControlFrame));
-        FrameRect(backDc.Get(), &frame, frameBrush.Get());
+        FrameRect(back.Get(), &frame, frameBrush.Get());
     }
 
     // An arrow on each side, its tip at the value.
@@ -112,12 +111,12 @@ void ColourBar::Paint() {
     Pen arrowPen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
     Brush arrowBrush(CreateSolidBrush(RGB(255, 255, 255)));
     {
-        Selection pen(backDc.Get(), arrowPen.Get());
-        Selection brush(backDc.Get(), arrowBrush.Get());
-        Polygon(backDc.Get(), first, 3);
-        Polygon(backDc.Get(), second, 3);
+        Selection pen(back.Get(), arrowPen.Get());
+        Selection brush(back.Get(), arrowBrush.Get());
+        Polygon(back.Get(), first, 3);
+        Polygon(back.Get(), second, 3);
     }
-    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+    back.Show();
 }
 
 LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

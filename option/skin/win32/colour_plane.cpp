@@ -6,6 +6,7 @@
 
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/navigation_key_input.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -95,31 +96,29 @@ void ColourPlane::Paint() {
         stale_ = false;
     }
     MemoryDc pictureDc(paint.Get());
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), width_, height_));
-    if (!pictureDc || !backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), width_, height_);
+    if (!pictureDc || !back) return;
     {
         Selection pictureSelected(pictureDc.Get(), picture_.Get());
-        BitBlt(backDc.Get(), 0, 0, width_, height_, pictureDc.Get(), 0, 0, SRCCOPY);
+        BitBlt(back.Get(), 0, 0, width_, height_, pictureDc.Get(), 0, 0, SRCCOPY);
     }
     RECT frame{0, 0, width_, height_};
     Brush frameBrush(CreateSolidBrush(kColourControlFrame));
-    FrameRect(backDc.Get(), &frame, frameBrush.Get());
+    FrameRect(back.Get(), &frame, frameBrush.Get());
 
     const PlaneGeometry plane = Geometry();
     const PlaneXY at = PlanePixelOf(plane, PlaneXY{point_.x, point_.y});
     const int brightest = std::max({GetRValue(colour_), GetGValue(colour_), GetBValue(colour_)});
     Pen markerPen(CreatePen(PS_SOLID, 1, brightest >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255)));
     {
-        const int saved = SaveDC(backDc.Get());
-        IntersectClipRect(backDc.Get(), plane.inner.left, plane.inner.top, plane.inner.right, plane.inner.bottom);
-        Selection pen(backDc.Get(), markerPen.Get());
-        Selection brush(backDc.Get(), GetStockObject(NULL_BRUSH));
-        Ellipse(backDc.Get(), at.x - 5, at.y - 5, at.x + 6, at.y + 6);
-        RestoreDC(backDc.Get(), saved);
+        const int saved = SaveDC(back.Get());
+        IntersectClipRect(back.Get(), plane.inner.left, plane.inner.top, plane.inner.right, plane.inner.bottom);
+        Selection pen(back.Get(), markerPen.Get());
+        Selection brush(back.Get(), GetStockObject(NULL_BRUSH));
+        Ellipse(back.Get(), at.x - 5, at.y - 5, at.x + 6, at.y + 6);
+        RestoreDC(back.Get(), saved);
     }
-    BitBlt(paint.Get(), 0, 0, width_, height_, backDc.Get(), 0, 0, SRCCOPY);
+    back.Show();
 }
 
 LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/colour_plane.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/gdi_handles.h"
 
 namespace tavrin {
@@ -19,18 +20,16 @@ void ColourSwatch::Paint() {
     if (paint.Get() == nullptr) return;
     RECT client{};
     GetClientRect(Handle(), &client);
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
-    if (!backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!back) return;
     Brush background(CreateSolidBrush(kColourControlBackground));
-    FillRect(backDc.Get(), &client, background.Get());
+    FillRect(back.Get(), &client, background.Get());
     RECT patch{2, 2, client.right, client.bottom};
     Brush colour(CreateSolidBrush(colour_));
-    FillRect(backDc.Get(), &patch, colour.Get());
+    FillRect(back.Get(), &patch, colour.Get());
     Brush frame(CreateSolidBrush(kColourControlFrame));
-    FrameRect(backDc.Get(), &client, frame.Get());
-    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+    FrameRect(back.Get(), &client, frame.Get());
+    back.Show();
 }
 
 LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

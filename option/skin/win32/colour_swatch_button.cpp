@@ -1,5 +1,7 @@
 #include "option/skin/win32/colour_swatch_button.h"
 
+#include "common/win32/back_buffer.h"
+
 namespace tavrin {
 
 void ColourSwatchButton::SetSwatchColour(COLORREF colour) {
@@ -31,17 +33,15 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
     Brush brush(CreateSolidBrush(colour_));
 
     MemoryDc pictureDc(item.hDC);
-    MemoryDc backDc(item.hDC);
-    Bitmap back(CreateCompatibleBitmap(item.hDC, client.right, client.bottom));
-    if (!backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(item.hDC, client.right, client.bottom);
+    if (!back) return;
     if (!blend_) {
         if (picture) {
             Selection selected(pictureDc.Get(), picture.bitmap.Get());
-            BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+            BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
         }
-        FillRgn(backDc.Get(), swatch.Get(), brush.Get());
-        BitBlt(item.hDC, 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+        FillRgn(back.Get(), swatch.Get(), brush.Get());
+        back.Show();
         return;
     }
     if (picture) {
@@ -49,12 +49,12 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
         BitBlt(item.hDC, 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
     }
     if (colour_ == 0) return;
-    FillRgn(backDc.Get(), swatch.Get(), brush.Get());
+    FillRgn(back.Get(), swatch.Get(), brush.Get());
     // Only the notched patch is blended, once, even where its two rectangles overlap.
     const int saved = SaveDC(item.hDC);
     ExtSelectClipRgn(item.hDC, swatch.Get(), RGN_AND);
     const BLENDFUNCTION half{AC_SRC_OVER, 0, 127, 0};
-    AlphaBlend(item.hDC, 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, client.right, client.bottom, half);
+    AlphaBlend(item.hDC, 0, 0, client.right, client.bottom, back.Get(), 0, 0, client.right, client.bottom, half);
     RestoreDC(item.hDC, saved);
 }
 

@@ -5,14 +5,10 @@
 #include <vector>
 
 #include "option/skin/win32/bitmap_button.h"
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
-namespace {
-
-bool IsEnterOrEscape(WPARAM key) { return key == VK_RETURN || key == VK_ESCAPE; }
-
-}  // namespace
 
 // The edit field over an item. Enter and Escape are acted on when released; their presses and
 // characters stop here, so the field neither beeps nor lets a dialog close.
@@ -35,7 +31,7 @@ protected:
             if (IsEnterOrEscape(wParam)) return 0;
             return Default(message, wParam, lParam);
         case WM_CHAR:
-            if (wParam == L'\r' || wParam == L'\n' || wParam == 0x1B) return 0;
+            if (IsEnterOrEscapeChar(wParam)) return 0;
             return Default(message, wParam, lParam);
         case WM_KEYUP:
             if (wParam == VK_RETURN) {
@@ -77,14 +73,14 @@ bool EditableList::OnCreate() {
 }
 
 int EditableList::AddItem(std::u16string_view text, std::uint32_t data) {
-    const std::wstring wide(text.begin(), text.end());
+    const std::wstring wide = ToWide(text);
     const auto index = static_cast<int>(SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
     if (index >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
     return index;
 }
 
 int EditableList::InsertItem(int index, std::u16string_view text, std::uint32_t data) {
-    const std::wstring wide(text.begin(), text.end());
+    const std::wstring wide = ToWide(text);
     const auto at = static_cast<int>(
         SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
     if (at >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
@@ -109,7 +105,7 @@ std::u16string EditableList::ItemText(int index) const {
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
     const auto got = SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
     if (got < 0) return {};
-    return std::u16string(buffer.begin(), buffer.begin() + got);
+    return FromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(got)));
 }
 
 std::uint32_t EditableList::ItemData(int index) const {
@@ -172,8 +168,7 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
                            size.bmWidth, size.bmHeight, RGB(255, 0, 255));
         }
     }
-    const std::u16string text = ItemText(index);
-    const std::wstring wide(text.begin(), text.end());
+    const std::wstring wide = ToWide(ItemText(index));
     RECT box = item.rcItem;
     box.left = drawing.textLeft;
     Selection fontSelected(dc, font_.Get());
@@ -204,8 +199,7 @@ void EditableList::BeginRenameCurrent() {
 void EditableList::BeginEdit(int index, bool numbersOnly, bool rename) {
     if (Editor() != nullptr) CommitEdit();  // one edit at a time
     RedrawItem(index);
-    const std::u16string text = ItemText(index);
-    const std::wstring wide(text.begin(), text.end());
+    const std::wstring wide = ToWide(ItemText(index));
     const RECT place = ToRect(InPlaceEditorRect(ItemRect(index), ItemData(index), iconWidth_, numbersOnly));
     auto editor = std::make_unique<InPlaceEditor>(*this);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | (numbersOnly ? ES_NUMBER : 0);
@@ -237,7 +231,7 @@ void EditableList::CommitEdit() {
     const int length = GetWindowTextLengthW(field);
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
     GetWindowTextW(field, buffer.data(), length + 1);
-    const std::u16string text(buffer.begin(), buffer.begin() + length);
+    const std::u16string text = FromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(length)));
     const std::uint32_t data = ItemData(index);
     const bool rename = rename_;
     editedItem_ = -1;

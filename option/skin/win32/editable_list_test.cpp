@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/wide_text.h"
 #include "testing/win32/control_test_support.h"
 
 namespace tavrin {
@@ -33,7 +34,7 @@ protected:
     std::u16string EditorText() const {
         wchar_t text[64] = {};
         GetWindowTextW(list.Editor(), text, 64);
-        return std::u16string(text, text + std::wcslen(text));
+        return FromWide(text);
     }
 
     RecordingHost host;

@@ -18,6 +18,7 @@
 #include "option/skin/win32/colour_swatch_button.h"
 #include "testing/win32/control_test_support.h"
 #include "option/skin/win32/editable_list.h"
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "testing/win32/menu_test_support.h"
@@ -209,7 +210,7 @@ struct GallerySkin {
             ini << slot.number << "=B" << slot.number << "," << slot.rect.left << "," << slot.rect.top << ","
                 << slot.rect.right - slot.rect.left << "," << slot.rect.bottom - slot.rect.top << ",\r\n";
     }
-    std::u16string Folder16() const { return std::u16string(folder.begin(), folder.end()); }
+    std::u16string Folder16() const { return FromWide(folder); }
 };
 
 class GalleryWindow final : public SkinnedWindow {

@@ -4,19 +4,16 @@
 
 #include <string>
 
+#include "common/wide_text.h"
+
 namespace tavrin {
-namespace {
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
-
-}  // namespace
 
 std::u16string ProfileSkinReader::ReadString(std::u16string_view path, std::u16string_view section,
                                              std::u16string_view key) const {
     wchar_t value[kSkinValueUnits + 1] = {};
-    const DWORD length = GetPrivateProfileStringW(Wide(section).c_str(), Wide(key).c_str(), L"", value,
-                                                  static_cast<DWORD>(kSkinValueUnits + 1), Wide(path).c_str());
-    return std::u16string(reinterpret_cast<const char16_t*>(value), length);
+    const DWORD length = GetPrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(), L"", value,
+                                                  static_cast<DWORD>(kSkinValueUnits + 1), ToWide(path).c_str());
+    return FromWide(std::wstring_view(value, length));
 }
 
 }  // namespace tavrin

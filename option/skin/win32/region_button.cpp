@@ -4,6 +4,8 @@
 
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/skinned_window.h"
+#include "common/wide_text.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -23,7 +25,7 @@ bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND pare
 }
 
 bool RegionButton::OnCreate() {
-    Region outline = OutlineFromMaskFile(WideText(maskPath_).c_str());
+    Region outline = OutlineFromMaskFile(ToWide(maskPath_).c_str());
     hitRegion_.Reset(CreateRectRgn(0, 0, 0, 0));
     if (outline) {
         CombineRgn(hitRegion_.Get(), outline.Get(), nullptr, RGN_COPY);
@@ -215,28 +217,26 @@ void CaptionedRegionButton::Paint() {
     GetClientRect(Handle(), &client);
     const int width = picture ? picture.width : client.right;
     const int height = picture ? picture.height : client.bottom;
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), width, height));
-    if (!backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), width, height);
+    if (!back) return;
     if (picture) {
         Selection selected(pictureDc.Get(), picture.bitmap.Get());
-        BitBlt(backDc.Get(), 0, 0, width, height, pictureDc.Get(), 0, 0, SRCCOPY);
+        BitBlt(back.Get(), 0, 0, width, height, pictureDc.Get(), 0, 0, SRCCOPY);
     }
     COLORREF colour = colourNormal_;
     if (which == ButtonPicture::Down) colour = colourDown_;
     else if (which == ButtonPicture::Over) colour = colourOver_;
     else if (which == ButtonPicture::Disabled) colour = colourDisabled_;
-    SetBkMode(backDc.Get(), TRANSPARENT);
-    SetTextColor(backDc.Get(), colour);
+    SetBkMode(back.Get(), TRANSPARENT);
+    SetTextColor(back.Get(), colour);
     Font font(CreateArialFont(fontHeight_, fontWidth_, DEFAULT_CHARSET));
-    Selection fontSelected(backDc.Get(), font.Get());
+    Selection fontSelected(back.Get(), font.Get());
     CaptionLayout layout;
     layout.box = ToSkinRect(captionRect_);
     layout.align = CaptionLayout::Align::Centre;
     layout.wrap = layout.centreWrapped = true;
-    DrawCaption(backDc.Get(), WideText(caption_), layout);
-    BitBlt(paint.Get(), 0, 0, width, height, backDc.Get(), 0, 0, SRCCOPY);
+    DrawCaption(back.Get(), ToWide(caption_), layout);
+    back.Show();
 }
 
 }  // namespace tavrin

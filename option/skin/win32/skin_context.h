@@ -14,14 +14,12 @@ struct SkinContext {
     const SkinStringReader& reader;
     const LanguageLookup& language;
     std::u16string skinFolder;       // ends in a backslash
-    HWND mainWindow = nullptr;       // receives WM_USER+101 when the hint text changes
+    HWND mainWindow = nullptr;       // receives kMsgHintChanged when the hint text changes
     std::u16string hintText;         // filled by the hovered control
 };
 
 // Notifications of the skinned controls.
 inline constexpr UINT kMsgButtonHover = WM_USER + 100;  // wparam 1 / 0, lparam hint number
 inline constexpr UINT kMsgHintChanged = WM_USER + 101;  // wparam 1 / 0
-
-inline std::wstring WideText(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #include "option/skin/win32/skin_menu.h"
 
+#include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 
@@ -186,7 +187,7 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
         const COLORREF oldColour = SetTextColor(dc, ToColorref(colours.text));
         {
             Selection font(dc, font_);
-            const std::wstring text(record.text.begin(), record.text.end());
+            const std::wstring text = ToWide(record.text);
             const int left = box.left + 2;
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);

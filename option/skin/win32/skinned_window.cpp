@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "common/wide_text.h"
+#include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -19,13 +21,13 @@ bool SkinnedWindow::OnCreate() {
     const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
     const SkinIni ini(context_.reader, folder, SkinFileName());
     const ScreenPictures paths = ini.ReadScreen();
-    mask_ = LoadPicture(WideText(paths.mask).c_str());
-    background_ = LoadPicture(WideText(paths.normal).c_str());
+    mask_ = LoadPicture(ToWide(paths.mask).c_str());
+    background_ = LoadPicture(ToWide(paths.normal).c_str());
     bool created = false;
     {
-        SkinSource source(ini, background_, LoadPicture(WideText(paths.over).c_str()),
-                          LoadPicture(WideText(paths.down).c_str()),
-                          LoadPicture(WideText(paths.disable).c_str()));
+        SkinSource source(ini, background_, LoadPicture(ToWide(paths.over).c_str()),
+                          LoadPicture(ToWide(paths.down).c_str()),
+                          LoadPicture(ToWide(paths.disable).c_str()));
         // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
         SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -91,28 +93,26 @@ void SkinnedWindow::Paint() {
     RECT client{};
     GetClientRect(Handle(), &client);
     MemoryDc pictureDc(paint.Get());
-    MemoryDc backDc(paint.Get());
-    Bitmap back(CreateCompatibleBitmap(paint.Get(), client.right, client.bottom));
-    if (!pictureDc || !backDc || !back) return;
-    Selection backSelected(backDc.Get(), back.Get());
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!pictureDc || !back) return;
     {
         Selection pictureSelected(pictureDc.Get(), background_.bitmap.Get());
         if (background_) {
-            BitBlt(backDc.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+            BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
         }
     }
-    SetBkMode(backDc.Get(), TRANSPARENT);
+    SetBkMode(back.Get(), TRANSPARENT);
     for (const SkinLabel& label : labels_) {
         Font font(CreateFontW(label.font.height, label.font.width, 0, 0, label.font.weight, FALSE, FALSE,
                               FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                               DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, label.font.face));
-        Selection fontSelected(backDc.Get(), font.Get());
-        SetTextColor(backDc.Get(), label.colour);
-        const std::wstring text = WideText(context_.language.Text(label.textId));
-        TextOutW(backDc.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
+        Selection fontSelected(back.Get(), font.Get());
+        SetTextColor(back.Get(), label.colour);
+        const std::wstring text = ToWide(context_.language.Text(label.textId));
+        TextOutW(back.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
     }
-    PaintExtra(backDc.Get());
-    BitBlt(paint.Get(), 0, 0, client.right, client.bottom, backDc.Get(), 0, 0, SRCCOPY);
+    PaintExtra(back.Get());
+    back.Show();
 }
 
 }  // namespace tavrin

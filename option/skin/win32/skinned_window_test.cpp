@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "option/skin/win32/bitmap_button.h"
+#include "common/wide_text.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
@@ -32,7 +33,7 @@ struct SkinFolder {
         ini << "[SCREEN]\r\nMask=mask.bmp\r\nNormal=normal.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\n"
                "Disable=disable.bmp\r\n[BUTTONPOS]\r\n1=B1,10,10,20,12,First\r\n";
     }
-    std::u16string Folder16() const { return std::u16string(folder.begin(), folder.end()); }
+    std::u16string Folder16() const { return FromWide(folder); }
 };
 
 class TestWindow final : public SkinnedWindow {
