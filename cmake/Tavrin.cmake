@@ -110,7 +110,7 @@ function(tavrin_fuzz_target name)
     set_property(GLOBAL APPEND PROPERTY TAVRIN_FUZZ_TARGETS
       "${name} ${CMAKE_CURRENT_BINARY_DIR}/${name} ${corpus}")
   else()
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/testing/fuzz_replay_main.cpp)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/fuzz/fuzz_replay_main.cpp)
     tavrin_sanitize(${name})
     add_test(NAME ${name}_seeds COMMAND ${name} ${corpus})
     set_tests_properties(${name}_seeds PROPERTIES LABELS fuzz_seeds)

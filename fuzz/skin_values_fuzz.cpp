@@ -9,7 +9,7 @@
 
 #include "option/skin/position_entry.h"
 #include "option/skin/skin_ini.h"
-#include "testing/fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 namespace tavrin {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "option/skin/mask_runs.h"
-#include "testing/fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrin;

@@ -10,7 +10,7 @@
 
 #include "option/settings/ini_document.h"
 #include "option/settings/text_codec.h"
-#include "testing/fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 namespace tavrin {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "testing/fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 #include "tools/monitor/monitor_command.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

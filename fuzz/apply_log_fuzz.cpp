@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "testing/fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 #include "tools/monitor/apply_log.h"
 
 namespace {
