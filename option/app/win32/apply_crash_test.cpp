@@ -28,6 +28,7 @@
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
+#include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
 #include "testing/win32/option_e2e_support.h"
 
@@ -36,7 +37,7 @@ namespace {
 
 using namespace e2e;
 using monitor_testing::StandIn;
-using monitor_testing::TempFolder;
+using testing::ScratchFolder;
 using Clock = std::chrono::steady_clock;
 
 constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
@@ -313,7 +314,7 @@ protected:
 
     AnsiCodePageCodec codec;
     Win32FileStore store;
-    TempFolder folder, imageFolder;
+    ScratchFolder folder, imageFolder;
     fs::path imageFile;
     std::unique_ptr<SettingsBlock> newImage;
     std::map<fs::path, std::string> oldBytes;
