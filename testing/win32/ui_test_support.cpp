@@ -156,4 +156,90 @@ bool SaveScreenshot(const RECT& area, const std::wstring& name) {
     return static_cast<bool>(file);
 }
 
+namespace {
+
+Pixels ReadPixels(HDC source, int x, int y, int width, int height) {
+    Pixels read;
+    if (source == nullptr || width <= 0 || height <= 0) return read;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    Bitmap section(CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!section) return read;
+    {
+        MemoryDc memory(source);
+        Selection selected(memory.Get(), section.Get());
+        if (!BitBlt(memory.Get(), 0, 0, width, height, source, x, y, SRCCOPY)) return read;
+    }
+    GdiFlush();
+    const auto* colours = static_cast<const std::uint32_t*>(bits);
+    read.width = width;
+    read.height = height;
+    read.colours.reserve(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(width) * height; ++i) {
+        read.colours.push_back(colours[i] & 0xFFFFFFu);
+    }
+    return read;
+}
+
+}  // namespace
+
+Pixels Pixels::Part(const RECT& part) const {
+    Pixels inside;
+    const RECT all{0, 0, width, height};
+    RECT clipped{};
+    if (!IntersectRect(&clipped, &all, &part)) return inside;
+    inside.width = clipped.right - clipped.left;
+    inside.height = clipped.bottom - clipped.top;
+    for (int y = clipped.top; y < clipped.bottom; ++y)
+        for (int x = clipped.left; x < clipped.right; ++x) inside.colours.push_back(At(x, y));
+    return inside;
+}
+
+Pixels ScreenPixels(const RECT& area) {
+    WindowDc screen(nullptr);
+    return ReadPixels(screen.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
+
+Pixels ScreenPixelsOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    return ScreenPixels(client);
+}
+
+Pixels WindowPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    WindowDc dc(window);
+    return ReadPixels(dc.Get(), 0, 0, client.right, client.bottom);
+}
+
+Pixels PicturePixels(const Picture& picture, const RECT& part) {
+    if (!picture) return {};
+    WindowDc screen(nullptr);
+    MemoryDc dc(screen.Get());
+    Selection selected(dc.Get(), picture.bitmap.Get());
+    return ReadPixels(dc.Get(), part.left, part.top, part.right - part.left, part.bottom - part.top);
+}
+
+bool ShowsRatherThan(const Pixels& shown, const Pixels& expected, const Pixels& other) {
+    if (shown.Empty() || shown.colours.size() != expected.colours.size() ||
+        expected.colours.size() != other.colours.size()) {
+        return false;
+    }
+    std::size_t differing = 0, matching = 0;
+    for (std::size_t i = 0; i < shown.colours.size(); ++i) {
+        if (expected.colours[i] == other.colours[i]) continue;
+        ++differing;
+        if (shown.colours[i] == expected.colours[i]) ++matching;
+    }
+    return differing > 0 && matching * 5 >= differing * 4;
+}
+
 }  // namespace tavrin::test

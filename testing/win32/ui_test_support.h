@@ -1,15 +1,19 @@
 #pragma once
 // Helpers of the page and dialog tests: the staged skin and lan.dll of the program folder,
 // scripted real input from a second thread while the test's thread sits in a modal loop (a
-// dialog's or a menu's), finding the windows that loop shows, and screenshots.
+// dialog's or a menu's), finding the windows that loop shows, screenshots, and pixels read
+// back from the screen, from a window and from a picture.
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/win32/language_library.h"
+#include "option/skin/win32/picture.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/skin_context.h"
 
@@ -57,5 +61,35 @@ std::wstring TextOf(HWND window);
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
 // folder); true when written.
 bool SaveScreenshot(const RECT& area, const std::wstring& name);
+
+// Pixels read back, as 0x00RRGGBB, row by row from the top; empty when they could not be read.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> colours;
+    bool Empty() const { return colours.empty(); }
+    // The pixel at x, y; kNone outside them.
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    std::uint32_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height || Empty()) return kNone;
+        return colours[static_cast<std::size_t>(y) * width + x];
+    }
+    // The pixels inside `part` (clipped to these).
+    Pixels Part(const RECT& part) const;
+};
+
+// What the screen shows in `area` (screen coordinates).
+Pixels ScreenPixels(const RECT& area);
+// What the screen shows of the client area of `window`.
+Pixels ScreenPixelsOf(HWND window);
+// The client area of `window` as the window's own drawing context holds it at this moment: what
+// an erase or a paint left there, before the screen is brought up to date.
+Pixels WindowPixels(HWND window);
+// The part `part` of a picture (the picture's own coordinates).
+Pixels PicturePixels(const Picture& picture, const RECT& part);
+// Whether `shown` is the picture `expected` rather than `other` (both of its size): of the pixels
+// where the two pictures differ, at least four in five have the colour of `expected`, so that a
+// caption drawn over the picture does not hide which one is shown.
+bool ShowsRatherThan(const Pixels& shown, const Pixels& expected, const Pixels& other);
 
 }  // namespace tavrin::test

@@ -1,10 +1,12 @@
 // The main window in this process, over a program folder of its own without a Monitor: its
 // pages, the profile selector, the seams of the manual and web buttons, and the profile import
-// and export, through picked paths and once through the platform's real file dialogs.
+// and export, through picked paths and once through the platform's real file dialogs; what the
+// screen shows of its busy state and its fixed texts, and the reset question's three ways out.
 #include "option/app/win32/main_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -18,6 +20,8 @@
 #include "option/settings/text_field.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -59,6 +63,10 @@ private:
     std::string& log_;
 };
 
+constexpr int kOk = 20;
+constexpr int kApply = 21;
+constexpr int kReset = 25;
+
 void Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -69,10 +77,15 @@ void Pump() {
 
 class MainWindowTest : public ::testing::Test {
 protected:
+    // The skin and lan.dll are in the folder before the services below map the library.
+    static bool Stage(const fs::path& folder) {
+        fs::create_directories(folder / L"config");
+        fs::copy(BinFolder() / L"skins", folder / L"skins", fs::copy_options::recursive);
+        return fs::copy_file(BinFolder() / L"lan.dll", folder / L"lan.dll");
+    }
     void SetUp() override {
-        fs::create_directories(folder.Path() / L"config");
-        fs::copy(BinFolder() / L"skins", folder.Path() / L"skins", fs::copy_options::recursive);
-        fs::copy_file(BinFolder() / L"lan.dll", folder.Path() / L"lan.dll");
+        ASSERT_TRUE(staged);
+        ASSERT_FALSE(services.Language().Text(14).empty());
     }
     // The four pages, or the three besides the keyboard page, which the program does not have yet.
     void Open(bool withKeyboardPage = true) {
@@ -92,8 +105,24 @@ protected:
         SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(MainControlId(key), BN_CLICKED), 0);
         Pump();
     }
+    // The skin picture of the main window's `state` ("Normal", "Disable"...).
+    Picture SkinPicture(std::u16string_view state) const {
+        const SkinIni ini(reader, context.skinFolder, u"skin_Config.ini");
+        return LoadPicture(ToWide(ini.PicturePath(state)).c_str());
+    }
+    // Handles messages until `shows` holds, for up to three seconds: the screen has caught up.
+    bool WaitForScreen(const std::function<bool()>& shows) {
+        const DWORD start = GetTickCount();
+        while (!shows()) {
+            if (GetTickCount() - start > 3000) return false;
+            Pump();
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+        return true;
+    }
 
     ScratchFolder folder;
+    bool staged = Stage(folder.Path());
     std::wstring programFolder = folder.Path().wstring() + L"\\";
     RecordingNotices notices;
     SessionViewRelay relay;
@@ -181,6 +210,134 @@ TEST_F(MainWindowTest, ExportAndImportGoThroughThePickedPathsAndCancelDoesNothin
     Command(7);
     EXPECT_EQ(TextIn(services.State().WorkingSettings().profiles[2].ProFileName), u"Racing");
     EXPECT_EQ(services.State().WorkingSettings().ProfileImported[2], 1);
+}
+
+// A second Apply must not start while the Monitor has not answered the first: OK and Apply are
+// disabled for that time, and look it.
+TEST_F(MainWindowTest, OkAndApplyAreDisabledAndLookItUntilTheMonitorAnswers) {
+    monitor_testing::RecordingWindow silentMonitor{kMonitorWindowTitle};  // takes the request, never answers
+    ASSERT_TRUE(silentMonitor.Exists());
+    SetCursorPos(0, 0);  // off the window: no button lit by the pointer
+    Open();
+    const Picture normal = SkinPicture(u"Normal");
+    const Picture disabled = SkinPicture(u"Disable");
+    ASSERT_TRUE(normal && disabled);
+    const auto looks = [&](const Picture& expected, const Picture& other) {
+        const test::Pixels screen = test::ScreenPixelsOf(window.Handle());
+        for (const int key : {kOk, kApply}) {
+            RECT place{};
+            GetWindowRect(window.Button(key)->Handle(), &place);
+            MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+            if (!test::ShowsRatherThan(screen.Part(place), test::PicturePixels(expected, place),
+                                       test::PicturePixels(other, place))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(WaitForScreen([&] { return looks(normal, disabled); })) << "before";
+
+    Command(kApply);
+    EXPECT_FALSE(IsWindowEnabled(window.Button(kOk)->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(window.Button(kApply)->Handle()));
+    EXPECT_TRUE(WaitForScreen([&] { return looks(disabled, normal); })) << "while busy";
+    RECT area{};
+    GetWindowRect(window.Handle(), &area);
+    EXPECT_TRUE(test::SaveScreenshot(area, L"main-window-busy"));
+
+    PostMessageW(window.Handle(), MSG_APPLY_DONE, 0, 0);  // the Monitor's answer
+    Pump();
+    EXPECT_TRUE(IsWindowEnabled(window.Button(kOk)->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(window.Button(kApply)->Handle()));
+    EXPECT_TRUE(WaitForScreen([&] { return looks(normal, disabled); })) << "after the answer";
+}
+
+// The product line stands centred in its box under the profile commands, the bottom line at the
+// left end of the status bar: found by their colours on the screen.
+TEST_F(MainWindowTest, TheProductAndStatusLinesStandInTheirBoxes) {
+    SetCursorPos(0, 0);  // off the window: no tooltip over the texts
+    Open();
+    struct Line {
+        const char* what;
+        std::uint32_t colour;
+        RECT box;     // where the text must stand
+        RECT around;  // where else it could wrongly land, searched for its colour too
+        bool centred;
+    } lines[] = {
+        {"product", 0x458AC9u /* its blue */, RECT{2, 521, 217, 600}, RECT{0, 480, 228, 615}, true},
+        {"status", 0xFFFFFFu, RECT{30, 632, 280, 648}, RECT{0, 616, 1064, 664}, false},
+    };
+    const auto inkOf = [&](const test::Pixels& screen, const Line& line) {
+        RECT ink{line.around.right, line.around.bottom, line.around.left, line.around.top};
+        for (int y = line.around.top; y < std::min<int>(line.around.bottom, screen.height); ++y) {
+            for (int x = line.around.left; x < std::min<int>(line.around.right, screen.width); ++x) {
+                if (screen.At(x, y) != line.colour) continue;
+                ink = RECT{std::min<LONG>(ink.left, x), std::min<LONG>(ink.top, y),
+                           std::max<LONG>(ink.right, x + 1), std::max<LONG>(ink.bottom, y + 1)};
+            }
+        }
+        return ink;
+    };
+    // Waits for the first paint to reach the screen; a line not found by then is not there.
+    test::Pixels screen;
+    WaitForScreen([&] {
+        screen = test::ScreenPixelsOf(window.Handle());
+        return std::all_of(std::begin(lines), std::end(lines), [&](const Line& line) {
+            const RECT ink = inkOf(screen, line);
+            return ink.left < ink.right;
+        });
+    });
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.what);
+        const RECT ink = inkOf(screen, line);
+        ASSERT_LT(ink.left, ink.right) << "no text of its colour near its box";
+        EXPECT_GE(ink.left, line.box.left);
+        EXPECT_GE(ink.top, line.box.top);
+        EXPECT_LE(ink.right, line.box.right);
+        EXPECT_LE(ink.bottom, line.box.bottom);
+        const int above = ink.top - line.box.top, below = line.box.bottom - ink.bottom;
+        EXPECT_LE(std::abs(above - below), 6) << "not centred from top to bottom";
+        if (line.centred) {
+            const int left = ink.left - line.box.left, right = line.box.right - ink.right;
+            EXPECT_LE(std::abs(left - right), 4) << "not centred from side to side";
+        } else {
+            EXPECT_LE(ink.left - line.box.left, 2) << "not at the left end";
+        }
+    }
+}
+
+// The reset question: only its OK resets (and applies, which writes the files without a
+// Monitor); Cancel and the close button in the corner leave everything as it was.
+TEST_F(MainWindowTest, TheResetQuestionResetsOnlyByItsOk) {
+    Open();
+    const SkinIni question(reader, context.skinFolder, u"skin_reset_warn.ini");
+    struct Case {
+        const char* what;
+        int key;  // "BUTTONPOS" of the question's skin
+        bool resets;
+    };
+    for (const Case& c : {Case{"close", 3, false}, Case{"cancel", 2, false}, Case{"OK", 1, true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove(folder.Path() / L"config.ini");
+        const DWORD thread = GetCurrentThreadId();
+        const RECT place = ToRect(question.ButtonPosition(c.key).rect);
+        bool shown = false, ended = false;
+        test::InputScript script([&] {
+            HWND dialog = test::WaitForWindow(thread, L"#32770", window.Handle());
+            shown = dialog != nullptr;
+            if (!shown) return;
+            test::LeftClick(dialog, POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
+            for (int tries = 0; tries < 250 && IsWindowVisible(dialog); ++tries) Sleep(20);
+            ended = !IsWindowVisible(dialog);
+            if (!ended) PostMessageW(dialog, WM_CLOSE, 0, 0);  // ends it as cancelled
+        });
+        Command(kReset);  // the question runs its modal loop in here
+        script.Join();
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(ended) << "the click did not end the question";
+        EXPECT_EQ(fs::exists(folder.Path() / L"config.ini"), c.resets);
+        EXPECT_TRUE(IsWindowEnabled(window.Handle()));
+    }
 }
 
 BOOL CALLBACK FindFileDialog(HWND window, LPARAM found) {

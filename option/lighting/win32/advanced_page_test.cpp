@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/wide_text.h"
 #include "testing/win32/ui_test_support.h"
 #include "testing/win32/control_test_support.h"
 #include "option/skin/win32/menu_frame_hook.h"
@@ -182,6 +183,47 @@ TEST_F(AdvancedPageTest, TheClickThatClosesTheMenuOnItsButtonDoesNotReopenIt) {
     EXPECT_TRUE(openedLater);
     EXPECT_EQ(Current().ReportDelayTimes, 0);
     EXPECT_EQ(page.ReportDelayCaptionId(), 41u);
+}
+
+// The screen, not only the buttons' state: a choice that goes out must be drawn again, or two
+// buttons of a group stay lit at once.
+TEST_F(AdvancedPageTest, OnTheScreenTheOneChosenButtonOfEachGroupIsLit) {
+    const SkinIni ini(skin.reader, skin.context.skinFolder, u"skin_Advance.ini");
+    const ScreenPictures paths = ini.ReadScreen();
+    const Picture normal = LoadPicture(ToWide(paths.normal).c_str());
+    const Picture down = LoadPicture(ToWide(paths.down).c_str());
+    ASSERT_TRUE(normal && down);
+    // The keys of both groups that the screen shows lit (the down picture), and the ones it
+    // shows neither lit nor unlit.
+    const auto shown = [&] {
+        const test::Pixels screen = test::ScreenPixelsOf(page.Handle());
+        std::string lit;
+        for (int key = 1; key <= 6; ++key) {
+            const RECT place = ToRect(ini.ButtonPosition(key).rect);
+            const test::Pixels button = screen.Part(place);
+            const test::Pixels lookNormal = test::PicturePixels(normal, place);
+            const test::Pixels lookDown = test::PicturePixels(down, place);
+            if (test::ShowsRatherThan(button, lookDown, lookNormal)) lit += static_cast<char>('0' + key);
+            else if (!test::ShowsRatherThan(button, lookNormal, lookDown)) lit += '?';
+        }
+        return lit;
+    };
+    const auto waitShown = [&](const std::string& lit) {
+        test::PointerTo(page.Handle(), POINT{5, 5});  // nothing under the pointer lights up
+        const DWORD start = GetTickCount();
+        while (shown() != lit && GetTickCount() - start < 3000) test::Settle(20);
+        return shown();
+    };
+    EXPECT_EQ(waitShown("26"), "26");  // the defaults
+    Click(4);
+    EXPECT_EQ(waitShown("46"), "46");
+    Click(5);
+    EXPECT_EQ(waitShown("45"), "45");
+    Click(1);
+    EXPECT_EQ(waitShown("15"), "15");
+    RECT area{};
+    GetWindowRect(page.Handle(), &area);
+    EXPECT_TRUE(test::SaveScreenshot(area, L"advanced-page-choices"));
 }
 
 TEST_F(AdvancedPageTest, Screenshot) {

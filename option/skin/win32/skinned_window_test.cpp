@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <windowsx.h>
+
 #include <fstream>
+#include <vector>
 
 #include "option/skin/win32/bitmap_button.h"
 #include "common/wide_text.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "testing/win32/skin_test_support.h"
+#include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -79,8 +85,30 @@ protected:
     }
 };
 
+// A top-level window that notes where each press on its caption began and leaves the press to
+// the system's move loop.
+class DragHost final : public test::RecordingHost {
+public:
+    std::vector<POINT> presses;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION)
+            presses.push_back(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return RecordingHost::OnMessage(message, wParam, lParam);
+    }
+};
+
 class SkinnedWindowTest : public ::testing::Test {
 protected:
+    // The class of the child windows made of TestWindow, with `background` as its brush.
+    static bool RegisterChildClass(const wchar_t* name, HBRUSH background = nullptr) {
+        WNDCLASSEXW windowClass{};
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = background;
+        windowClass.lpszClassName = name;
+        return TestWindow::RegisterWindowClass(windowClass);
+    }
     SkinFolder skin;
     ProfileSkinReader reader;
     FakeLanguage language;
@@ -139,6 +167,77 @@ TEST_F(SkinnedWindowTest, ModalDialogLoadsItsSkinBeforeCentringAndIgnoresEnterAn
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     EXPECT_EQ(dialog.shownAt.left, area.left + (area.right - area.left - 60) / 2);
     EXPECT_EQ(dialog.shownAt.top, area.top + (area.bottom - area.top - 40) / 2);
+}
+
+// A press on a page hands its window the point where it began, in screen coordinates as every
+// receiver of WM_NCLBUTTONDOWN reads it (the page sits away from its window's corner, so its
+// own coordinates would point elsewhere), and the window follows the pointer from there.
+TEST_F(SkinnedWindowTest, DraggingAPageMovesItsWindowByExactlyTheDragDistance) {
+    DragHost host;
+    ASSERT_TRUE(host.Open(300, 200));
+    ASSERT_TRUE(RegisterChildClass(L"TavrinSkinTestPage"));
+    TestWindow page(context);
+    ASSERT_TRUE(page.Create(0, L"TavrinSkinTestPage", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 60, 40},
+                            host.Handle(), 7));
+    ASSERT_TRUE(SetWindowPos(page.Handle(), nullptr, 120, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER));
+    test::Settle();
+    RECT before{};
+    GetWindowRect(host.Handle(), &before);
+    constexpr POINT kDrag{37, 23};
+
+    POINT pressed{40, 30};
+    ClientToScreen(page.Handle(), &pressed);
+    test::InputScript script([&] {
+        test::MoveTo(pressed);
+        test::LeftDown();
+        for (int step = 1; step <= 4; ++step) {
+            test::MoveTo(POINT{pressed.x + kDrag.x * step / 4, pressed.y + kDrag.y * step / 4});
+            Sleep(40);
+        }
+        test::LeftUp();
+    });
+    ASSERT_TRUE(test::PumpWhileScripting(script));
+    script.Join();
+    test::Settle();
+    RECT after{};
+    GetWindowRect(host.Handle(), &after);
+    EXPECT_EQ(after.left - before.left, kDrag.x);
+    EXPECT_EQ(after.top - before.top, kDrag.y);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    ASSERT_EQ(host.presses.size(), 1u);
+    EXPECT_EQ(host.presses[0].x, pressed.x);
+    EXPECT_EQ(host.presses[0].y, pressed.y);
+}
+
+// What shows between an erase and the paint that follows it: still the picture. An erase with
+// the class's brush, or the dialog manager's, would flash before every paint of the window.
+TEST_F(SkinnedWindowTest, AnEraseBeforeThePaintLeavesThePicture) {
+    test::HostWindow host;
+    ASSERT_TRUE(host.Open(300, 200));
+    const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    ASSERT_TRUE(RegisterChildClass(L"TavrinSkinTestBrushPage", white));
+    TestWindow child(context), dialog(context);
+    ASSERT_TRUE(child.Create(0, L"TavrinSkinTestBrushPage", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 60, 40},
+                             host.Handle(), 7));
+    ASSERT_TRUE(dialog.CreateModeless(nullptr));
+    ShowWindow(dialog.Handle(), SW_SHOWNOACTIVATE);
+    constexpr std::uint32_t kPicture = 0x202020;
+    constexpr POINT kBody{40, 30};
+    for (const TestWindow* window : {&child, &dialog}) {
+        SCOPED_TRACE(window == &child ? "child of a class with a brush" : "dialog");
+        HWND handle = window->Handle();
+        const DWORD start = GetTickCount();
+        while (test::WindowPixels(handle).At(kBody.x, kBody.y) != kPicture && GetTickCount() - start < 3000) {
+            test::Settle(20);
+        }
+        ASSERT_EQ(test::WindowPixels(handle).At(kBody.x, kBody.y), kPicture) << "never painted";
+        // The erase runs now, the paint only once messages are handled again.
+        ASSERT_TRUE(RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW));
+        EXPECT_EQ(test::WindowPixels(handle).At(kBody.x, kBody.y), kPicture) << "erased before the paint";
+        EXPECT_NE(GetUpdateRect(handle, nullptr, FALSE), FALSE) << "the paint is still to come";
+        test::Settle(50);
+        EXPECT_EQ(test::WindowPixels(handle).At(kBody.x, kBody.y), kPicture) << "after the paint";
+    }
 }
 
 }  // namespace
