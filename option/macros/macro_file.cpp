@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "option/settings/text_field.h"
 
@@ -14,6 +15,27 @@ constexpr std::u16string_view kNumberKey = u"number";
 std::u16string Decimal(std::size_t value) {
     const std::string digits = std::to_string(value);
     return std::u16string(digits.begin(), digits.end());
+}
+
+// The positions below `number` that a key of the section names, in increasing order. Records
+// are the keys "0" up to the count less one, so these are all the records the file can hold,
+// however large a damaged count is, and they come in the order a walk up to the count meets them.
+std::vector<std::size_t> RecordPositions(const std::vector<std::u16string>& keys,
+                                         std::size_t number) {
+    std::vector<std::size_t> positions;
+    for (const std::u16string& key : keys) {
+        // Only the spelling that Decimal gives: no sign, no leading zero, at most ten digits.
+        if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0')) continue;
+        std::size_t value = 0;
+        bool digits = true;
+        for (const char16_t c : key) {
+            digits = digits && c >= u'0' && c <= u'9';
+            value = value * 10 + static_cast<std::size_t>(c - u'0');
+        }
+        if (digits && value < number) positions.push_back(value);
+    }
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 }  // namespace
@@ -29,11 +51,9 @@ void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
     const IniDocument document = IniDocument::Parse(bytes, file.Ports().codec);
     const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);
     if (number <= 0) return;
-    // Every record takes more than 600 bytes of the file, so a count beyond that can only be
-    // damage: it must not make the load walk billions of absent keys.
-    const std::size_t possible = bytes.size() / 600 + 1;
-    const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(number), possible);
-    for (std::size_t i = 0; i < count; ++i) {
+    // A damaged count must not make the load walk up to two billion absent keys.
+    for (const std::size_t i :
+         RecordPositions(document.KeyNames(kSection), static_cast<std::size_t>(number))) {
         MacroRecord record{};
         if (!document.ReadStruct(kSection, Decimal(i), &record, sizeof record)) continue;
         TerminateText(record.name);

@@ -107,6 +107,21 @@ TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
              return t;
          }(),
          {u"first", u"second", u"third"}},
+        {"a record past a gap, far into a count",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("number=3"), 8, "number=2000000000");
+             t.replace(t.find("\r\n2="), 4, "\r\n1999999999=");
+             return t;
+         }(),
+         {u"first", u"second", u"third"}},
+        {"a position spelled otherwise",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("\r\n1="), 4, "\r\n01=");
+             return t;
+         }(),
+         {u"first", u"third"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 #include "option/settings/ini_document.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -26,20 +27,6 @@ std::u16string_view Trim(std::u16string_view s) {
     while (b < e && IsBlank(s[b])) ++b;
     while (e > b && IsBlank(s[e - 1])) --e;
     return s.substr(b, e - b);
-}
-
-char16_t Fold(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
-    return c;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    }
-    return true;
 }
 
 std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
@@ -81,6 +68,8 @@ std::u16string StorableText(std::u16string_view text) {
 
 }  // namespace
 
+IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex(); }
+
 IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     IniDocument doc(codec);
     if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
@@ -104,6 +93,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
             Classify(line);
             doc.lines_.push_back(std::move(line));
         }
+        doc.BuildIndex();
         return doc;
     }
     std::size_t i = 0;
@@ -112,6 +102,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.bom_.assign(bytes.substr(0, 3));
         i = 3;
     }
+    doc.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (i < bytes.size()) {
         Line line;
         const std::size_t start = i;
@@ -124,6 +115,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         Classify(line);
         doc.lines_.push_back(std::move(line));
     }
+    doc.BuildIndex();
     return doc;
 }
 
@@ -192,33 +184,65 @@ std::u16string_view IniDocument::Value(const Line& line) const {
                                                  line.valueEnd - line.valueBegin);
 }
 
-IniDocument::Range IniDocument::SectionRange(std::u16string_view section) const {
-    const std::u16string_view wanted = Trim(section);
-    // The lines before the first header form a section without a name.
-    std::size_t i = 0;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    if (wanted.empty()) return {0, i, true};
-    for (; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Kind::Section || !SameName(Name(lines_[i]), wanted)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && lines_[end].kind != Kind::Section) ++end;
-        return {i + 1, end, true};
+void IniDocument::BuildIndex() {
+    sections_.assign(1, Section{});
+    names_.Clear(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
+}
+
+void IniDocument::IndexLine(std::size_t i) {
+    Line& line = lines_[i];
+    const std::u16string_view name = Name(line);
+    line.firstOfName = false;
+    if (line.kind == Kind::Section) {
+        sections_.push_back(Section{i + 1, i + 1});
+        // A header without a name is never found: the empty name is the text before any header.
+        if (name.empty()) return;
+        line.firstOfName = names_.Add(kSectionGroup, IniNameHash(name, kSectionGroup),
+                                      sections_.size() - 1, [this, name](std::size_t s) {
+                                          return SameIniName(Name(lines_[sections_[s].begin - 1]),
+                                                             name);
+                                      });
+    } else if (IsKey(line.kind)) {
+        const std::size_t section = sections_.size() - 1;
+        line.firstOfName =
+            names_.Add(section, IniNameHash(name, section), i,
+                       [this, name](std::size_t k) { return SameIniName(Name(lines_[k]), name); });
+        sections_[section].afterLastKey = i + 1;
     }
-    return {lines_.size(), lines_.size(), false};
+}
+
+std::size_t IniDocument::FindSection(std::u16string_view section) const {
+    const std::u16string_view wanted = Trim(section);
+    if (wanted.empty()) return 0;
+    return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup),
+                       [this, wanted](std::size_t s) {
+                           return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
+                       });
+}
+
+std::size_t IniDocument::FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const {
+    return names_.Find(section, IniNameHash(trimmedKey, section),
+                       [this, trimmedKey](std::size_t k) {
+                           return SameIniName(Name(lines_[k]), trimmedKey);
+                       });
 }
 
 std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
-    const Range range = SectionRange(section);
-    if (!range.found) return npos;
-    const std::u16string_view wanted = Trim(key);
-    for (std::size_t i = range.begin; i < range.end; ++i) {
-        const Line& line = lines_[i];
-        if ((line.kind == Kind::Key || line.kind == Kind::KeyWithoutValue) &&
-            SameName(Name(line), wanted)) {
-            return i;
-        }
+    const std::size_t found = FindSection(section);
+    return found == npos ? npos : FindKeyIn(found, Trim(key));
+}
+
+std::vector<std::u16string> IniDocument::KeyNames(std::u16string_view section) const {
+    std::vector<std::u16string> names;
+    const std::size_t found = FindSection(section);
+    if (found == npos) return names;
+    const std::size_t end =
+        found + 1 < sections_.size() ? sections_[found + 1].begin - 1 : lines_.size();
+    for (std::size_t i = sections_[found].begin; i < end; ++i) {
+        if (lines_[i].firstOfName) names.emplace_back(Name(lines_[i]));
     }
-    return npos;
+    return names;
 }
 
 std::u16string IniDocument::ReadString(std::u16string_view section, std::u16string_view key,
@@ -306,10 +330,15 @@ void IniDocument::ConvertToUtf16() {
 }
 
 void IniDocument::SetLine(Line& line, std::u16string text, std::u16string ending) {
+    const bool wasKey = IsKey(line.kind);
+    const std::u16string name(Name(line));
     line.text = std::move(text);
     line.ending = std::move(ending);
     Classify(line);
     EncodeLine(line);
+    // A rewritten key keeps its name; only a value that makes the line read as a header (a key
+    // "[k" given the value "v]") changes what the index holds.
+    if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
 }
 
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
@@ -317,8 +346,20 @@ void IniDocument::InsertLine(std::size_t at, std::u16string text) {
         Line& before = lines_[at - 1];
         SetLine(before, before.text, u"\r\n");
     }
+    // Past the last section's keys no indexed line moves, and the new line joins that section.
+    const bool pastIndexedLines = at >= sections_.back().afterLastKey;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
-    SetLine(lines_[at], std::move(text), u"\r\n");
+    Line& line = lines_[at];
+    line.text = std::move(text);
+    line.ending = u"\r\n";
+    Classify(line);
+    EncodeLine(line);
+    // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
+    if (pastIndexedLines) {
+        IndexLine(at);
+    } else {
+        BuildIndex();
+    }
 }
 
 void IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
@@ -335,15 +376,10 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
     }
     std::u16string keyLine(key);
     keyLine.append(1, u'=').append(value);
-    const Range range = SectionRange(section);
-    if (range.found) {
+    if (const std::size_t found = FindSection(section); found != npos) {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
-        std::size_t at = range.begin;
-        for (std::size_t k = range.begin; k < range.end; ++k) {
-            if (lines_[k].kind == Kind::Key || lines_[k].kind == Kind::KeyWithoutValue) at = k + 1;
-        }
-        InsertLine(at, std::move(keyLine));
+        InsertLine(sections_[found].afterLastKey, std::move(keyLine));
         return;
     }
     std::u16string header(1, u'[');

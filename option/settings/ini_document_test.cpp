@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "option/settings/settings_files_test_support.h"
 
@@ -232,6 +233,66 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     EXPECT_EQ(ToUtf8(doc8.ReadString(u"s", u"k", u"")), ToUtf8(u"\u00e9"));
     doc8.WriteString(u"s", u"k", u"\u4e2d");
     EXPECT_EQ(doc8.Serialize(), "\xEF\xBB\xBF[s]\r\nk=\xE4\xB8\xAD\r\nbad=\xFF\r\n");
+}
+
+// Every edit leaves the document reading as the file it serializes to would: the same value
+// for every key, the same keys in every section. The edits cover what moves lines and sections:
+// keys inserted ahead of later sections, a new section after a last line without a break, a
+// key that the text before the first header gains, a value that turns its line into a header,
+// and a text that turns an ANSI file into UTF-16.
+TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
+    const std::u16string content =
+        u"; top\r\nlead=0\r\n[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\n[w=old\r\nx=1\r\n"
+        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end";
+    const struct {
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* text;
+    } edits[] = {
+        {u"A", u"n", u"2"},        {u"b", u"y", u"3"},      {u"a", u"j", u"4"},
+        {u"C", u"z", u"5"},        {u"", u"lead2", u"6"},   {u"B", u"[w", u"v]"},
+        {u"w=v", u"x", u"7"},      {u"B", u"[k", u"u]"},    {u"k=u", u"q", u"8"},
+        {u"A", u"k", u"9"},        {u" ", u"e", u"10"},     {u"A", u"u", u"\u65e5"},
+        {u"C", u"z2", u"11"},
+    };
+    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
+    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
+                                    u"z", u"z2", u"e", u"q", u"u", u"[k"};
+    std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {{"ANSI", ToUtf8(content)}, {"UTF-8", utf8}, {"UTF-16", Utf16File(content)}};
+    for (const auto& file : files) {
+        IniDocument doc = Parse(file.bytes);
+        for (const auto& edit : edits) {
+            doc.WriteString(edit.section, edit.key, edit.text);
+            const IniDocument reread = Parse(doc.Serialize());
+            for (const char16_t* section : sections) {
+                const std::string where = std::string(file.what) + " after " +
+                                          ToUtf8(edit.section) + "/" + ToUtf8(edit.key) +
+                                          ", in [" + ToUtf8(section) + "]";
+                EXPECT_EQ(doc.KeyNames(section), reread.KeyNames(section)) << where;
+                for (const char16_t* key : keys) {
+                    EXPECT_EQ(ToUtf8(doc.ReadString(section, key, u"-")),
+                              ToUtf8(reread.ReadString(section, key, u"-")))
+                        << where << " " << ToUtf8(key);
+                }
+            }
+        }
+        EXPECT_EQ(ToUtf8(doc.ReadString(u"w=v", u"x", u"-")), "7") << file.what;
+        EXPECT_EQ(ToUtf8(doc.ReadString(u"C", u"z2", u"-")), "11") << file.what;
+    }
+}
+
+TEST(IniDocumentTest, KeyNamesAreTheKeysAReadCanReach) {
+    const IniDocument doc = Parse(
+        "top=1\r\n[s]\r\n  Name = 1\r\nbare\r\n; c=1\r\nNAME=2\r\n0=x\r\n[S]\r\nlater=1\r\n[t]\r\n");
+    using Names = std::vector<std::u16string>;
+    EXPECT_EQ(doc.KeyNames(u" S "), (Names{u"Name", u"bare", u"0"}));
+    EXPECT_EQ(doc.KeyNames(u""), (Names{u"top"}));
+    EXPECT_EQ(doc.KeyNames(u"t"), Names{});
+    EXPECT_EQ(doc.KeyNames(u"missing"), Names{});
 }
 
 TEST(IniDocumentTest, LongTextsAreCutOnReading) {
