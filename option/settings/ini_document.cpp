@@ -329,31 +329,38 @@ void IniDocument::ConvertToUtf16() {
     for (Line& line : lines_) EncodeLine(line);
 }
 
-void IniDocument::SetLine(Line& line, std::u16string text, std::u16string ending) {
-    const bool wasKey = IsKey(line.kind);
-    const std::u16string name(Name(line));
+void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending) {
+    // The line must read now as it will read from the file: what UTF-8 cannot hold is the
+    // replacement character in memory too.
+    if (encoding_ == IniEncoding::Utf8) ReplaceLoneSurrogates(text);
     line.text = std::move(text);
     line.ending = std::move(ending);
     Classify(line);
     EncodeLine(line);
+}
+
+void IniDocument::SetLine(Line& line, std::u16string text) {
+    const bool wasKey = IsKey(line.kind);
+    const std::u16string name(Name(line));
+    StoreText(line, std::move(text), line.ending);
     // A rewritten key keeps its name; only a value that makes the line read as a header (a key
     // "[k" given the value "v]") changes what the index holds.
     if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
 }
 
+// Only the ending is added: the line's bytes stay as they were read, also those that its
+// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte).
+void IniDocument::AddLineBreak(Line& line) {
+    line.ending = u"\r\n";
+    if (encoding_ != IniEncoding::Utf16) line.bytes += "\r\n";
+}
+
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
-    if (at > 0 && lines_[at - 1].ending.empty()) {
-        Line& before = lines_[at - 1];
-        SetLine(before, before.text, u"\r\n");
-    }
+    if (at > 0 && lines_[at - 1].ending.empty()) AddLineBreak(lines_[at - 1]);
     // Past the last section's keys no indexed line moves, and the new line joins that section.
     const bool pastIndexedLines = at >= sections_.back().afterLastKey;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
-    Line& line = lines_[at];
-    line.text = std::move(text);
-    line.ending = u"\r\n";
-    Classify(line);
-    EncodeLine(line);
+    StoreText(lines_[at], std::move(text), u"\r\n");
     // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
     if (pastIndexedLines) {
         IndexLine(at);
@@ -371,7 +378,7 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
                                   ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
                                   : line.text.substr(0, line.nameEnd) + u"=";
         text += value;
-        SetLine(line, std::move(text), line.ending);
+        SetLine(line, std::move(text));
         return;
     }
     std::u16string keyLine(key);

@@ -76,7 +76,9 @@ private:
     std::size_t FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const;
     // Index of the first key of that name in the first section of that name; npos when absent.
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
-    void SetLine(Line& line, std::u16string text, std::u16string ending);
+    void StoreText(Line& line, std::u16string text, std::u16string ending);
+    void SetLine(Line& line, std::u16string text);
+    void AddLineBreak(Line& line);
     void InsertLine(std::size_t at, std::u16string text);
     void EncodeLine(Line& line);
     void ConvertToUtf16();

@@ -235,6 +235,65 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     EXPECT_EQ(doc8.Serialize(), "\xEF\xBB\xBF[s]\r\nk=\xE4\xB8\xAD\r\nbad=\xFF\r\n");
 }
 
+// A double-byte code page as the platform converts it: a lead byte without its trail byte
+// reads as U+30FB, which is written back as a whole character of two bytes.
+class DoubleByteCodec final : public TextCodec {
+public:
+    std::u16string Decode(std::string_view bytes) const override {
+        std::u16string text;
+        for (const char b : bytes) text.push_back(b & 0x80 ? u'\u30FB' : static_cast<char16_t>(b));
+        return text;
+    }
+    bool Encode(std::u16string_view text, std::string& out) const override {
+        for (const char16_t c : text) {
+            if (c == u'\u30FB') {
+                out += "\x81\x45";
+            } else if (c < 0x80) {
+                out.push_back(static_cast<char>(c));
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST(IniDocumentTest, ALastLineWithoutBreakKeepsItsBytesWhenAKeyFollowsIt) {
+    const DoubleByteCodec doubleByte;
+    const struct {
+        const char* what;
+        const TextCodec& codec;
+        std::string bytes;
+        const char16_t* section;
+        std::string expected;
+    } cases[] = {
+        {"UTF-8, a byte that is no UTF-8", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"s",
+         "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\nk=v\r\n"},
+        {"UTF-8, a new section", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"t",
+         "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\n[t]\r\nk=v\r\n"},
+        {"ANSI, a lead byte cut from its trail byte", doubleByte, "[s]\r\nName=Caf\x82", u"s",
+         "[s]\r\nName=Caf\x82\r\nk=v\r\n"},
+        {"ANSI, the line is a comment", doubleByte, "[s]\r\n; \x82", u"s", "[s]\r\nk=v\r\n; \x82"},
+    };
+    for (const auto& c : cases) {
+        IniDocument doc = IniDocument::Parse(c.bytes, c.codec);
+        const IniEncoding encoding = doc.Encoding();
+        const std::u16string name = doc.ReadString(u"s", u"Name", u"-");
+        doc.WriteString(c.section, u"k", u"v");
+        EXPECT_EQ(doc.Serialize(), c.expected) << c.what;
+        EXPECT_EQ(doc.Encoding(), encoding) << c.what;
+        EXPECT_EQ(doc.ReadString(u"s", u"Name", u"-"), name) << c.what;
+    }
+}
+
+TEST(IniDocumentTest, AUtf8FileHoldsInMemoryWhatItReadsBackFromDisk) {
+    IniDocument doc = Parse("\xEF\xBB\xBF[s]\r\n");
+    doc.WriteString(u"s", u"k", u"a\xD800" u"b\xDC00\U0001F3AE");
+    EXPECT_EQ(doc.Serialize(), "\xEF\xBB\xBF[s]\r\nk=a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xF0\x9F\x8E\xAE\r\n");
+    EXPECT_EQ(doc.ReadString(u"s", u"k", u""), u"a\uFFFDb\uFFFD\U0001F3AE");
+    EXPECT_EQ(Parse(doc.Serialize()).ReadString(u"s", u"k", u""), doc.ReadString(u"s", u"k", u""));
+}
+
 // Every edit leaves the document reading as the file it serializes to would: the same value
 // for every key, the same keys in every section. The edits cover what moves lines and sections:
 // keys inserted ahead of later sections, a new section after a last line without a break, a
@@ -252,12 +311,12 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
         {u"A", u"n", u"2"},        {u"b", u"y", u"3"},      {u"a", u"j", u"4"},
         {u"C", u"z", u"5"},        {u"", u"lead2", u"6"},   {u"B", u"[w", u"v]"},
         {u"w=v", u"x", u"7"},      {u"B", u"[k", u"u]"},    {u"k=u", u"q", u"8"},
-        {u"A", u"k", u"9"},        {u" ", u"e", u"10"},     {u"A", u"u", u"\u65e5"},
-        {u"C", u"z2", u"11"},
+        {u"A", u"k", u"9"},        {u" ", u"e", u"10"},     {u"A", u"s", u"a\xD800" u"b"},
+        {u"A", u"u", u"\u65e5"},   {u"C", u"z2", u"11"},
     };
     const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
     const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
-                                    u"z", u"z2", u"e", u"q", u"u", u"[k"};
+                                    u"z", u"z2", u"e", u"q", u"s", u"u", u"[k"};
     std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
     const struct {
         const char* what;
@@ -274,8 +333,8 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
                                           ", in [" + ToUtf8(section) + "]";
                 EXPECT_EQ(doc.KeyNames(section), reread.KeyNames(section)) << where;
                 for (const char16_t* key : keys) {
-                    EXPECT_EQ(ToUtf8(doc.ReadString(section, key, u"-")),
-                              ToUtf8(reread.ReadString(section, key, u"-")))
+                    EXPECT_EQ(doc.ReadString(section, key, u"-"),
+                              reread.ReadString(section, key, u"-"))
                         << where << " " << ToUtf8(key);
                 }
             }

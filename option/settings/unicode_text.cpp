@@ -68,6 +68,18 @@ void AppendUtf8(std::u16string_view text, std::string& out) {
     }
 }
 
+void ReplaceLoneSurrogates(std::u16string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            text[i] = u'\xFFFD';
+        }
+    }
+}
+
 std::u16string DecodeUtf16Le(std::string_view bytes) {
     std::u16string text(bytes.size() / 2, u'\0');
     if constexpr (std::endian::native == std::endian::little) {

@@ -44,6 +44,7 @@ TEST(UnicodeTextTest, Utf8DecodesWellFormedTextAndGivesOneReplacementPerBadByte)
     }
 }
 
+// The text in memory after a write agrees with the text a read of the bytes gives.
 TEST(UnicodeTextTest, Utf8WritesPairsWholeAndLoneSurrogatesAsReplacement) {
     const struct {
         std::u16string text;
@@ -58,6 +59,9 @@ TEST(UnicodeTextTest, Utf8WritesPairsWholeAndLoneSurrogatesAsReplacement) {
         std::string out = "kept";
         AppendUtf8(c.text, out);
         EXPECT_EQ(out, "kept" + c.bytes) << Units(c.text);
+        std::u16string stored = c.text;
+        ReplaceLoneSurrogates(stored);
+        EXPECT_EQ(Units(stored), Units(DecodeUtf8(c.bytes)));
     }
 }
 
