@@ -27,6 +27,10 @@ public:
         bytes_.assign(bytes);
         return true;
     }
+    // A damaged file is moved aside by its load; the next load finds another copy of it.
+    RenameResult Rename(const std::filesystem::path&, const std::filesystem::path&) const override {
+        return RenameResult::Renamed;
+    }
     const std::string& Bytes() const { return bytes_; }
 
 private:

@@ -38,6 +38,22 @@ std::vector<std::size_t> RecordPositions(const std::vector<std::u16string>& keys
     return positions;
 }
 
+// A file that holds macros the load cannot read must outlive the save that follows every load
+// at start-up: it moves to "sequence.dat.unreadable", or the first of ".unreadable.1", ".2" ...
+// that is free, so that no earlier one is lost either. When even that fails the file stays; a
+// store that cannot rename it (locked, no right to the folder) cannot replace it either.
+void MoveAside(const IniFile& file) {
+    constexpr int kTries = 1000;
+    for (int n = 0; n < kTries; ++n) {
+        // Built by appending, which GCC 12's -Wrestrict does not misread.
+        std::string suffix = ".unreadable";
+        if (n > 0) suffix.append(".").append(std::to_string(n));
+        std::filesystem::path aside = file.Path();
+        aside += suffix;
+        if (file.Ports().store.Rename(file.Path(), aside) != RenameResult::TargetExists) return;
+    }
+}
+
 }  // namespace
 
 std::filesystem::path MacroFilePath(const std::filesystem::path& programFolder) {
@@ -47,7 +63,11 @@ std::filesystem::path MacroFilePath(const std::filesystem::path& programFolder) 
 void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
     library.FreeMacroLibrary();
     std::string bytes;
-    if (file.Ports().store.Read(file.Path(), bytes) != ReadResult::Read) return;
+    switch (file.Ports().store.Read(file.Path(), bytes)) {
+        case ReadResult::Read: break;
+        case ReadResult::Missing: return;
+        case ReadResult::Unreadable: MoveAside(file); return;
+    }
     const IniDocument document = IniDocument::Parse(bytes, file.Ports().codec);
     const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);
     if (number <= 0) return;
@@ -59,6 +79,7 @@ void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
         TerminateText(record.name);
         library.Append(record);
     }
+    if (library.empty()) MoveAside(file);
 }
 
 bool SaveMacroLibrary(const MacroLibrary& library, const IniFile& file) {
