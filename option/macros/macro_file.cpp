@@ -1,6 +1,7 @@
 #include "option/macros/macro_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,13 @@ std::vector<std::size_t> RecordPositions(const std::vector<std::u16string>& keys
     for (const std::u16string& key : keys) {
         // Only the spelling that Decimal gives: no sign, no leading zero, at most ten digits.
         if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0')) continue;
-        std::size_t value = 0;
+        std::uint64_t value = 0;  // ten digits overflow a 32-bit size_t
         bool digits = true;
         for (const char16_t c : key) {
             digits = digits && c >= u'0' && c <= u'9';
-            value = value * 10 + static_cast<std::size_t>(c - u'0');
+            value = value * 10 + static_cast<std::uint64_t>(c - u'0');
         }
-        if (digits && value < number) positions.push_back(value);
+        if (digits && value < number) positions.push_back(static_cast<std::size_t>(value));
     }
     std::sort(positions.begin(), positions.end());
     return positions;

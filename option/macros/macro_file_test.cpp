@@ -153,6 +153,14 @@ TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
              return t;
          }(),
          {u"first", u"second", u"third"}},
+        {"a position past what 32 bits hold, which must not wrap onto record 0",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("number=3"), 8, "number=2000000000");
+             t.replace(t.find("\r\n2="), 4, "\r\n4294967296=");
+             return t;
+         }(),
+         {u"first", u"second"}},
         {"a position spelled otherwise",
          [&] {
              std::string t = text;
