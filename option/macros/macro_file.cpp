@@ -18,25 +18,35 @@ std::u16string Decimal(std::size_t value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-// The positions below `number` that a key of the section names, in increasing order. Records
+struct StoredRecord {
+    std::size_t position;
+    std::u16string_view value;
+};
+
+// The keys of the section that name a position below `number`, in increasing order. Records
 // are the keys "0" up to the count less one, so these are all the records the file can hold,
 // however large a damaged count is, and they come in the order a walk up to the count meets them.
-std::vector<std::size_t> RecordPositions(const std::vector<std::u16string>& keys,
-                                         std::size_t number) {
-    std::vector<std::size_t> positions;
-    for (const std::u16string& key : keys) {
+std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys,
+                                        std::size_t number) {
+    std::vector<StoredRecord> records;
+    for (const IniDocument::KeyView& key : keys) {
+        const std::u16string_view name = key.name;
         // Only the spelling that Decimal gives: no sign, no leading zero, at most ten digits.
-        if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == u'0')) continue;
-        std::uint64_t value = 0;  // ten digits overflow a 32-bit size_t
+        if (!key.hasValue || name.empty() || name.size() > 10) continue;
+        if (name.size() > 1 && name[0] == u'0') continue;
+        std::uint64_t position = 0;  // ten digits overflow a 32-bit size_t
         bool digits = true;
-        for (const char16_t c : key) {
+        for (const char16_t c : name) {
             digits = digits && c >= u'0' && c <= u'9';
-            value = value * 10 + static_cast<std::uint64_t>(c - u'0');
+            position = position * 10 + static_cast<std::uint64_t>(c - u'0');
         }
-        if (digits && value < number) positions.push_back(static_cast<std::size_t>(value));
+        if (digits && position < number) {
+            records.push_back(StoredRecord{static_cast<std::size_t>(position), key.value});
+        }
     }
-    std::sort(positions.begin(), positions.end());
-    return positions;
+    std::sort(records.begin(), records.end(),
+              [](const StoredRecord& a, const StoredRecord& b) { return a.position < b.position; });
+    return records;
 }
 
 // A file that holds macros the load cannot read must outlive the save that follows every load
@@ -73,10 +83,10 @@ void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
     const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);
     if (number <= 0) return;
     // A damaged count must not make the load walk up to two billion absent keys.
-    for (const std::size_t i :
-         RecordPositions(document.KeyNames(kSection), static_cast<std::size_t>(number))) {
+    for (const StoredRecord& stored :
+         StoredRecords(document.Keys(kSection), static_cast<std::size_t>(number))) {
         MacroRecord record{};
-        if (!document.ReadStruct(kSection, Decimal(i), &record, sizeof record)) continue;
+        if (!IniDocument::DecodeStruct(stored.value, &record, sizeof record)) continue;
         TerminateText(record.name);
         library.Append(record);
     }

@@ -233,16 +233,19 @@ std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_vie
     return found == npos ? npos : FindKeyIn(found, Trim(key));
 }
 
-std::vector<std::u16string> IniDocument::KeyNames(std::u16string_view section) const {
-    std::vector<std::u16string> names;
+std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section) const {
+    std::vector<KeyView> keys;
     const std::size_t found = FindSection(section);
-    if (found == npos) return names;
+    if (found == npos) return keys;
     const std::size_t end =
         found + 1 < sections_.size() ? sections_[found + 1].begin - 1 : lines_.size();
     for (std::size_t i = sections_[found].begin; i < end; ++i) {
-        if (lines_[i].firstOfName) names.emplace_back(Name(lines_[i]));
+        const Line& line = lines_[i];
+        if (!line.firstOfName) continue;
+        const bool hasValue = line.kind == Kind::Key;
+        keys.push_back(KeyView{Name(line), hasValue, hasValue ? Value(line) : u""});
     }
-    return names;
+    return keys;
 }
 
 std::u16string IniDocument::ReadString(std::u16string_view section, std::u16string_view key,
@@ -281,7 +284,10 @@ bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view ke
                              void* destination, std::size_t size) const {
     const std::size_t i = FindKey(section, key);
     if (i == npos || lines_[i].kind != Kind::Key) return false;
-    const std::u16string_view value = Value(lines_[i]);
+    return DecodeStruct(Value(lines_[i]), destination, size);
+}
+
+bool IniDocument::DecodeStruct(std::u16string_view value, void* destination, std::size_t size) {
     if (value.size() != 2 * size + 2) return false;
     unsigned sum = 0;
     int invalid = 0;  // negative once any digit was not hexadecimal

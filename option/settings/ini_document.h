@@ -37,9 +37,17 @@ public:
     // written only when the value has exactly the right length and the sum matches.
     bool ReadStruct(std::u16string_view section, std::u16string_view key, void* destination,
                     std::size_t size) const;
-    // The names of the keys that a read of `section` can reach, in file order: each name once,
-    // as the first key of that name spells it.
-    std::vector<std::u16string> KeyNames(std::u16string_view section) const;
+    // What ReadStruct makes of a stored value.
+    static bool DecodeStruct(std::u16string_view value, void* destination, std::size_t size);
+
+    struct KeyView {
+        std::u16string_view name;   // as the first key of that name spells it
+        bool hasValue = false;      // false for a line without '='
+        std::u16string_view value;  // trimmed, as stored: what ReadStruct decodes
+    };
+    // The keys that reads of `section` reach, in file order, each name once: a walk over a
+    // whole section without a lookup per key. The views hold until the next write.
+    std::vector<KeyView> Keys(std::u16string_view section) const;
 
     void WriteString(std::u16string_view section, std::u16string_view key,
                      std::u16string_view text);

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "option/settings/settings_files_test_support.h"
 
@@ -235,6 +234,17 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     EXPECT_EQ(doc8.Serialize(), "\xEF\xBB\xBF[s]\r\nk=\xE4\xB8\xAD\r\nbad=\xFF\r\n");
 }
 
+// The keys of a section as "name=value|", or "name|" for a key without a value.
+std::u16string KeysOf(const IniDocument& doc, std::u16string_view section) {
+    std::u16string out;
+    for (const IniDocument::KeyView& key : doc.Keys(section)) {
+        out.append(key.name);
+        if (key.hasValue) out.append(u"=").append(key.value);
+        out.append(u"|");
+    }
+    return out;
+}
+
 // A double-byte code page as the platform converts it: a lead byte without its trail byte
 // reads as U+30FB, which is written back as a whole character of two bytes.
 class DoubleByteCodec final : public TextCodec {
@@ -331,7 +341,7 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
                 const std::string where = std::string(file.what) + " after " +
                                           ToUtf8(edit.section) + "/" + ToUtf8(edit.key) +
                                           ", in [" + ToUtf8(section) + "]";
-                EXPECT_EQ(doc.KeyNames(section), reread.KeyNames(section)) << where;
+                EXPECT_EQ(KeysOf(doc, section), KeysOf(reread, section)) << where;
                 for (const char16_t* key : keys) {
                     EXPECT_EQ(doc.ReadString(section, key, u"-"),
                               reread.ReadString(section, key, u"-"))
@@ -344,14 +354,14 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
     }
 }
 
-TEST(IniDocumentTest, KeyNamesAreTheKeysAReadCanReach) {
+TEST(IniDocumentTest, KeysAreTheKeysAReadCanReachWithTheirStoredValues) {
     const IniDocument doc = Parse(
-        "top=1\r\n[s]\r\n  Name = 1\r\nbare\r\n; c=1\r\nNAME=2\r\n0=x\r\n[S]\r\nlater=1\r\n[t]\r\n");
-    using Names = std::vector<std::u16string>;
-    EXPECT_EQ(doc.KeyNames(u" S "), (Names{u"Name", u"bare", u"0"}));
-    EXPECT_EQ(doc.KeyNames(u""), (Names{u"top"}));
-    EXPECT_EQ(doc.KeyNames(u"t"), Names{});
-    EXPECT_EQ(doc.KeyNames(u"missing"), Names{});
+        "top=1\r\n[s]\r\n  Name = \"1\" \r\nbare\r\n; c=1\r\nNAME=2\r\n0=\r\nbare=3\r\n[S]\r\nlater=1\r\n"
+        "[t]\r\n");
+    EXPECT_EQ(KeysOf(doc, u" S "), u"Name=\"1\"|bare|0=|");
+    EXPECT_EQ(KeysOf(doc, u""), u"top=1|");
+    EXPECT_EQ(KeysOf(doc, u"t"), u"");
+    EXPECT_EQ(KeysOf(doc, u"missing"), u"");
 }
 
 TEST(IniDocumentTest, LongTextsAreCutOnReading) {
