@@ -29,6 +29,7 @@ struct StoredRecord {
 std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys,
                                         std::size_t number) {
     std::vector<StoredRecord> records;
+    records.reserve(keys.size());
     for (const IniDocument::KeyView& key : keys) {
         const std::u16string_view name = key.name;
         // Only the spelling that Decimal gives: no sign, no leading zero, at most ten digits.

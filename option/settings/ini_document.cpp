@@ -237,9 +237,9 @@ std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section)
     std::vector<KeyView> keys;
     const std::size_t found = FindSection(section);
     if (found == npos) return keys;
-    const std::size_t end =
-        found + 1 < sections_.size() ? sections_[found + 1].begin - 1 : lines_.size();
-    for (std::size_t i = sections_[found].begin; i < end; ++i) {
+    const std::size_t begin = sections_[found].begin, end = sections_[found].afterLastKey;
+    keys.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
         const Line& line = lines_[i];
         if (!line.firstOfName) continue;
         const bool hasValue = line.kind == Kind::Key;
