@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
@@ -21,7 +22,44 @@ public:
         return real.Read(path, out);
     }
     bool Replace(const std::filesystem::path&, std::string_view) const override { return false; }
+    RenameResult Rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) const override {
+        return real.Rename(from, to);
+    }
     PortableFileStore real;
+};
+
+// Files in memory, some of which exist but cannot be read (locked, or no right to read them).
+class MemoryStore final : public FileStore {
+public:
+    struct File {
+        std::string bytes;
+        bool readable = true;
+        bool operator==(const File&) const = default;
+    };
+    ReadResult Read(const std::filesystem::path& path, std::string& out) const override {
+        out.clear();
+        const auto it = files.find(path);
+        if (it == files.end()) return ReadResult::Missing;
+        if (!it->second.readable) return ReadResult::Unreadable;
+        out = it->second.bytes;
+        return ReadResult::Read;
+    }
+    bool Replace(const std::filesystem::path& target, std::string_view bytes) const override {
+        files[target] = File{std::string(bytes), true};
+        return true;
+    }
+    RenameResult Rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) const override {
+        const auto it = files.find(from);
+        if (it == files.end() || !renames) return RenameResult::Failed;
+        if (files.count(to) != 0) return RenameResult::TargetExists;
+        files[to] = it->second;
+        files.erase(from);
+        return RenameResult::Renamed;
+    }
+    mutable std::map<std::filesystem::path, File> files;
+    bool renames = true;
 };
 
 class MacroFileTest : public ::testing::Test {
@@ -107,6 +145,29 @@ TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
              return t;
          }(),
          {u"first", u"second", u"third"}},
+        {"a record past a gap, far into a count",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("number=3"), 8, "number=2000000000");
+             t.replace(t.find("\r\n2="), 4, "\r\n1999999999=");
+             return t;
+         }(),
+         {u"first", u"second", u"third"}},
+        {"a position past what 32 bits hold, which must not wrap onto record 0",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("number=3"), 8, "number=2000000000");
+             t.replace(t.find("\r\n2="), 4, "\r\n4294967296=");
+             return t;
+         }(),
+         {u"first", u"second"}},
+        {"a position spelled otherwise",
+         [&] {
+             std::string t = text;
+             t.replace(t.find("\r\n1="), 4, "\r\n01=");
+             return t;
+         }(),
+         {u"first", u"third"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,6 +178,85 @@ TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
         ASSERT_EQ(loaded.size(), c.names.size());
         for (std::size_t i = 0; i < c.names.size(); ++i) EXPECT_EQ(TextIn(loaded[i].name), c.names[i]);
     }
+}
+
+// Start-up loads the library and saves it at once: a file whose macros the load cannot read
+// must not be replaced by an empty library. It is kept under a name of its own.
+TEST_F(MacroFileTest, AFileWhoseMacrosCannotBeReadIsMovedAsideBeforeTheSave) {
+    library.Append(Record(u"first", 1));
+    library.Append(Record(u"second", 2));
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    const std::string text = ReadAll(MacroFilePath(folder.Path()));
+    std::string badSums = text;
+    for (const char* key : {"\r\n0=", "\r\n1="}) {
+        const std::size_t at = badSums.find(key) + 4;
+        badSums[at] = badSums[at] == '0' ? '1' : '0';
+    }
+    const std::filesystem::path path = MacroFilePath(folder.Path());
+    std::filesystem::path aside = path;
+    aside += ".unreadable";
+    const std::string emptyLibrary = "[Macros]\r\nnumber=0\r\n";
+    struct Case {
+        const char* what;
+        MemoryStore::File file;
+        std::size_t loaded;
+        bool movedAside;
+    } cases[] = {
+        {"a file that cannot be read", {text, false}, 0, true},
+        {"a count whose records all have a bad sum", {badSums, true}, 0, true},
+        {"a count without records", {"[Macros]\r\nnumber=2\r\n", true}, 0, true},
+        {"a library of no macros", {emptyLibrary, true}, 0, false},
+        {"one record of two readable", {text.substr(0, text.find("\r\n1=") + 2), true}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryStore memory;
+        memory.files[path] = c.file;
+        MacroLibrary loaded;
+        LoadMacroLibrary(loaded, File(memory));
+        EXPECT_EQ(loaded.size(), c.loaded);
+        ASSERT_TRUE(SaveMacroLibrary(loaded, File(memory)));
+        if (c.movedAside) {
+            ASSERT_EQ(memory.files.count(aside), 1u);
+            EXPECT_EQ(memory.files[aside], c.file);
+            EXPECT_EQ(memory.files[path].bytes, emptyLibrary);
+            EXPECT_EQ(memory.files.size(), 2u);
+        } else {
+            EXPECT_EQ(memory.files.size(), 1u);
+        }
+    }
+    // A missing file is an empty library, and nothing is moved.
+    MemoryStore memory;
+    LoadMacroLibrary(library, File(memory));
+    EXPECT_TRUE(library.empty());
+    EXPECT_TRUE(memory.files.empty());
+}
+
+TEST_F(MacroFileTest, AFileMovedAsideKeepsTheOnesMovedAsideBefore) {
+    const std::filesystem::path path = MacroFilePath(folder.Path());
+    MemoryStore memory;
+    auto named = [&path](const char* suffix) {
+        std::filesystem::path p = path;
+        p += suffix;
+        return p;
+    };
+    memory.files[named(".unreadable")] = {"first damaged file", false};
+    memory.files[named(".unreadable.1")] = {"second damaged file", true};
+    memory.files[path] = {"[Macros]\r\nnumber=7\r\n", true};
+    LoadMacroLibrary(library, File(memory));
+    EXPECT_EQ(memory.files.count(path), 0u);
+    EXPECT_EQ(memory.files[named(".unreadable")].bytes, "first damaged file");
+    EXPECT_EQ(memory.files[named(".unreadable.1")].bytes, "second damaged file");
+    EXPECT_EQ(memory.files[named(".unreadable.2")].bytes, "[Macros]\r\nnumber=7\r\n");
+
+    // A rename that fails leaves the file where it is, and the library empty.
+    memory.renames = false;
+    memory.files[path] = {"locked", false};
+    library.Append(Record(u"stale", 1));
+    LoadMacroLibrary(library, File(memory));
+    EXPECT_TRUE(library.empty());
+    EXPECT_EQ(memory.files[path].bytes, "locked");
+    EXPECT_EQ(memory.files.size(), 4u);
 }
 
 TEST_F(MacroFileTest, AnUnterminatedNameIsTerminatedOnLoad) {

@@ -61,10 +61,10 @@ std::u16string_view TrimmedName(std::u16string_view name) {
 }
 
 bool NamesMatch(std::u16string_view libraryName, std::u16string_view name) {
-    const std::u16string_view trimmed = TrimmedName(libraryName);
-    return trimmed.size() == name.size() &&
-           std::equal(trimmed.begin(), trimmed.end(), name.begin(),
-                      [](char16_t a, char16_t b) { return Fold(a) == Fold(b); });
+    const std::u16string_view a = TrimmedName(libraryName), b = TrimmedName(name);
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(),
+                      [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
 bool MacroNameExists(const MacroLibrary& library, std::u16string_view name) {

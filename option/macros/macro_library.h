@@ -32,7 +32,9 @@ private:
     std::vector<std::unique_ptr<MacroRecord>> records_;
 };
 
-// Library names compare case-insensitively, the library side trimmed of surrounding blanks.
+// Names compare case-insensitively, both trimmed of surrounding blanks: a key's copy of a name
+// can carry blanks that the library's spelling lacks, or the other way round, and must still
+// find its one record. Stored names keep their blanks.
 std::u16string_view TrimmedName(std::u16string_view name);
 bool NamesMatch(std::u16string_view libraryName, std::u16string_view name);
 

@@ -65,14 +65,14 @@ TEST_F(MacroLibraryTest, RecordAndEventLayout) {
     EXPECT_EQ(library.MacroAt(0), nullptr);
 }
 
-TEST_F(MacroLibraryTest, NamesMatchCaseInsensitivelyWithTheLibrarySideTrimmed) {
+TEST_F(MacroLibraryTest, NamesMatchCaseInsensitivelyWithBothSidesTrimmed) {
     struct Case {
         std::u16string library, name;
         bool match;
     } cases[] = {
         {u" macro01 ", u"Macro01", true},
         {u"\tMACRO01\r\n", u"macro01", true},
-        {u"macro01", u" macro01", false},  // the given name is not trimmed
+        {u"macro01", u" macro01\u3000", true},
         {u"Ärger Ünd Öl", u"ärger ünd öl", true},
         {u"ŁÓDŹ", u"łódź", true},
         {u"Привет", u"пРИВЕТ", true},
@@ -84,7 +84,42 @@ TEST_F(MacroLibraryTest, NamesMatchCaseInsensitivelyWithTheLibrarySideTrimmed) {
     }
     library.Append(Record(u"  Jump ", {}, 0));
     EXPECT_TRUE(MacroNameExists(library, u"JUMP"));
-    EXPECT_FALSE(MacroNameExists(library, u"Jump "));
+    EXPECT_TRUE(MacroNameExists(library, u"Jump "));
+    EXPECT_FALSE(MacroNameExists(library, u"Jum p"));
+}
+
+// Key names come from Monitor images, imported profile files and hand-edited files as well as
+// from the library, so blanks at their ends are the key's own.
+TEST_F(MacroLibraryTest, AKeyNameWithBlanksAtItsEndsStaysLinkedToOneRecordOverEveryPass) {
+    const std::u16string fitsTheField = u" Twenty-one-characters ";
+    ASSERT_EQ(fitsTheField.size(), std::size_t(kMacroNameUnits - 1));
+    library.Append(Record(u"Dash", {Press(7)}, 2));  // the library's own spelling
+    const struct {
+        int profile;
+        KeyIndex key;
+        std::u16string name;
+        std::u16string afterPropagation;
+    } keys[] = {
+        {0, 45, u"Jump ", u"Jump "},
+        {3, 46, u"  jump", u"Jump "},
+        {0, 47, fitsTheField, fitsTheField},
+        {1, 48, u" Dash\t", u"Dash"},
+    };
+    std::vector<int> slots;
+    for (const auto& k : keys) slots.push_back(Assign(k.profile, k.key, MacroEntry(k.name, {Press(4)}, 1)));
+    for (int pass = 0; pass < 4; ++pass) {
+        ImportMacrosFromKeys(library, *block);
+        PropagateMacrosToKeys(library, *block);
+        ASSERT_EQ(library.size(), 3u) << "pass " << pass;
+        for (std::size_t i = 0; i < std::size(keys); ++i) {
+            const ProfileRecord& p = block->profiles[keys[i].profile];
+            EXPECT_EQ(p.standardkey[keys[i].key], CodeOfEntry(slots[i])) << "pass " << pass;
+            EXPECT_EQ(TextIn(p.MacroKeyInfo[slots[i]].macroName), keys[i].afterPropagation);
+        }
+    }
+    EXPECT_EQ(TextIn(library[0].name), u"Dash");
+    EXPECT_EQ(TextIn(library[1].name), u"Jump ");
+    EXPECT_EQ(TextIn(library[2].name), fitsTheField);
 }
 
 TEST_F(MacroLibraryTest, FindMacroForKeyReportsTheFirstMatchAndWhetherItIsIdentical) {

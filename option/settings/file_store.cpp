@@ -6,6 +6,9 @@
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #endif
 
 namespace tavrin {
@@ -54,6 +57,23 @@ bool PortableFileStore::Replace(const std::filesystem::path& target,
     }
     std::filesystem::remove(temporary, ignored);
     return false;
+}
+
+RenameResult PortableFileStore::Rename(const std::filesystem::path& from,
+                                       const std::filesystem::path& to) const {
+#if !defined(_WIN32)
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return RenameResult::Renamed;
+    }
+    if (errno == EEXIST) return RenameResult::TargetExists;
+    if (errno != EINVAL && errno != ENOSYS) return RenameResult::Failed;
+#endif
+    std::error_code ec;
+    if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) {
+        return ec ? RenameResult::Failed : RenameResult::TargetExists;
+    }
+    std::filesystem::rename(from, to, ec);
+    return ec ? RenameResult::Failed : RenameResult::Renamed;
 }
 
 ReadResult PortableFileStore::Read(const std::filesystem::path& path, std::string& out) const {

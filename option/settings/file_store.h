@@ -1,8 +1,8 @@
 #pragma once
-// The file seam of the configuration files: whole-file reads, and crash-safe replacement of a
-// whole file. A save writes a temporary file beside the target, flushes it and moves it over
-// the target in one step, so a crash or a full disk leaves either the old file or the new one,
-// never a short one.
+// The file seam of the configuration files: whole-file reads, crash-safe replacement of a
+// whole file, and a rename that never replaces. A save writes a temporary file beside the
+// target, flushes it and moves it over the target in one step, so a crash or a full disk leaves
+// either the old file or the new one, never a short one.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +10,7 @@
 namespace tavrin {
 
 enum class ReadResult { Read, Missing, Unreadable };
+enum class RenameResult { Renamed, TargetExists, Failed };
 
 class FileStore {
 public:
@@ -19,14 +20,22 @@ public:
     // Makes `bytes` the content of `target`. False when the old file (or its absence) stays as
     // it was; the temporary is gone either way.
     virtual bool Replace(const std::filesystem::path& target, std::string_view bytes) const = 0;
+    // Gives the file `from` the name `to` in one step. Never over an existing `to`: that is
+    // TargetExists, and both files stay as they were. Failed when `from` keeps its name for any
+    // other reason.
+    virtual RenameResult Rename(const std::filesystem::path& from,
+                                const std::filesystem::path& to) const = 0;
 };
 
 // Streams, and std::filesystem::rename, which is atomic where the target folder's file system
-// is POSIX.
+// is POSIX. Rename asks the system not to replace (renameat2); where the file system cannot,
+// it looks for the name first.
 class PortableFileStore final : public FileStore {
 public:
     ReadResult Read(const std::filesystem::path& path, std::string& out) const override;
     bool Replace(const std::filesystem::path& target, std::string_view bytes) const override;
+    RenameResult Rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) const override;
 };
 
 // The name of the temporary that a save of `target` writes, in the target's folder.

@@ -1,11 +1,11 @@
 #include "option/settings/ini_document.h"
 
+#include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <string>
 
 #include "option/settings/text_field.h"
+#include "option/settings/unicode_text.h"
 
 namespace tavrin {
 namespace {
@@ -29,109 +29,7 @@ std::u16string_view Trim(std::u16string_view s) {
     return s.substr(b, e - b);
 }
 
-char16_t Fold(char16_t c) {
-    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
-    return c;
-}
-
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Fold(a[i]) != Fold(b[i])) return false;
-    }
-    return true;
-}
-
 std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
-
-void AppendUtf16(std::u16string_view text, std::string& out) {
-    const std::size_t at = out.size();
-    out.resize(at + 2 * text.size());
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!text.empty()) std::memcpy(out.data() + at, text.data(), 2 * text.size());
-    } else {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            out[at + 2 * i] = static_cast<char>(text[i] & 0xFF);
-            out[at + 2 * i + 1] = static_cast<char>(text[i] >> 8);
-        }
-    }
-}
-
-std::u16string FromUtf16(std::string_view bytes) {
-    std::u16string text(bytes.size() / 2, u'\0');
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!text.empty()) std::memcpy(text.data(), bytes.data(), 2 * text.size());
-    } else {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                            static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-        }
-    }
-    return text;
-}
-
-void AppendUtf8(std::u16string_view text, std::string& out) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        } else if (c >= 0xD800 && c <= 0xDFFF) {
-            c = 0xFFFD;
-        }
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-}
-
-std::u16string DecodeUtf8(std::string_view s) {
-    std::u16string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        int more = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2
-                 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        char32_t c = more == 0 ? b : more == 1 ? (b & 0x1F) : more == 2 ? (b & 0x0F) : (b & 0x07);
-        bool valid = more >= 0 && i + more < s.size();
-        for (int k = 1; valid && k <= more; ++k) {
-            const auto t = static_cast<unsigned char>(s[i + k]);
-            if ((t & 0xC0) != 0x80) valid = false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        static constexpr char32_t kLeast[4] = {0, 0x80, 0x800, 0x10000};
-        if (valid && (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))) {
-            valid = false;
-        }
-        if (!valid) {
-            out.push_back(u'\xFFFD');
-            ++i;
-            continue;
-        }
-        if (c >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(c));
-        }
-        i += static_cast<std::size_t>(more) + 1;
-    }
-    return out;
-}
 
 // -1 for a character that is no hexadecimal digit.
 constexpr std::array<signed char, 128> kHexValue = [] {
@@ -170,6 +68,8 @@ std::u16string StorableText(std::u16string_view text) {
 
 }  // namespace
 
+IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex(); }
+
 IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     IniDocument doc(codec);
     if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
@@ -187,12 +87,13 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
             Line line;
             const std::size_t start = i;
             while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
-            line.text = FromUtf16(body.substr(2 * start, 2 * (i - start)));
+            line.text = DecodeUtf16Le(body.substr(2 * start, 2 * (i - start)));
             if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
             if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
             Classify(line);
             doc.lines_.push_back(std::move(line));
         }
+        doc.BuildIndex();
         return doc;
     }
     std::size_t i = 0;
@@ -201,6 +102,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.bom_.assign(bytes.substr(0, 3));
         i = 3;
     }
+    doc.lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (i < bytes.size()) {
         Line line;
         const std::size_t start = i;
@@ -213,6 +115,7 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         Classify(line);
         doc.lines_.push_back(std::move(line));
     }
+    doc.BuildIndex();
     return doc;
 }
 
@@ -227,8 +130,8 @@ std::string IniDocument::Serialize() const {
     out += bom_;
     for (const Line& line : lines_) {
         if (utf16) {
-            AppendUtf16(line.text, out);
-            AppendUtf16(line.ending, out);
+            AppendUtf16Le(line.text, out);
+            AppendUtf16Le(line.ending, out);
         } else {
             out += line.bytes;
         }
@@ -281,33 +184,68 @@ std::u16string_view IniDocument::Value(const Line& line) const {
                                                  line.valueEnd - line.valueBegin);
 }
 
-IniDocument::Range IniDocument::SectionRange(std::u16string_view section) const {
-    const std::u16string_view wanted = Trim(section);
-    // The lines before the first header form a section without a name.
-    std::size_t i = 0;
-    while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
-    if (wanted.empty()) return {0, i, true};
-    for (; i < lines_.size(); ++i) {
-        if (lines_[i].kind != Kind::Section || !SameName(Name(lines_[i]), wanted)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && lines_[end].kind != Kind::Section) ++end;
-        return {i + 1, end, true};
+void IniDocument::BuildIndex() {
+    sections_.assign(1, Section{});
+    names_.Clear(lines_.size());
+    for (std::size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
+}
+
+void IniDocument::IndexLine(std::size_t i) {
+    Line& line = lines_[i];
+    const std::u16string_view name = Name(line);
+    line.firstOfName = false;
+    if (line.kind == Kind::Section) {
+        sections_.push_back(Section{i + 1, i + 1});
+        // A header without a name is never found: the empty name is the text before any header.
+        if (name.empty()) return;
+        line.firstOfName = names_.Add(kSectionGroup, IniNameHash(name, kSectionGroup),
+                                      sections_.size() - 1, [this, name](std::size_t s) {
+                                          return SameIniName(Name(lines_[sections_[s].begin - 1]),
+                                                             name);
+                                      });
+    } else if (IsKey(line.kind)) {
+        const std::size_t section = sections_.size() - 1;
+        line.firstOfName =
+            names_.Add(section, IniNameHash(name, section), i,
+                       [this, name](std::size_t k) { return SameIniName(Name(lines_[k]), name); });
+        sections_[section].afterLastKey = i + 1;
     }
-    return {lines_.size(), lines_.size(), false};
+}
+
+std::size_t IniDocument::FindSection(std::u16string_view section) const {
+    const std::u16string_view wanted = Trim(section);
+    if (wanted.empty()) return 0;
+    return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup),
+                       [this, wanted](std::size_t s) {
+                           return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
+                       });
+}
+
+std::size_t IniDocument::FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const {
+    return names_.Find(section, IniNameHash(trimmedKey, section),
+                       [this, trimmedKey](std::size_t k) {
+                           return SameIniName(Name(lines_[k]), trimmedKey);
+                       });
 }
 
 std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
-    const Range range = SectionRange(section);
-    if (!range.found) return npos;
-    const std::u16string_view wanted = Trim(key);
-    for (std::size_t i = range.begin; i < range.end; ++i) {
+    const std::size_t found = FindSection(section);
+    return found == npos ? npos : FindKeyIn(found, Trim(key));
+}
+
+std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section) const {
+    std::vector<KeyView> keys;
+    const std::size_t found = FindSection(section);
+    if (found == npos) return keys;
+    const std::size_t begin = sections_[found].begin, end = sections_[found].afterLastKey;
+    keys.reserve(end - begin);
+    for (std::size_t i = begin; i < end; ++i) {
         const Line& line = lines_[i];
-        if ((line.kind == Kind::Key || line.kind == Kind::KeyWithoutValue) &&
-            SameName(Name(line), wanted)) {
-            return i;
-        }
+        if (!line.firstOfName) continue;
+        const bool hasValue = line.kind == Kind::Key;
+        keys.push_back(KeyView{Name(line), hasValue, hasValue ? Value(line) : u""});
     }
-    return npos;
+    return keys;
 }
 
 std::u16string IniDocument::ReadString(std::u16string_view section, std::u16string_view key,
@@ -346,7 +284,10 @@ bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view ke
                              void* destination, std::size_t size) const {
     const std::size_t i = FindKey(section, key);
     if (i == npos || lines_[i].kind != Kind::Key) return false;
-    const std::u16string_view value = Value(lines_[i]);
+    return DecodeStruct(Value(lines_[i]), destination, size);
+}
+
+bool IniDocument::DecodeStruct(std::u16string_view value, void* destination, std::size_t size) {
     if (value.size() != 2 * size + 2) return false;
     unsigned sum = 0;
     int invalid = 0;  // negative once any digit was not hexadecimal
@@ -394,20 +335,44 @@ void IniDocument::ConvertToUtf16() {
     for (Line& line : lines_) EncodeLine(line);
 }
 
-void IniDocument::SetLine(Line& line, std::u16string text, std::u16string ending) {
+void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending) {
+    // The line must read now as it will read from the file: what UTF-8 cannot hold is the
+    // replacement character in memory too.
+    if (encoding_ == IniEncoding::Utf8) ReplaceLoneSurrogates(text);
     line.text = std::move(text);
     line.ending = std::move(ending);
     Classify(line);
     EncodeLine(line);
 }
 
+void IniDocument::SetLine(Line& line, std::u16string text) {
+    const bool wasKey = IsKey(line.kind);
+    const std::u16string name(Name(line));
+    StoreText(line, std::move(text), line.ending);
+    // A rewritten key keeps its name; only a value that makes the line read as a header (a key
+    // "[k" given the value "v]") changes what the index holds.
+    if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
+}
+
+// Only the ending is added: the line's bytes stay as they were read, also those that its
+// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte).
+void IniDocument::AddLineBreak(Line& line) {
+    line.ending = u"\r\n";
+    if (encoding_ != IniEncoding::Utf16) line.bytes += "\r\n";
+}
+
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
-    if (at > 0 && lines_[at - 1].ending.empty()) {
-        Line& before = lines_[at - 1];
-        SetLine(before, before.text, u"\r\n");
-    }
+    if (at > 0 && lines_[at - 1].ending.empty()) AddLineBreak(lines_[at - 1]);
+    // Past the last section's keys no indexed line moves, and the new line joins that section.
+    const bool pastIndexedLines = at >= sections_.back().afterLastKey;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
-    SetLine(lines_[at], std::move(text), u"\r\n");
+    StoreText(lines_[at], std::move(text), u"\r\n");
+    // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
+    if (pastIndexedLines) {
+        IndexLine(at);
+    } else {
+        BuildIndex();
+    }
 }
 
 void IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
@@ -419,20 +384,15 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
                                   ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
                                   : line.text.substr(0, line.nameEnd) + u"=";
         text += value;
-        SetLine(line, std::move(text), line.ending);
+        SetLine(line, std::move(text));
         return;
     }
     std::u16string keyLine(key);
     keyLine.append(1, u'=').append(value);
-    const Range range = SectionRange(section);
-    if (range.found) {
+    if (const std::size_t found = FindSection(section); found != npos) {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
-        std::size_t at = range.begin;
-        for (std::size_t k = range.begin; k < range.end; ++k) {
-            if (lines_[k].kind == Kind::Key || lines_[k].kind == Kind::KeyWithoutValue) at = k + 1;
-        }
-        InsertLine(at, std::move(keyLine));
+        InsertLine(sections_[found].afterLastKey, std::move(keyLine));
         return;
     }
     std::u16string header(1, u'[');

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "option/settings/ini_document_index.h"
 #include "option/settings/text_codec.h"
 
 namespace tavrin {
@@ -21,7 +22,7 @@ inline constexpr std::size_t kIniTextUnits = 4096;
 class IniDocument {
 public:
     // An empty document, as for a file that does not exist yet: written in the ANSI code page.
-    explicit IniDocument(const TextCodec& codec) : codec_(&codec) {}
+    explicit IniDocument(const TextCodec& codec);
     // UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise the ANSI code page.
     static IniDocument Parse(std::string_view bytes, const TextCodec& codec);
     std::string Serialize() const;
@@ -36,6 +37,17 @@ public:
     // written only when the value has exactly the right length and the sum matches.
     bool ReadStruct(std::u16string_view section, std::u16string_view key, void* destination,
                     std::size_t size) const;
+    // What ReadStruct makes of a stored value.
+    static bool DecodeStruct(std::u16string_view value, void* destination, std::size_t size);
+
+    struct KeyView {
+        std::u16string_view name;   // as the first key of that name spells it
+        bool hasValue = false;      // false for a line without '='
+        std::u16string_view value;  // trimmed, as stored: what ReadStruct decodes
+    };
+    // The keys that reads of `section` reach, in file order, each name once: a walk over a
+    // whole section without a lookup per key. The views hold until the next write.
+    std::vector<KeyView> Keys(std::u16string_view section) const;
 
     void WriteString(std::u16string_view section, std::u16string_view key,
                      std::u16string_view text);
@@ -50,32 +62,47 @@ private:
         std::u16string text;    // decoded, without the ending
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;
+        bool firstOfName = false;  // the key that reads of its name find, or the section
         std::size_t nameBegin = 0, nameEnd = 0;    // trimmed section or key name
         std::size_t valueBegin = 0, valueEnd = 0;  // trimmed value of a key
     };
+    static bool IsKey(Kind kind) { return kind == Kind::Key || kind == Kind::KeyWithoutValue; }
     static void Classify(Line& line);
     std::u16string_view Name(const Line& line) const;
     std::u16string_view Value(const Line& line) const;
+    // The sections and keys by name, so that a read costs the same at the end of a long file
+    // as at its start: built once per parse and kept in step by every edit. The first section
+    // of a name, and the first key of a name in it, are the ones a read finds.
+    struct Section {
+        std::size_t begin = 0;         // first line after the header; 0 for the text before any
+        std::size_t afterLastKey = 0;  // where a new key goes: after the last key, else `begin`
+    };
+    void BuildIndex();
+    void IndexLine(std::size_t i);  // the last line, or each line in order from the first
+    // Position in sections_; npos when absent.
+    std::size_t FindSection(std::u16string_view section) const;
+    std::size_t FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const;
     // Index of the first key of that name in the first section of that name; npos when absent.
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
-    void SetLine(Line& line, std::u16string text, std::u16string ending);
+    void StoreText(Line& line, std::u16string text, std::u16string ending);
+    void SetLine(Line& line, std::u16string text);
+    void AddLineBreak(Line& line);
     void InsertLine(std::size_t at, std::u16string text);
     void EncodeLine(Line& line);
     void ConvertToUtf16();
     void WriteValue(std::u16string_view section, std::u16string_view key,
                     std::u16string_view value);
 
-    struct Range {
-        std::size_t begin, end;  // the lines after the header up to the next header
-        bool found;
-    };
-    Range SectionRange(std::u16string_view section) const;
-
     const TextCodec* codec_;
     IniEncoding encoding_ = IniEncoding::Ansi;
     std::string bom_;
     std::vector<Line> lines_;
     std::string tail_;  // an odd last byte of a UTF-16 file, kept as it was
+    std::vector<Section> sections_;  // in file order, the text before the first header first
+    // Sections by their position in sections_ under the group kSectionGroup; keys by their line
+    // under the position of their section.
+    IniNameTable names_;
+    static constexpr std::size_t kSectionGroup = IniNameTable::npos;
 };
 
 }  // namespace tavrin

@@ -234,6 +234,136 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     EXPECT_EQ(doc8.Serialize(), "\xEF\xBB\xBF[s]\r\nk=\xE4\xB8\xAD\r\nbad=\xFF\r\n");
 }
 
+// The keys of a section as "name=value|", or "name|" for a key without a value.
+std::u16string KeysOf(const IniDocument& doc, std::u16string_view section) {
+    std::u16string out;
+    for (const IniDocument::KeyView& key : doc.Keys(section)) {
+        out.append(key.name);
+        if (key.hasValue) out.append(u"=").append(key.value);
+        out.append(u"|");
+    }
+    return out;
+}
+
+// A double-byte code page as the platform converts it: a lead byte without its trail byte
+// reads as U+30FB, which is written back as a whole character of two bytes.
+class DoubleByteCodec final : public TextCodec {
+public:
+    std::u16string Decode(std::string_view bytes) const override {
+        std::u16string text;
+        for (const char b : bytes) text.push_back(b & 0x80 ? u'\u30FB' : static_cast<char16_t>(b));
+        return text;
+    }
+    bool Encode(std::u16string_view text, std::string& out) const override {
+        for (const char16_t c : text) {
+            if (c == u'\u30FB') {
+                out += "\x81\x45";
+            } else if (c < 0x80) {
+                out.push_back(static_cast<char>(c));
+            } else {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST(IniDocumentTest, ALastLineWithoutBreakKeepsItsBytesWhenAKeyFollowsIt) {
+    const DoubleByteCodec doubleByte;
+    const struct {
+        const char* what;
+        const TextCodec& codec;
+        std::string bytes;
+        const char16_t* section;
+        std::string expected;
+    } cases[] = {
+        {"UTF-8, a byte that is no UTF-8", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"s",
+         "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\nk=v\r\n"},
+        {"UTF-8, a new section", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"t",
+         "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\n[t]\r\nk=v\r\n"},
+        {"ANSI, a lead byte cut from its trail byte", doubleByte, "[s]\r\nName=Caf\x82", u"s",
+         "[s]\r\nName=Caf\x82\r\nk=v\r\n"},
+        {"ANSI, the line is a comment", doubleByte, "[s]\r\n; \x82", u"s", "[s]\r\nk=v\r\n; \x82"},
+    };
+    for (const auto& c : cases) {
+        IniDocument doc = IniDocument::Parse(c.bytes, c.codec);
+        const IniEncoding encoding = doc.Encoding();
+        const std::u16string name = doc.ReadString(u"s", u"Name", u"-");
+        doc.WriteString(c.section, u"k", u"v");
+        EXPECT_EQ(doc.Serialize(), c.expected) << c.what;
+        EXPECT_EQ(doc.Encoding(), encoding) << c.what;
+        EXPECT_EQ(doc.ReadString(u"s", u"Name", u"-"), name) << c.what;
+    }
+}
+
+TEST(IniDocumentTest, AUtf8FileHoldsInMemoryWhatItReadsBackFromDisk) {
+    IniDocument doc = Parse("\xEF\xBB\xBF[s]\r\n");
+    doc.WriteString(u"s", u"k", u"a\xD800" u"b\xDC00\U0001F3AE");
+    EXPECT_EQ(doc.Serialize(), "\xEF\xBB\xBF[s]\r\nk=a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xF0\x9F\x8E\xAE\r\n");
+    EXPECT_EQ(doc.ReadString(u"s", u"k", u""), u"a\uFFFDb\uFFFD\U0001F3AE");
+    EXPECT_EQ(Parse(doc.Serialize()).ReadString(u"s", u"k", u""), doc.ReadString(u"s", u"k", u""));
+}
+
+// Every edit leaves the document reading as the file it serializes to would: the same value
+// for every key, the same keys in every section. The edits cover what moves lines and sections:
+// keys inserted ahead of later sections, a new section after a last line without a break, a
+// key that the text before the first header gains, a value that turns its line into a header,
+// and a text that turns an ANSI file into UTF-16.
+TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
+    const std::u16string content =
+        u"; top\r\nlead=0\r\n[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\n[w=old\r\nx=1\r\n"
+        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end";
+    const struct {
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* text;
+    } edits[] = {
+        {u"A", u"n", u"2"},        {u"b", u"y", u"3"},      {u"a", u"j", u"4"},
+        {u"C", u"z", u"5"},        {u"", u"lead2", u"6"},   {u"B", u"[w", u"v]"},
+        {u"w=v", u"x", u"7"},      {u"B", u"[k", u"u]"},    {u"k=u", u"q", u"8"},
+        {u"A", u"k", u"9"},        {u" ", u"e", u"10"},     {u"A", u"s", u"a\xD800" u"b"},
+        {u"A", u"u", u"\u65e5"},   {u"C", u"z2", u"11"},
+    };
+    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
+    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
+                                    u"z", u"z2", u"e", u"q", u"s", u"u", u"[k"};
+    std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {{"ANSI", ToUtf8(content)}, {"UTF-8", utf8}, {"UTF-16", Utf16File(content)}};
+    for (const auto& file : files) {
+        IniDocument doc = Parse(file.bytes);
+        for (const auto& edit : edits) {
+            doc.WriteString(edit.section, edit.key, edit.text);
+            const IniDocument reread = Parse(doc.Serialize());
+            for (const char16_t* section : sections) {
+                const std::string where = std::string(file.what) + " after " +
+                                          ToUtf8(edit.section) + "/" + ToUtf8(edit.key) +
+                                          ", in [" + ToUtf8(section) + "]";
+                EXPECT_EQ(KeysOf(doc, section), KeysOf(reread, section)) << where;
+                for (const char16_t* key : keys) {
+                    EXPECT_EQ(doc.ReadString(section, key, u"-"),
+                              reread.ReadString(section, key, u"-"))
+                        << where << " " << ToUtf8(key);
+                }
+            }
+        }
+        EXPECT_EQ(ToUtf8(doc.ReadString(u"w=v", u"x", u"-")), "7") << file.what;
+        EXPECT_EQ(ToUtf8(doc.ReadString(u"C", u"z2", u"-")), "11") << file.what;
+    }
+}
+
+TEST(IniDocumentTest, KeysAreTheKeysAReadCanReachWithTheirStoredValues) {
+    const IniDocument doc = Parse(
+        "top=1\r\n[s]\r\n  Name = \"1\" \r\nbare\r\n; c=1\r\nNAME=2\r\n0=\r\nbare=3\r\n[S]\r\nlater=1\r\n"
+        "[t]\r\n");
+    EXPECT_EQ(KeysOf(doc, u" S "), u"Name=\"1\"|bare|0=|");
+    EXPECT_EQ(KeysOf(doc, u""), u"top=1|");
+    EXPECT_EQ(KeysOf(doc, u"t"), u"");
+    EXPECT_EQ(KeysOf(doc, u"missing"), u"");
+}
+
 TEST(IniDocumentTest, LongTextsAreCutOnReading) {
     IniDocument doc(kCodec);
     std::u16string text(kIniTextUnits - 1, u'x');

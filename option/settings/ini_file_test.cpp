@@ -46,6 +46,23 @@ TEST(FileStoreTest, AFailedReplaceKeepsTheOldFileAndRemovesTheTemporary) {
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 
+TEST(FileStoreTest, RenameGivesAFreeNameAndNeverReplaces) {
+    ScratchFolder folder;
+    WriteAll(folder / "a.dat", "a");
+    WriteAll(folder / "taken.dat", "taken");
+    EXPECT_EQ(kStore.Rename(folder / "a.dat", folder / "taken.dat"), RenameResult::TargetExists);
+    EXPECT_EQ(ReadAll(folder / "a.dat"), "a");
+    EXPECT_EQ(ReadAll(folder / "taken.dat"), "taken");
+
+    EXPECT_EQ(kStore.Rename(folder / "a.dat", folder / "b.dat"), RenameResult::Renamed);
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.dat"));
+    EXPECT_EQ(ReadAll(folder / "b.dat"), "a");
+
+    EXPECT_EQ(kStore.Rename(folder / "a.dat", folder / "c.dat"), RenameResult::Failed);
+    EXPECT_EQ(kStore.Rename(folder / "b.dat", folder / "missing" / "b.dat"), RenameResult::Failed);
+    EXPECT_EQ(ReadAll(folder / "b.dat"), "a");
+}
+
 TEST(IniFileTest, AMissingFileReadsAsDefaultsAndIsCreatedByAWrite) {
     ScratchFolder folder;
     const IniFile file(folder / "config.ini", kPorts);

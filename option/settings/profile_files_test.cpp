@@ -31,6 +31,10 @@ public:
         ++count;
         return kStore.Replace(target, bytes);
     }
+    RenameResult Rename(const std::filesystem::path& from,
+                        const std::filesystem::path& to) const override {
+        return kStore.Rename(from, to);
+    }
     mutable int count = 0;
 };
 

@@ -291,6 +291,31 @@ TEST(Win32FileStoreTest, ReplacesOrLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(TemporaryFor(target)));
 }
 
+TEST(Win32FileStoreTest, RenamesOnlyToAFreeName) {
+    ScratchFolder folder;
+    const auto damaged = folder / "sequence.dat";
+    const auto aside = folder / "sequence.dat.unreadable";
+    WriteAll(damaged, "damaged");
+    WriteAll(aside, "earlier");
+    EXPECT_EQ(kStore.Rename(damaged, aside), RenameResult::TargetExists);
+    EXPECT_EQ(ReadAll(damaged), "damaged");
+    EXPECT_EQ(ReadAll(aside), "earlier");
+
+    // Held open by a program that allows no delete or rename.
+    const HANDLE held = CreateFileW(damaged.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const RenameResult whileHeld = kStore.Rename(damaged, folder / "sequence.dat.unreadable.1");
+    CloseHandle(held);
+    EXPECT_EQ(whileHeld, RenameResult::Failed);
+    EXPECT_EQ(ReadAll(damaged), "damaged");
+
+    EXPECT_EQ(kStore.Rename(damaged, folder / "sequence.dat.unreadable.1"), RenameResult::Renamed);
+    EXPECT_FALSE(std::filesystem::exists(damaged));
+    EXPECT_EQ(ReadAll(folder / "sequence.dat.unreadable.1"), "damaged");
+    EXPECT_EQ(kStore.Rename(damaged, folder / "other.dat"), RenameResult::Failed);
+}
+
 TEST(AnsiCodePageCodecTest, RoundTripsWhatTheCodePageHoldsAndRefusesTheRest) {
     const std::u16string ascii = u"[Setting]\r\nProFileName=Race 1";
     std::string bytes;

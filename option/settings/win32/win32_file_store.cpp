@@ -96,4 +96,15 @@ bool Win32FileStore::Replace(const std::filesystem::path& target, std::string_vi
     return false;
 }
 
+RenameResult Win32FileStore::Rename(const std::filesystem::path& from,
+                                    const std::filesystem::path& to) const {
+    if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return RenameResult::Renamed;
+    const DWORD error = GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS) {
+        return RenameResult::TargetExists;
+    }
+    ReportFailure(L"MoveFileExW", from);
+    return RenameResult::Failed;
+}
+
 }  // namespace tavrin

@@ -1,0 +1,23 @@
+#pragma once
+// The two Unicode encodings of the configuration files: UTF-8 and UTF-16 little-endian, byte
+// order marks left to the caller. Decoding never fails: what is not well-formed becomes U+FFFD,
+// one per byte that cannot start a character, so every line still has a text and the bytes
+// themselves can be kept beside it.
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+std::u16string DecodeUtf8(std::string_view bytes);
+// A surrogate without its partner has no UTF-8 form and is written as U+FFFD.
+void AppendUtf8(std::u16string_view text, std::string& out);
+
+// The text as it reads back from its UTF-8 form: each surrogate without its partner becomes
+// U+FFFD, one unit for one, so positions in the text stay where they were.
+void ReplaceLoneSurrogates(std::u16string& text);
+
+// An odd last byte is no unit and is left out.
+std::u16string DecodeUtf16Le(std::string_view bytes);
+void AppendUtf16Le(std::u16string_view text, std::string& out);
+
+}  // namespace tavrin
