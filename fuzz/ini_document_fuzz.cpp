@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "option/settings/ini_document.h"
@@ -31,16 +32,40 @@ bool UsableName(const std::u16string& name) {
     return true;
 }
 
-// The reader's comparison: ASCII and Latin-1 letters without regard to case.
+// What the reader trims around names (and Ctrl-Z, the old end-of-file mark).
+bool IsBlank(char16_t c) {
+    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+std::u16string_view Trimmed(std::u16string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// The reader's comparison: trimmed, ASCII and Latin-1 letters without regard to case.
 bool SameName(std::u16string_view a, std::u16string_view b) {
     const auto fold = [](char16_t c) {
         if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
         return c;
     };
+    a = Trimmed(a);
+    b = Trimmed(b);
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (fold(a[i]) != fold(b[i])) return false;
     return true;
+}
+
+// Whether a line of the file could be the line of key `key` (with a value or without one): the
+// writer takes such a line over, so it need not survive a write of that key.
+bool MayBeKeyLine(std::string_view line, std::u16string_view key) {
+    const std::string_view name = line.substr(0, line.find('='));
+    std::u16string wide(name.begin(), name.end());
+    for (char16_t& c : wide) c = static_cast<unsigned char>(c);
+    return SameName(wide, key);
 }
 
 // What a read gives back for a written text: line breaks become blanks (they would split the
@@ -102,16 +127,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // New keys only add lines: every line of the file is still there, byte for byte and in
     // order, also a last line without a line break and bytes that are no text of the encoding.
     if (onlyNewKeys && doc.Encoding() == encodingBefore && encodingBefore != IniEncoding::Utf16) {
-        std::size_t from = 0, found = 0;
+        std::size_t from = prefix.size(), found = 0;
         while (from < file.size()) {
-            std::size_t end = file.find('\n', from);
+            // Lines end at CR LF, CR or LF, as the reader splits them.
+            std::size_t end = file.find_first_of("\r\n", from);
             if (end == std::string::npos) end = file.size();
-            std::string line = file.substr(from, end - from);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            found = saved.find(line, found);
-            FUZZ_CHECK(found != std::string::npos);
-            found += line.size();
-            from = end + 1;
+            const std::string line = file.substr(from, end - from);
+            bool taken = false;
+            for (const Written& w : plan) taken = taken || (UsableName(w.key) && MayBeKeyLine(line, w.key));
+            if (!taken) {
+                found = saved.find(line, found);
+                FUZZ_CHECK(found != std::string::npos);
+                found += line.size();
+            }
+            from = end + (file.compare(end, 2, "\r\n") == 0 ? 2 : 1);
         }
     }
     const IniDocument again = IniDocument::Parse(saved, kCodec);
