@@ -1,6 +1,6 @@
 // The Monitor's images as the session takes them in: at start-up and on the Monitor's
 // messages the channel hands over any image, edited between the messages, and the session also
-// applies and switches profiles in between. Whenever the pages are refreshed and after every
+// applies, resets, switches profiles and imports profile files made from the image in between. Whenever the pages are refreshed and after every
 // step, both copies have their texts terminated inside their buffers and every profile's
 // "TotalMacro" counts the entries in use, and the working copy has a usable current profile.
 // Taking the same image in again adds no macro to the library, and the library the session
@@ -19,6 +19,8 @@
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
+#include "option/settings/profile_files.h"
+#include "option/settings/profile_transfer.h"
 #include "option/settings/text_field.h"
 #include "testing/fuzz_input.h"
 #include "testing/memory_file_store.h"
@@ -75,7 +77,8 @@ public:
 
 // The program folder's files in memory: config.ini and sequence.dat through their real
 // formats, the five profile files (a target of their own) as one image that a load hands back as
-// it was saved, or the defaults of missing files when none was saved. Nothing reaches the disk.
+// it was saved, or the defaults of missing files when none was saved; imports through their real
+// code. Nothing reaches the disk.
 class MemorySettingsStore final : public SettingsStore {
 public:
     MemorySettingsStore() : files{std::filesystem::path(), IniPorts{kCodec, store}} {}
@@ -94,7 +97,9 @@ public:
     void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, Macros()); }
     void SaveMacroLibrary(const MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, Macros()); }
     bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
-    bool ImportProfile(SettingsBlock&, const std::filesystem::path&) override { return false; }
+    bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) override {
+        return tavrin::ImportProfile(working, picked, files);
+    }
     // Without a folder, so that the save's making of the folder has nothing to make.
     IniFile Macros() const { return IniFile("sequence.dat", files.ports); }
 
@@ -203,6 +208,18 @@ void Deliver(Session& session, ProgramState& state, const MemorySettingsStore& f
         FUZZ_CHECK(std::memcmp(&saved[i], &state.Macros()[i], sizeof(MacroRecord)) == 0);
 }
 
+// A profile file made from a profile of the Monitor's image, led by lines from the input that
+// come first (another "TotalMacro", keys in another case, a section of the same name).
+void ImportProfileFile(FuzzInput& input, Session& session, MemorySettingsStore& files, const SettingsBlock& image) {
+    const ProfileRecord& profile = image.profiles[input.Below(kProfileCount)];
+    const std::string lead = input.Bytes(64);
+    IniDocument document(kCodec);
+    WriteProfileKeys(document, profile);
+    const std::filesystem::path picked = "/tavrin-memory/picked.gkp";
+    files.store.Put(picked, lead + document.Serialize());
+    FUZZ_CHECK(session.ImportProfile(picked));
+}
+
 }  // namespace
 }  // namespace tavrin
 
@@ -243,10 +260,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 4: EditImage(input, *channel.area); break;
         case 5: channel.mutex = !channel.mutex; break;
         case 6: session.SelectProfile(static_cast<int>(input.Below(7)) - 1); break;
-        default:
-            if (input.Byte() & 1) session.ResetAllProfiles();
+        default: {
+            const std::uint8_t what = input.Byte();
+            if (what & 1) session.ResetAllProfiles();
+            else if (what & 2) ImportProfileFile(input, session, *files, *channel.area);
             else session.Apply(ApplyKind::Edits);
             break;
+        }
         }
         CheckState(*state);
     }
