@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "option/settings/config_file.h"
@@ -60,6 +61,11 @@ std::u16string Expected(std::u16string_view written, IniEncoding encoding) {
         else if (IsHighSurrogate(c) || IsLowSurrogate(c)) c = u'\uFFFD';
     }
     return text;
+}
+
+std::optional<std::string> Content(const MemoryFileStore& store, const std::filesystem::path& path) {
+    const std::string* bytes = store.Content(path);
+    return bytes ? std::optional<std::string>(*bytes) : std::nullopt;
 }
 
 // The byte order mark alone tells the encoding.
@@ -255,9 +261,11 @@ void ImportExport(FuzzInput& input) {
     auto record = std::make_unique<ProfileRecord>();
     FillRecord(input, *record, 1024);
     const std::string file(input.Rest());
-    if (pickedState != 0) store.Put(picked, file);
-    if (pickedState == 1) store.MakeUnreadable(picked);
+    // The picked file may be one of the five profile files.
     for (int i = 0; i < kProfileCount; ++i) store.Put(files.ProfilePath(i), kProfileFile);
+    if (pickedState == 0) store.Remove(picked);
+    else store.Put(picked, file);
+    if (pickedState == 1) store.MakeUnreadable(picked);
 
     store.failReplaces = failReplaces;
     const auto before = std::make_unique<SettingsBlock>(*working);
@@ -279,6 +287,8 @@ void ImportExport(FuzzInput& input) {
     }
 
     working->profiles[current] = *record;
+    std::optional<std::string> profileFiles[kProfileCount];
+    for (int i = 0; i < kProfileCount; ++i) profileFiles[i] = Content(store, files.ProfilePath(i));
     const bool wrote = ExportProfile(*working, exported, files);
     const bool locked = pickedState == 1 && exported == picked;
     FUZZ_CHECK(wrote == !(failReplaces || locked));
@@ -294,7 +304,7 @@ void ImportExport(FuzzInput& input) {
         FUZZ_CHECK(*store.Content(kProgram / "config" / (title + u".gkp")) == *store.Content(exported));
     // The five profile files change only when the user picked one of them.
     for (int i = 0; i < kProfileCount; ++i)
-        if (files.ProfilePath(i) != exported) FUZZ_CHECK(*store.Content(files.ProfilePath(i)) == kProfileFile);
+        if (files.ProfilePath(i) != exported) FUZZ_CHECK(Content(store, files.ProfilePath(i)) == profileFiles[i]);
 
     const int next = (current + 1) % kProfileCount;
     working->CurrentProfile = next;
