@@ -28,7 +28,12 @@ public:
     std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
     // 0..limit-1
     unsigned Below(unsigned limit) { return limit == 0 ? 0 : Byte() % limit; }
-    std::uint16_t Word() { return static_cast<std::uint16_t>(Byte() | (Byte() << 8)); }
+    // Low byte first; the two reads are sequenced, so every compiler takes them in this order.
+    std::uint16_t Word() {
+        const unsigned low = Byte();
+        const unsigned high = Byte();
+        return static_cast<std::uint16_t>(low | high << 8);
+    }
     // Up to `maxBytes` bytes, the length taken from the input first.
     std::string Bytes(std::size_t maxBytes) {
         std::size_t n = Word() % (maxBytes + 1);

@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Rgb tolerance{input.Byte(), input.Byte(), input.Byte()};
     // A few colours repeated in runs, so long runs and many short ones both occur.
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    const Rgb other{input.Byte(), input.Byte(), input.Byte()};  // a braced list reads in order
     const std::uint32_t palette[4] = {
         static_cast<std::uint32_t>(transparent.red) << 16 | transparent.green << 8 | transparent.blue,
-        0xFF000000u | input.Byte() << 16 | input.Byte() << 8 | input.Byte(), 0x00FFFFFFu, 0u};
+        0xFF000000u | static_cast<std::uint32_t>(other.red) << 16 | other.green << 8 | other.blue, 0x00FFFFFFu, 0u};
     for (std::size_t at = 0; at < pixels.size();) {
         const std::uint8_t b = input.Byte();
         const std::size_t run = 1 + (b >> 2) * (input.Empty() ? 64 : 1);

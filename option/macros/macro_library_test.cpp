@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -149,6 +150,46 @@ TEST_F(MacroLibraryTest, FindMacroForKeyReportsTheFirstMatchAndWhetherItIsIdenti
     KeyAssignment entry = MacroEntry(u"Fire", {Press(4, 10), Press(5)}, 3);
     entry.events[2] = 0xFFFF;
     EXPECT_TRUE(FindMacroForKey(library, entry).identical);
+}
+
+// A key's name may carry blanks at either end: copied from a library name that has them, or
+// from an image or profile file. The key must find the record made from it again, or every
+// import adds one more record of that name and every propagation reverts the key.
+TEST_F(MacroLibraryTest, KeysWhoseNamesCarryBlanksFindTheirRecordAgain) {
+    KeyAssignment full = MacroEntry(u"", {Press(4)}, 1);
+    std::fill(std::begin(full.macroName), std::end(full.macroName), u'x');
+    full.macroName[kMacroNameUnits - 1] = u' ';  // every unit used, the last a blank
+    const struct {
+        const char* what;
+        KeyAssignment entry;
+    } cases[] = {
+        {"blanks around", MacroEntry(u" macro01 ", {Press(4)}, 1)},
+        {"blank after", MacroEntry(u"Fire ", {Press(4)}, 1)},
+        {"tab before", MacroEntry(u"\tJump", {Press(4)}, 1)},
+        {"blanks only", MacroEntry(u"   ", {Press(4)}, 1)},
+        {"no terminating zero", full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        library.FreeMacroLibrary();
+        const int slot = Assign(0, 45, c.entry);
+        ImportMacrosFromKeys(library, *block);
+        ImportMacrosFromKeys(library, *block);
+        EXPECT_EQ(library.size(), 1u);
+        PropagateMacrosToKeys(library, *block);
+        EXPECT_EQ(block->profiles[0].standardkey[45], CodeOfEntry(slot));
+        EXPECT_EQ(block->profiles[0].TotalMacro, 1);
+    }
+    // The same through a library name with blanks, copied into a key as it is.
+    library.FreeMacroLibrary();
+    SetUp();
+    library.Append(Record(u" macro01 ", {Press(4)}, 1));
+    KeyAssignment entry = MacroEntry(u"", {Press(4)}, 1);
+    CopyMacroNameIntoEntry(entry, *library.MacroAt(0));
+    Assign(1, 46, entry);
+    ImportMacrosFromKeys(library, *block);
+    EXPECT_EQ(library.size(), 1u);
 }
 
 TEST_F(MacroLibraryTest, ImportTakesTheFirstKeyAndPropagationThenAlignsTheOthers) {
