@@ -128,8 +128,8 @@ public:
                 const double wellFormed = Time("Load/well_formed", size);
                 const double parse = Time("ParseAlone", size);
                 if (t <= 0 || wellFormed <= 0 || parse <= 0) continue;
-                std::printf("  %-20s %8lld bytes: %7.2fx well-formed load, %7.2fx parse alone\n",
-                            hostile + 5, static_cast<long long>(size), t / wellFormed, t / parse);
+                std::printf("  %-20s %8lld bytes: %7.2fx well-formed load, %7.2fx parse alone\n", hostile + 5,
+                            static_cast<long long>(size), t / wellFormed, t / parse);
             }
         }
     }

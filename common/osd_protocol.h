@@ -25,12 +25,12 @@ inline constexpr unsigned kOsdAppearanceRequest = 0x0400 + 302;
 
 // Request kinds carried in wParam of a show request.
 enum OsdKind : std::uint32_t {
-    kOsdRemove = 10,    // removes the overlay at once
+    kOsdRemove = 10,  // removes the overlay at once
     kOsdNoEffect = 20,
-    kOsdClose = 30,     // removes the overlay and ends the program
-    kOsdProfile = 40,   // lParam high word: the profile index, 0-based
-    kOsdMessage = 50,   // text from kOsdMessageSection/kOsdMessageKey
-    kOsdMacro = 70,     // slot from kOsdMacroSection
+    kOsdClose = 30,    // removes the overlay and ends the program
+    kOsdProfile = 40,  // lParam high word: the profile index, 0-based
+    kOsdMessage = 50,  // text from kOsdMessageSection/kOsdMessageKey
+    kOsdMacro = 70,    // slot from kOsdMacroSection
 };
 
 // Keys of config.ini in OSD's own folder. OSD reads them with the 8-bit profile functions.

@@ -20,7 +20,9 @@ TEST(WideTextTest, WellFormedTextTakesThePlatformsWideFormAndComesBack) {
     } cases[] = {
         {u"", L"", ""},
         {u"Profile 1", L"Profile 1", "Profile 1"},
-        {u"Gr\u00fc\u00dfe \u20ac", L"Gr\u00fc\u00dfe \u20ac", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"},
+        {u"Gr\u00fc\u00dfe \u20ac", L"Gr\u00fc\u00dfe \u20ac",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC"},
         {u"\u65e5\u672c\u8a9e", L"\u65e5\u672c\u8a9e", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E"},
         // Outside the BMP: a surrogate pair in UTF-16, one code point in a 32-bit wchar_t.
         {u"\U0001F3AE x \U0010FFFF", L"\U0001F3AE x \U0010FFFF", "\xF0\x9F\x8E\xAE x \xF4\x8F\xBF\xBF"},
@@ -41,16 +43,20 @@ TEST(WideTextTest, AnUnpairedSurrogateKeepsItsUnitInWideTextAndIsReplacedInUtf8)
         std::wstring wide;
         std::string utf8;
     } cases[] = {
-        {{0xD83C, u'a'}, Units({0xD83C, 'a'}), "\xEF\xBF\xBD" "a"},           // high, then no low
-        {{u'a', 0xDFAE}, Units({'a', 0xDFAE}), "a\xEF\xBF\xBD"},               // low alone
-        {{u'a', 0xD83C}, Units({'a', 0xD83C}), "a\xEF\xBF\xBD"},               // high at the end
+        {{0xD83C, u'a'},
+         Units({0xD83C, 'a'}),
+         "\xEF\xBF\xBD"
+         "a"},                                                                    // high, then no low
+        {{u'a', 0xDFAE}, Units({'a', 0xDFAE}), "a\xEF\xBF\xBD"},                  // low alone
+        {{u'a', 0xD83C}, Units({'a', 0xD83C}), "a\xEF\xBF\xBD"},                  // high at the end
         {{0xDFAE, 0xD83C}, Units({0xDFAE, 0xD83C}), "\xEF\xBF\xBD\xEF\xBF\xBD"},  // reversed pair
         {{0xD83C, 0xD83C, 0xDFAE}, Units({0xD83C, 0x1F3AE}), "\xEF\xBF\xBD\xF0\x9F\x8E\xAE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.utf8);
         std::wstring wide = c.wide;
-        if constexpr (sizeof(wchar_t) == sizeof(char16_t)) wide = std::wstring(c.utf16.begin(), c.utf16.end());
+        if constexpr (sizeof(wchar_t) == sizeof(char16_t))
+            wide = std::wstring(c.utf16.begin(), c.utf16.end());
         EXPECT_EQ(ToWide(c.utf16), wide);
         EXPECT_EQ(FromWide(wide), c.utf16);
         EXPECT_EQ(ToUtf8(c.utf16), c.utf8);

@@ -14,7 +14,8 @@ namespace {
 bool SameTail(const tavrin::SettingsBlock& a, const tavrin::SettingsBlock& b) {
     using tavrin::kSettingsTailOffset;
     return std::memcmp(reinterpret_cast<const char*>(&a) + kSettingsTailOffset,
-                       reinterpret_cast<const char*>(&b) + kSettingsTailOffset, sizeof a - kSettingsTailOffset) == 0;
+                       reinterpret_cast<const char*>(&b) + kSettingsTailOffset,
+                       sizeof a - kSettingsTailOffset) == 0;
 }
 
 }  // namespace
@@ -38,15 +39,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         int readKind = -9;
         FUZZ_CHECK(monitor::ParseApplyLine(line, readKind, *read));
         FUZZ_CHECK(readKind == kind && read->CurrentProfile == image->CurrentProfile);
-        auto* from = reinterpret_cast<const std::int32_t*>(reinterpret_cast<const char*>(image.get()) + kSettingsTailOffset);
-        auto* to = reinterpret_cast<const std::int32_t*>(reinterpret_cast<const char*>(read.get()) + kSettingsTailOffset);
+        auto* from = reinterpret_cast<const std::int32_t*>(reinterpret_cast<const char*>(image.get()) +
+                                                           kSettingsTailOffset);
+        auto* to = reinterpret_cast<const std::int32_t*>(reinterpret_cast<const char*>(read.get()) +
+                                                         kSettingsTailOffset);
         for (std::size_t i = 0; i < (sizeof(SettingsBlock) - kSettingsTailOffset) / 4; ++i)
             FUZZ_CHECK(to[i] == (from[i] != 0 ? 1 : 0));
         return 0;
     }
 
     const std::string line(input.Rest());
-    std::memset(reinterpret_cast<char*>(read.get()) + kSettingsTailOffset, 0x5A, sizeof(SettingsBlock) - kSettingsTailOffset);
+    std::memset(reinterpret_cast<char*>(read.get()) + kSettingsTailOffset, 0x5A,
+                sizeof(SettingsBlock) - kSettingsTailOffset);
     const auto untouched = std::make_unique<SettingsBlock>(*read);
     int kind = -9;
     if (!monitor::ParseApplyLine(line, kind, *read)) {
@@ -58,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto second = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*second);
     FUZZ_CHECK(monitor::ParseApplyLine(again, kindAgain, *second));
-    FUZZ_CHECK(kindAgain == kind && second->CurrentProfile == read->CurrentProfile && SameTail(*second, *read));
+    FUZZ_CHECK(kindAgain == kind && second->CurrentProfile == read->CurrentProfile &&
+               SameTail(*second, *read));
     return 0;
 }

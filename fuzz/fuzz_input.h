@@ -49,9 +49,12 @@ public:
         std::u16string out;
         for (std::size_t i = 0; i < n && !Empty(); ++i) {
             const std::uint8_t b = Byte();
-            if (b >= 0xD8 && b <= 0xDF) out.push_back(static_cast<char16_t>(b << 8 | 0x21));
-            else if (b == 0x01) out.push_back(u'\u20AC');
-            else out.push_back(b);
+            if (b >= 0xD8 && b <= 0xDF)
+                out.push_back(static_cast<char16_t>(b << 8 | 0x21));
+            else if (b == 0x01)
+                out.push_back(u'\u20AC');
+            else
+                out.push_back(b);
         }
         return out;
     }

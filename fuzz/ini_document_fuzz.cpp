@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "option/settings/ini_document.h"
 #include "option/settings/text_codec.h"
-#include "fuzz/fuzz_input.h"
 
 namespace tavrin {
 namespace {
@@ -48,7 +48,8 @@ std::u16string_view Trimmed(std::u16string_view s) {
 // The reader's comparison: trimmed, ASCII and Latin-1 letters without regard to case.
 bool SameName(std::u16string_view a, std::u16string_view b) {
     const auto fold = [](char16_t c) {
-        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char16_t>(c - 0x20);
+        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
+            return static_cast<char16_t>(c - 0x20);
         return c;
     };
     a = Trimmed(a);
@@ -98,8 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string prefix = kPrefixes[input.Below(3)];
     const unsigned writes = input.Below(4);
     std::vector<Written> plan;
-    for (unsigned i = 0; i < writes; ++i)
-        plan.push_back({input.Text(16), input.Text(16), input.Text(40)});
+    for (unsigned i = 0; i < writes; ++i) plan.push_back({input.Text(16), input.Text(16), input.Text(40)});
     const std::u16string probeSection = input.Text(16), probeKey = input.Text(16);
     const std::string file = prefix + std::string(input.Rest());
 
@@ -149,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!UsableName(w.section) || !UsableName(w.key)) continue;
         FUZZ_CHECK(again.ReadString(w.section, w.key, u"\x01") == doc.ReadString(w.section, w.key, u"\x01"));
     }
-    FUZZ_CHECK(again.ReadString(probeSection, probeKey, u"\x01") == doc.ReadString(probeSection, probeKey, u"\x01"));
+    FUZZ_CHECK(again.ReadString(probeSection, probeKey, u"\x01") ==
+               doc.ReadString(probeSection, probeKey, u"\x01"));
 
     const std::uint8_t bytes[5] = {static_cast<std::uint8_t>(size), 0, 0xFF, 0x7F, 0x80};
     if (UsableName(probeSection) && UsableName(probeKey)) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/text_field.h"
-#include "fuzz/fuzz_input.h"
 #include "testing/memory_file_store.h"
 
 namespace tavrin {
@@ -32,8 +32,9 @@ std::size_t LongLines(const std::string& file) {
     const std::size_t unitBytes = utf16 ? 2 : 1;
     std::size_t lines = 0, length = 0;
     for (std::size_t at = utf16 ? 2 : 0; at + unitBytes <= file.size(); at += unitBytes) {
-        const unsigned unit = utf16 ? static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8
-                                    : static_cast<unsigned char>(file[at]);
+        const unsigned unit =
+            utf16 ? static_cast<unsigned char>(file[at]) | static_cast<unsigned char>(file[at + 1]) << 8
+                  : static_cast<unsigned char>(file[at]);
         if (unit == '\r' || unit == '\n') {
             lines += length >= kValueDigits ? 1 : 0;
             length = 0;
@@ -56,7 +57,8 @@ MacroRecord RecordFrom(testing::FuzzInput& input) {
     const std::u16string name = input.Text(60);
     SetText(record.name, name);
     const std::string raw = input.Bytes(sizeof record - offsetof(MacroRecord, repeatCount));
-    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(MacroRecord, repeatCount), raw.data(), raw.size());
+    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(MacroRecord, repeatCount), raw.data(),
+                raw.size());
     return record;
 }
 
@@ -83,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t number = IniDocument::Parse(file, kCodec).ReadInt(u"Macros", u"number", -1);
     FUZZ_CHECK(library.size() <= static_cast<std::size_t>(std::max(number, 0)));
     FUZZ_CHECK(library.size() <= LongLines(file));
-    for (std::size_t i = 0; i < library.size(); ++i) FUZZ_CHECK(TextIn(library[i].name).size() < kMacroRecordNameUnits);
+    for (std::size_t i = 0; i < library.size(); ++i)
+        FUZZ_CHECK(TextIn(library[i].name).size() < kMacroRecordNameUnits);
 
     for (const MacroRecord& record : added) library.Append(record);
     // A file that cannot be read is no file to write over.

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "option/skin/mask_runs.h"
 #include "fuzz/fuzz_input.h"
+#include "option/skin/mask_runs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrin;
@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Rgb other{input.Byte(), input.Byte(), input.Byte()};  // a braced list reads in order
     const std::uint32_t palette[4] = {
         static_cast<std::uint32_t>(transparent.red) << 16 | transparent.green << 8 | transparent.blue,
-        0xFF000000u | static_cast<std::uint32_t>(other.red) << 16 | other.green << 8 | other.blue, 0x00FFFFFFu, 0u};
+        0xFF000000u | static_cast<std::uint32_t>(other.red) << 16 | other.green << 8 | other.blue,
+        0x00FFFFFFu, 0u};
     for (std::size_t at = 0; at < pixels.size();) {
         const std::uint8_t b = input.Byte();
         const std::size_t run = 1 + (b >> 2) * (input.Empty() ? 64 : 1);
@@ -56,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          }
                          if (batch.Count() > 0) {
                              const SkinRect b = batch.Bounds();
-                             FUZZ_CHECK(b.left == bounds.left && b.top == bounds.top && b.right == bounds.right &&
-                                   b.bottom == bounds.bottom);
+                             FUZZ_CHECK(b.left == bounds.left && b.top == bounds.top &&
+                                        b.right == bounds.right && b.bottom == bounds.bottom);
                          }
                      });
     FUZZ_CHECK(batches >= 1);

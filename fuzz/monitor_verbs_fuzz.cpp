@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     testing::FuzzInput input(data, size);
     std::vector<std::u16string> words;
     const unsigned count = input.Below(6);
-    static const char16_t* const kNames[] = {u"profile", u"keyboard", u"reload", u"message", u"macro",
-                                             u"osd-appearance", u"osd-setting", u"reply-delay", u"short-mapping",
-                                             u"--reply-delay=", u"--no-osd", u"LtSwitch", u"ModifyKey3"};
+    static const char16_t* const kNames[] = {
+        u"profile",        u"keyboard",    u"reload",      u"message",       u"macro",
+        u"osd-appearance", u"osd-setting", u"reply-delay", u"short-mapping", u"--reply-delay=",
+        u"--no-osd",       u"LtSwitch",    u"ModifyKey3"};
     for (unsigned i = 0; i < count; ++i) {
         std::u16string word = input.Byte() & 1 ? kNames[input.Below(13)] : u"";
         word += input.Text(12);
@@ -30,8 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)DecodeVerb(input.Text(30));
 
     const Invocation invocation = ParseInvocation(words);
-    if (invocation.kind == Invocation::Kind::Send) FUZZ_CHECK(!invocation.verbArgs.empty() && IsVerbName(invocation.verbArgs[0]));
-    if (invocation.kind == Invocation::Kind::Serve && invocation.serve.replyDelay) FUZZ_CHECK(*invocation.serve.replyDelay >= 0);
+    if (invocation.kind == Invocation::Kind::Send)
+        FUZZ_CHECK(!invocation.verbArgs.empty() && IsVerbName(invocation.verbArgs[0]));
+    if (invocation.kind == Invocation::Kind::Serve && invocation.serve.replyDelay)
+        FUZZ_CHECK(*invocation.serve.replyDelay >= 0);
 
     std::string error;
     const auto command = ParseVerb(words, error);

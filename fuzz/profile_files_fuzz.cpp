@@ -15,11 +15,11 @@
 #include <optional>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "option/settings/config_file.h"
 #include "option/settings/profile_files.h"
 #include "option/settings/profile_transfer.h"
 #include "option/settings/text_field.h"
-#include "fuzz/fuzz_input.h"
 #include "testing/memory_file_store.h"
 
 namespace tavrin {
@@ -33,7 +33,9 @@ const NoLanguage kLanguage;
 const std::filesystem::path kProgram = "/tavrin-memory/program";
 constexpr std::string_view kProfileFile = "[Setting]\r\nLtSwitch=1\r\n";
 
-std::u16string ProfileSection(int number) { return u"Profile" + std::u16string(1, static_cast<char16_t>(u'0' + number)); }
+std::u16string ProfileSection(int number) {
+    return u"Profile" + std::u16string(1, static_cast<char16_t>(u'0' + number));
+}
 
 template <std::size_t N>
 bool Terminated(const char16_t (&buffer)[N]) {
@@ -57,8 +59,10 @@ std::u16string Expected(std::u16string_view written, IniEncoding encoding) {
         char16_t& c = text[i];
         if (c == u'\r' || c == u'\n') c = u' ';
         if (encoding != IniEncoding::Utf8) continue;
-        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
-        else if (IsHighSurrogate(c) || IsLowSurrogate(c)) c = u'\uFFFD';
+        if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(c) || IsLowSurrogate(c))
+            c = u'\uFFFD';
     }
     return text;
 }
@@ -130,7 +134,8 @@ std::u16string TitleOf(const std::filesystem::path& name) {
 bool IsProfileFileTitle(std::u16string_view title) {
     if (title.size() != 8 || title[7] < u'0' || title[7] > u'4') return false;
     for (std::size_t i = 0; i < 7; ++i) {
-        const char16_t c = title[i] >= u'A' && title[i] <= u'Z' ? static_cast<char16_t>(title[i] + 0x20) : title[i];
+        const char16_t c =
+            title[i] >= u'A' && title[i] <= u'Z' ? static_cast<char16_t>(title[i] + 0x20) : title[i];
         if (c != u"default"[i]) return false;
     }
     return true;
@@ -222,7 +227,8 @@ void AllSettings(FuzzInput& input) {
     if (configState != 2) FUZZ_CHECK(loaded->CurrentProfile == current);
     for (int i = 0; i < kProfileCount; ++i) {
         if (profileStates[i] == 2) continue;
-        FUZZ_CHECK(SameStoredFields(records[i], loaded->profiles[i], EncodingOf(store, files.ProfilePath(i))));
+        FUZZ_CHECK(
+            SameStoredFields(records[i], loaded->profiles[i], EncodingOf(store, files.ProfilePath(i))));
     }
 
     if (configState == 2) return;
@@ -263,8 +269,10 @@ void ImportExport(FuzzInput& input) {
     const std::string file(input.Rest());
     // The picked file may be one of the five profile files.
     for (int i = 0; i < kProfileCount; ++i) store.Put(files.ProfilePath(i), kProfileFile);
-    if (pickedState == 0) store.Remove(picked);
-    else store.Put(picked, file);
+    if (pickedState == 0)
+        store.Remove(picked);
+    else
+        store.Put(picked, file);
     if (pickedState == 1) store.MakeUnreadable(picked);
 
     store.failReplaces = failReplaces;
@@ -304,7 +312,8 @@ void ImportExport(FuzzInput& input) {
         FUZZ_CHECK(*store.Content(kProgram / "config" / (title + u".gkp")) == *store.Content(exported));
     // The five profile files change only when the user picked one of them.
     for (int i = 0; i < kProfileCount; ++i)
-        if (files.ProfilePath(i) != exported) FUZZ_CHECK(Content(store, files.ProfilePath(i)) == profileFiles[i]);
+        if (files.ProfilePath(i) != exported)
+            FUZZ_CHECK(Content(store, files.ProfilePath(i)) == profileFiles[i]);
 
     const int next = (current + 1) % kProfileCount;
     working->CurrentProfile = next;

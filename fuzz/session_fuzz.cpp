@@ -1,8 +1,8 @@
 // The Monitor's images as the session takes them in: at start-up and on the Monitor's
 // messages the channel hands over any image, edited between the messages, and the session also
-// applies, resets, switches profiles and imports profile files made from the image in between. Whenever the pages are refreshed and after every
-// step, both copies have their texts terminated inside their buffers and every profile's
-// "TotalMacro" counts the entries in use, and the working copy has a usable current profile.
+// applies, resets, switches profiles and imports profile files made from the image in between. Whenever the
+// pages are refreshed and after every step, both copies have their texts terminated inside their buffers and
+// every profile's "TotalMacro" counts the entries in use, and the working copy has a usable current profile.
 // Taking the same image in again adds no macro to the library, and the library the session
 // saves loads back as it is.
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "option/device/session.h"
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
@@ -22,7 +23,6 @@
 #include "option/settings/profile_files.h"
 #include "option/settings/profile_transfer.h"
 #include "option/settings/text_field.h"
-#include "fuzz/fuzz_input.h"
 #include "testing/memory_file_store.h"
 
 namespace tavrin {
@@ -90,12 +90,16 @@ public:
         block.CurrentProfile = -1;
         for (int i = 0; i < kProfileCount; ++i) DefaultProfile(block.profiles[i], i, kLanguage);
     }
-    void SaveAllSettings(const SettingsBlock& block) override { profiles = std::make_unique<SettingsBlock>(block); }
+    void SaveAllSettings(const SettingsBlock& block) override {
+        profiles = std::make_unique<SettingsBlock>(block);
+    }
     void LoadOsdSettings(OsdSettingsRecord& record) override { tavrin::LoadOsdSettings(record, files); }
     void SaveOsdSettings(const OsdSettingsRecord& record) override { tavrin::SaveOsdSettings(record, files); }
     void WriteAccessStamp(std::uint32_t seconds) override { tavrin::WriteAccessStamp(seconds, files); }
     void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, Macros()); }
-    void SaveMacroLibrary(const MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, Macros()); }
+    void SaveMacroLibrary(const MacroLibrary& library) override {
+        tavrin::SaveMacroLibrary(library, Macros());
+    }
     bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
     bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) override {
         return tavrin::ImportProfile(working, picked, files);
@@ -150,7 +154,8 @@ void EditImage(FuzzInput& input, SettingsBlock& image) {
         const std::size_t low = input.Word();
         const std::size_t at = (low | std::size_t{input.Byte()} << 16) % sizeof image;
         const std::string bytes = input.Bytes(48);
-        std::memcpy(reinterpret_cast<char*>(&image) + at, bytes.data(), std::min(bytes.size(), sizeof image - at));
+        std::memcpy(reinterpret_cast<char*>(&image) + at, bytes.data(),
+                    std::min(bytes.size(), sizeof image - at));
         break;
     }
     case 1:  // a key pointing to an entry, or to a code beside the entry codes
@@ -166,7 +171,8 @@ void EditImage(FuzzInput& input, SettingsBlock& image) {
         const std::u16string name = input.Text(30);
         if (how & 2) {  // every unit used, no terminating zero
             for (int i = 0; i < kMacroNameUnits; ++i)
-                entry.macroName[i] = name.empty() ? u'm' : (name[i % name.size()] ? name[i % name.size()] : u'z');
+                entry.macroName[i] =
+                    name.empty() ? u'm' : (name[i % name.size()] ? name[i % name.size()] : u'z');
         } else {
             SetText(entry.macroName, name);
         }
@@ -181,12 +187,8 @@ void EditImage(FuzzInput& input, SettingsBlock& image) {
         for (char16_t& c : profile.ProFileName) c = static_cast<char16_t>(0x100 | input.Byte());
         for (char16_t& c : profile.GameFile) c = u'g';
         break;
-    case 4:
-        image.CurrentProfile = static_cast<std::int8_t>(input.Byte());
-        break;
-    case 5:
-        profile.TotalMacro = static_cast<std::int32_t>(static_cast<std::int16_t>(input.Word()));
-        break;
+    case 4: image.CurrentProfile = static_cast<std::int8_t>(input.Byte()); break;
+    case 5: profile.TotalMacro = static_cast<std::int32_t>(static_cast<std::int16_t>(input.Word())); break;
     default:  // the same macros in two profiles
         image.profiles[input.Below(kProfileCount)] = profile;
         break;
@@ -210,7 +212,8 @@ void Deliver(Session& session, ProgramState& state, const MemorySettingsStore& f
 
 // A profile file made from a profile of the Monitor's image, led by lines from the input that
 // come first (another "TotalMacro", keys in another case, a section of the same name).
-void ImportProfileFile(FuzzInput& input, Session& session, MemorySettingsStore& files, const SettingsBlock& image) {
+void ImportProfileFile(FuzzInput& input, Session& session, MemorySettingsStore& files,
+                       const SettingsBlock& image) {
     const ProfileRecord& profile = image.profiles[input.Below(kProfileCount)];
     const std::string lead = input.Bytes(64);
     IniDocument document(kCodec);
@@ -262,9 +265,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 6: session.SelectProfile(static_cast<int>(input.Below(7)) - 1); break;
         default: {
             const std::uint8_t what = input.Byte();
-            if (what & 1) session.ResetAllProfiles();
-            else if (what & 2) ImportProfileFile(input, session, *files, *channel.area);
-            else session.Apply(ApplyKind::Edits);
+            if (what & 1)
+                session.ResetAllProfiles();
+            else if (what & 2)
+                ImportProfileFile(input, session, *files, *channel.area);
+            else
+                session.Apply(ApplyKind::Edits);
             break;
         }
         }

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzz/fuzz_input.h"
 #include "option/skin/position_entry.h"
 #include "option/skin/skin_ini.h"
-#include "fuzz/fuzz_input.h"
 
 namespace tavrin {
 namespace {
@@ -49,10 +49,12 @@ bool ReferenceNumbers(std::u16string_view text, int (&values)[4]) {
 void CheckPosition(std::u16string_view text) {
     const PositionEntry entry = ParsePositionEntry(text);
     const std::size_t firstComma = text.find(u',');
-    FUZZ_CHECK(entry.name == (firstComma == std::u16string_view::npos
-                             ? std::u16string()
-                             : std::u16string(text.substr(0, std::min(firstComma, kPositionNameUnits)))));
-    std::u16string_view tip = text.substr(text.rfind(u',') == std::u16string_view::npos ? 0 : text.rfind(u',') + 1);
+    FUZZ_CHECK(entry.name ==
+               (firstComma == std::u16string_view::npos
+                    ? std::u16string()
+                    : std::u16string(text.substr(0, std::min(firstComma, kPositionNameUnits)))));
+    std::u16string_view tip =
+        text.substr(text.rfind(u',') == std::u16string_view::npos ? 0 : text.rfind(u',') + 1);
     while (!tip.empty() && Blank(tip.front())) tip.remove_prefix(1);
     while (!tip.empty() && Blank(tip.back())) tip.remove_suffix(1);
     FUZZ_CHECK(entry.tip == tip.substr(0, kPositionTipUnits));
@@ -95,8 +97,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::u16string rest = picture.substr(ini.Folder().size());
         std::u16string lowered = read.substr(0, 7);
         for (char16_t& c : lowered) c = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-        if (lowered == u"button\\") FUZZ_CHECK(rest == u"Button\\" + read.substr(7));
-        else FUZZ_CHECK(rest == read);
+        if (lowered == u"button\\")
+            FUZZ_CHECK(rest == u"Button\\" + read.substr(7));
+        else
+            FUZZ_CHECK(rest == read);
     }
     FUZZ_CHECK(ini.Path().rfind(u"C:\\Skins\\", 0) == 0);
     return 0;

@@ -20,27 +20,27 @@ struct LanguageStringRange {
 };
 
 inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>({
-    {1, 14},      // main window: page, profile and selector buttons; the product line
-    {16, 19},     // Reset, OK, Cancel, Apply
-    {21, 29},     // macro manager
-    {31, 43},     // advanced page
-    {51, 76},     // lighting page labels, modes and effect levels
-    {78, 80},     // lighting labels; the key function dialog's heading
-    {82, 82},     // key capture instructions
-    {85, 99},     // media functions and shortcuts
-    {100, 108},   // assignment kinds
-    {110, 117},   // lighting label; mouse functions
-    {121, 123},   // profile functions
-    {125, 127},   // macro play modes
-    {130, 133},   // confirmation dialogs
-    {135, 142},   // profile settings dialog
-    {144, 151},   // lighting labels and timeouts
-    {1040, 1040}, // default profile name, formatted with "%s #%d"
-    {1053, 1062}, // macro event list menu and the L, R, M and Button 4 submenus
+    {1, 14},       // main window: page, profile and selector buttons; the product line
+    {16, 19},      // Reset, OK, Cancel, Apply
+    {21, 29},      // macro manager
+    {31, 43},      // advanced page
+    {51, 76},      // lighting page labels, modes and effect levels
+    {78, 80},      // lighting labels; the key function dialog's heading
+    {82, 82},      // key capture instructions
+    {85, 99},      // media functions and shortcuts
+    {100, 108},    // assignment kinds
+    {110, 117},    // lighting label; mouse functions
+    {121, 123},    // profile functions
+    {125, 127},    // macro play modes
+    {130, 133},    // confirmation dialogs
+    {135, 142},    // profile settings dialog
+    {144, 151},    // lighting labels and timeouts
+    {1040, 1040},  // default profile name, formatted with "%s #%d"
+    {1053, 1062},  // macro event list menu and the L, R, M and Button 4 submenus
     {kButton5SubmenuString, kButton5SubmenuString},
-    {1064, 1066}, // press, release, click
+    {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
-    {1110, 1121}, // names of the navigation block, the arrows and the Ctrl keys
+    {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 
 }  // namespace tavrin

@@ -1,8 +1,8 @@
 // Checks lan.rc as source: a missing or empty string would show as an empty caption only at run
 // time, and a text too long for the lookup's buffer would be cut silently.
-#include "lan/string_numbers.h"
 #include "common/language.h"
 #include "common/wide_text.h"
+#include "lan/string_numbers.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace {
 struct StringTable {
     std::map<unsigned, std::string> texts;  // UTF-8, quotes unescaped
     std::vector<unsigned> duplicates;
-    std::vector<std::string> unreadLines;   // inside STRINGTABLE, neither entry nor comment
+    std::vector<std::string> unreadLines;  // inside STRINGTABLE, neither entry nor comment
 };
 
 // Reads the entries `number, "text"` between BEGIN and END of the STRINGTABLE, the one form
@@ -89,8 +89,8 @@ TEST(StringTableParser, ReadsEntriesAndReportsWhatItCannotRead) {
         "END\n"
         "    19, \"after the block\"\n");
     const StringTable table = ParseStringTable(rc);
-    EXPECT_THAT(table.texts, ::testing::ElementsAre(::testing::Pair(17u, "OK"),
-                                                    ::testing::Pair(133u, "Say \"yes\"")));
+    EXPECT_THAT(table.texts,
+                ::testing::ElementsAre(::testing::Pair(17u, "OK"), ::testing::Pair(133u, "Say \"yes\"")));
     EXPECT_THAT(table.duplicates, ::testing::ElementsAre(17u));
     EXPECT_THAT(table.unreadLines, ::testing::ElementsAre("    18 \"no comma\""));
 }
@@ -102,11 +102,13 @@ TEST(StringTableParser, CountsUtf16UnitsAndRejectsMalformedUtf8) {
     };
     const Case cases[] = {
         {"Profile", 7},
-        {"Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC", 7},  // two-byte and three-byte sequences
-        {"\xF0\x9D\x84\x9E", 2},                     // outside the BMP: a surrogate pair
-        {"\xC3", std::nullopt},                      // cut sequence
-        {"\xC0\xAF", std::nullopt},                  // overlong
-        {"\xED\xA0\x80", std::nullopt},              // encoded surrogate
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e \xE2\x82\xAC",
+         7},                             // two-byte and three-byte sequences
+        {"\xF0\x9D\x84\x9E", 2},         // outside the BMP: a surrogate pair
+        {"\xC3", std::nullopt},          // cut sequence
+        {"\xC0\xAF", std::nullopt},      // overlong
+        {"\xED\xA0\x80", std::nullopt},  // encoded surrogate
         {"\xFF", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(Utf16Units(c.utf8), c.units) << c.utf8;

@@ -15,10 +15,10 @@ inline constexpr int kOsdColourCount = 7;
 inline constexpr int kOsdTransparencyCount = 10;
 
 struct OsdRgb {
-  std::uint8_t r;
-  std::uint8_t g;
-  std::uint8_t b;
-  friend bool operator==(const OsdRgb&, const OsdRgb&) = default;
+    std::uint8_t r;
+    std::uint8_t g;
+    std::uint8_t b;
+    friend bool operator==(const OsdRgb&, const OsdRgb&) = default;
 };
 
 // Background per colour index; the text is always white.
@@ -33,16 +33,16 @@ inline constexpr std::array<OsdRgb, kOsdColourCount> kOsdBackground = {{
 }};
 
 // Whole-window alpha per transparency index (0 = opaque).
-inline constexpr std::array<std::uint8_t, kOsdTransparencyCount> kOsdOpacity = {
-    255, 225, 200, 175, 150, 125, 100, 75, 50, 25};
+inline constexpr std::array<std::uint8_t, kOsdTransparencyCount> kOsdOpacity = {255, 225, 200, 175, 150,
+                                                                                125, 100, 75,  50,  25};
 
 // "OSDSetting"/"config" as this program reads it. The other bytes belong to whoever writes the
 // record; only the two indices are taken from it.
 struct OsdSettingRecord {
-  std::uint8_t leading[24];
-  std::int32_t colourIndex;        // 0..6
-  std::int32_t transparencyIndex;  // 0..9
-  std::uint8_t trailing[308];
+    std::uint8_t leading[24];
+    std::int32_t colourIndex;        // 0..6
+    std::int32_t transparencyIndex;  // 0..9
+    std::uint8_t trailing[308];
 };
 static_assert(sizeof(OsdSettingRecord) == kOsdSettingRecordBytes);
 static_assert(offsetof(OsdSettingRecord, colourIndex) == kOsdColourOffset);
@@ -50,9 +50,9 @@ static_assert(offsetof(OsdSettingRecord, transparencyIndex) == kOsdTransparencyO
 static_assert(offsetof(OsdSettingRecord, trailing) == 32);
 
 struct OsdAppearance {
-  int colourIndex = kOsdDefaultColourIndex;
-  int transparencyIndex = kOsdDefaultTransparencyIndex;
-  friend bool operator==(const OsdAppearance&, const OsdAppearance&) = default;
+    int colourIndex = kOsdDefaultColourIndex;
+    int transparencyIndex = kOsdDefaultTransparencyIndex;
+    friend bool operator==(const OsdAppearance&, const OsdAppearance&) = default;
 };
 
 // Takes each index of the record that lies in its range and keeps the current value otherwise.

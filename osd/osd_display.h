@@ -14,81 +14,81 @@ namespace tavrin {
 
 // Timer ids: one redraw and one end timer per overlay kind.
 enum OsdTimer : int {
-  kOsdProfileRedrawTimer = 2,
-  kOsdMessageRedrawTimer = 3,
-  kOsdMessageEndTimer = 5,
-  kOsdProfileEndTimer = 6,
-  kOsdMacroRedrawTimer = 7,
-  kOsdMacroEndTimer = 8,
+    kOsdProfileRedrawTimer = 2,
+    kOsdMessageRedrawTimer = 3,
+    kOsdMessageEndTimer = 5,
+    kOsdProfileEndTimer = 6,
+    kOsdMacroRedrawTimer = 7,
+    kOsdMacroEndTimer = 8,
 };
 inline constexpr unsigned kOsdRedrawPeriodMs = 50;
 inline constexpr unsigned kOsdEndPeriodMs = 2000;
 
 struct MacroSlot {
-  std::uint32_t number = 0;
-  std::u16string name;
+    std::uint32_t number = 0;
+    std::u16string name;
 };
 
 // One frame of the overlay: placed (shown, top-most, not activated), filled with the
 // background, the text drawn in white at the given point.
 struct OsdFrame {
-  OsdRect placement;
-  OsdRgb background;
-  std::u16string text;
-  int textX = 0;
-  int textY = 0;
+    OsdRect placement;
+    OsdRgb background;
+    std::u16string text;
+    int textX = 0;
+    int textY = 0;
 };
 
 class OsdHost {
- public:
-  virtual ~OsdHost() = default;
-  // Creates the overlay window (screen-sized, hidden, layered with this alpha) and reports the
-  // primary screen size measured for it; nothing when the window could not be made.
-  virtual std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) = 0;
-  virtual void DestroyOverlay() = 0;
-  virtual void PlaceOverlay(const OsdRect& placement) = 0;
-  virtual void StartTimer(int id, unsigned periodMs) = 0;
-  virtual void StopTimer(int id) = 0;
-  virtual void PostClose() = 0;
-  virtual std::u16string ReadMessageText() = 0;
-  virtual MacroSlot ReadMacroSlot() = 0;
-  // Size of the text in the overlay's font; nothing when no drawing context is available.
-  virtual std::optional<OsdSize> MeasureText(std::u16string_view text) = 0;
-  virtual void DrawFrame(const OsdFrame& frame) = 0;
+public:
+    virtual ~OsdHost() = default;
+    // Creates the overlay window (screen-sized, hidden, layered with this alpha) and reports the
+    // primary screen size measured for it; nothing when the window could not be made.
+    virtual std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) = 0;
+    virtual void DestroyOverlay() = 0;
+    virtual void PlaceOverlay(const OsdRect& placement) = 0;
+    virtual void StartTimer(int id, unsigned periodMs) = 0;
+    virtual void StopTimer(int id) = 0;
+    virtual void PostClose() = 0;
+    virtual std::u16string ReadMessageText() = 0;
+    virtual MacroSlot ReadMacroSlot() = 0;
+    // Size of the text in the overlay's font; nothing when no drawing context is available.
+    virtual std::optional<OsdSize> MeasureText(std::u16string_view text) = 0;
+    virtual void DrawFrame(const OsdFrame& frame) = 0;
 };
 
 struct OsdState {
-  OsdAppearance appearance;
-  int taskBarHeight = 0;
-  OsdSize screen;
-  bool overlayExists = false;
-  bool showing = false;
-  std::uint32_t lastKind = 0;
-  std::u16string profileText;
-  std::u16string messageText;
-  std::u16string macroText;
+    OsdAppearance appearance;
+    int taskBarHeight = 0;
+    OsdSize screen;
+    bool overlayExists = false;
+    bool showing = false;
+    std::uint32_t lastKind = 0;
+    std::u16string profileText;
+    std::u16string messageText;
+    std::u16string macroText;
 };
 
 class OsdDisplay {
- public:
-  explicit OsdDisplay(OsdHost& host) : host_(host) {}
+public:
+    explicit OsdDisplay(OsdHost& host) : host_(host) {}
 
-  void SetTaskBarHeight(int height) { state_.taskBarHeight = height; }
-  void ApplySetting(const OsdSettingRecord& record);
-  void OnShowRequest(std::uint32_t kind, std::uint32_t lparam);
-  void OnAppearanceRequest(std::uint32_t lparam);
-  void OnTimer(int id);
+    void SetTaskBarHeight(int height) { state_.taskBarHeight = height; }
+    void ApplySetting(const OsdSettingRecord& record);
+    void OnShowRequest(std::uint32_t kind, std::uint32_t lparam);
+    void OnAppearanceRequest(std::uint32_t lparam);
+    void OnTimer(int id);
 
-  const OsdState& State() const { return state_; }
+    const OsdState& State() const { return state_; }
 
- private:
-  void RemoveOverlay();
-  void EnsureOverlay();
-  void Redraw(std::uint32_t kind);
-  void EndOverlay(int redrawTimer, int endTimer);
+private:
+    void RemoveOverlay();
+    void EnsureOverlay();
+    void Redraw(std::uint32_t kind);
+    void EndOverlay(int redrawTimer, int endTimer);
 
-  OsdHost& host_;
-  OsdState state_;
+    OsdHost& host_;
+    OsdState state_;
 };
 
 }  // namespace tavrin

@@ -16,296 +16,296 @@ constexpr int kTextHeight = 25;
 // overlay that is only a record of what was done to it, and a measurer of 11 pixels a
 // character.
 class FakeHost : public OsdHost {
- public:
-  struct Timer {
-    unsigned period;
-    long long due;
-  };
+public:
+    struct Timer {
+        unsigned period;
+        long long due;
+    };
 
-  OsdDisplay* display = nullptr;
-  long long now = 0;
-  std::map<int, Timer> timers;
-  bool overlay = false;
-  bool failCreate = false;
-  int created = 0;
-  int destroyed = 0;
-  std::vector<std::uint8_t> alphas;
-  std::vector<OsdRect> placements;
-  std::vector<OsdFrame> frames;
-  int closes = 0;
-  int measureFailures = 0;  // the next n measurements find no drawing context
-  std::u16string message;
-  MacroSlot macro;
+    OsdDisplay* display = nullptr;
+    long long now = 0;
+    std::map<int, Timer> timers;
+    bool overlay = false;
+    bool failCreate = false;
+    int created = 0;
+    int destroyed = 0;
+    std::vector<std::uint8_t> alphas;
+    std::vector<OsdRect> placements;
+    std::vector<OsdFrame> frames;
+    int closes = 0;
+    int measureFailures = 0;  // the next n measurements find no drawing context
+    std::u16string message;
+    MacroSlot macro;
 
-  std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) override {
-    EXPECT_FALSE(overlay) << "a second overlay window";
-    if (failCreate) return std::nullopt;
-    overlay = true;
-    ++created;
-    alphas.push_back(alpha);
-    return kScreen;
-  }
-  void DestroyOverlay() override {
-    EXPECT_TRUE(overlay);
-    overlay = false;
-    ++destroyed;
-  }
-  void PlaceOverlay(const OsdRect& placement) override {
-    EXPECT_TRUE(overlay);
-    placements.push_back(placement);
-  }
-  void StartTimer(int id, unsigned periodMs) override { timers[id] = {periodMs, now + periodMs}; }
-  void StopTimer(int id) override { timers.erase(id); }
-  void PostClose() override { ++closes; }
-  std::u16string ReadMessageText() override { return message; }
-  MacroSlot ReadMacroSlot() override { return macro; }
-  std::optional<OsdSize> MeasureText(std::u16string_view text) override {
-    EXPECT_TRUE(overlay);
-    if (measureFailures > 0) {
-      --measureFailures;
-      return std::nullopt;
+    std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) override {
+        EXPECT_FALSE(overlay) << "a second overlay window";
+        if (failCreate) return std::nullopt;
+        overlay = true;
+        ++created;
+        alphas.push_back(alpha);
+        return kScreen;
     }
-    return OsdSize{static_cast<int>(text.size()) * kCharWidth, kTextHeight};
-  }
-  void DrawFrame(const OsdFrame& frame) override {
-    EXPECT_TRUE(overlay);
-    placements.push_back(frame.placement);
-    frames.push_back(frame);
-  }
-
-  // Moves the clock to `until`, firing every timer that falls due on the way, earliest first.
-  void RunUntil(long long until) {
-    for (;;) {
-      auto next = timers.end();
-      for (auto it = timers.begin(); it != timers.end(); ++it) {
-        if (next == timers.end() || it->second.due < next->second.due) next = it;
-      }
-      if (next == timers.end() || next->second.due > until) break;
-      now = next->second.due;
-      next->second.due += next->second.period;
-      display->OnTimer(next->first);
+    void DestroyOverlay() override {
+        EXPECT_TRUE(overlay);
+        overlay = false;
+        ++destroyed;
     }
-    now = until;
-  }
+    void PlaceOverlay(const OsdRect& placement) override {
+        EXPECT_TRUE(overlay);
+        placements.push_back(placement);
+    }
+    void StartTimer(int id, unsigned periodMs) override { timers[id] = {periodMs, now + periodMs}; }
+    void StopTimer(int id) override { timers.erase(id); }
+    void PostClose() override { ++closes; }
+    std::u16string ReadMessageText() override { return message; }
+    MacroSlot ReadMacroSlot() override { return macro; }
+    std::optional<OsdSize> MeasureText(std::u16string_view text) override {
+        EXPECT_TRUE(overlay);
+        if (measureFailures > 0) {
+            --measureFailures;
+            return std::nullopt;
+        }
+        return OsdSize{static_cast<int>(text.size()) * kCharWidth, kTextHeight};
+    }
+    void DrawFrame(const OsdFrame& frame) override {
+        EXPECT_TRUE(overlay);
+        placements.push_back(frame.placement);
+        frames.push_back(frame);
+    }
+
+    // Moves the clock to `until`, firing every timer that falls due on the way, earliest first.
+    void RunUntil(long long until) {
+        for (;;) {
+            auto next = timers.end();
+            for (auto it = timers.begin(); it != timers.end(); ++it) {
+                if (next == timers.end() || it->second.due < next->second.due) next = it;
+            }
+            if (next == timers.end() || next->second.due > until) break;
+            now = next->second.due;
+            next->second.due += next->second.period;
+            display->OnTimer(next->first);
+        }
+        now = until;
+    }
 };
 
 class OsdDisplayTest : public ::testing::Test {
- protected:
-  OsdDisplayTest() { host.display = &display; }
+protected:
+    OsdDisplayTest() { host.display = &display; }
 
-  void Show(std::uint32_t kind, std::uint32_t lparam = 0) { display.OnShowRequest(kind, lparam); }
-  bool Running(int id) const { return host.timers.count(id) != 0; }
+    void Show(std::uint32_t kind, std::uint32_t lparam = 0) { display.OnShowRequest(kind, lparam); }
+    bool Running(int id) const { return host.timers.count(id) != 0; }
 
-  FakeHost host;
-  OsdDisplay display{host};
+    FakeHost host;
+    OsdDisplay display{host};
 };
 
 TEST_F(OsdDisplayTest, ProfileOverlayShowsForTwoSeconds) {
-  display.SetTaskBarHeight(40);
-  Show(kOsdProfile, 4u << 16);
-  EXPECT_TRUE(display.State().showing);
-  EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{125});
-  EXPECT_TRUE(Running(kOsdProfileRedrawTimer));
-  EXPECT_TRUE(Running(kOsdProfileEndTimer));
-  EXPECT_TRUE(host.frames.empty()) << "drawn before the first tick";
+    display.SetTaskBarHeight(40);
+    Show(kOsdProfile, 4u << 16);
+    EXPECT_TRUE(display.State().showing);
+    EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{125});
+    EXPECT_TRUE(Running(kOsdProfileRedrawTimer));
+    EXPECT_TRUE(Running(kOsdProfileEndTimer));
+    EXPECT_TRUE(host.frames.empty()) << "drawn before the first tick";
 
-  host.RunUntil(50);
-  ASSERT_EQ(host.frames.size(), 1u);
-  const OsdFrame& frame = host.frames[0];
-  EXPECT_EQ(frame.text, u"Profile 5");
-  const int width = 9 * kCharWidth + 60;
-  EXPECT_EQ(frame.placement, (OsdRect{1280 - width, 800 - 40 - 56, width, 56}));
-  EXPECT_EQ(frame.background, (OsdRgb{143, 50, 240}));
-  EXPECT_EQ(frame.textX, 30);
-  EXPECT_EQ(frame.textY, (56 - kTextHeight) / 2);
+    host.RunUntil(50);
+    ASSERT_EQ(host.frames.size(), 1u);
+    const OsdFrame& frame = host.frames[0];
+    EXPECT_EQ(frame.text, u"Profile 5");
+    const int width = 9 * kCharWidth + 60;
+    EXPECT_EQ(frame.placement, (OsdRect{1280 - width, 800 - 40 - 56, width, 56}));
+    EXPECT_EQ(frame.background, (OsdRgb{143, 50, 240}));
+    EXPECT_EQ(frame.textX, 30);
+    EXPECT_EQ(frame.textY, (56 - kTextHeight) / 2);
 
-  host.RunUntil(1999);
-  EXPECT_TRUE(host.overlay);
-  host.RunUntil(2000);
-  EXPECT_FALSE(host.overlay);
-  EXPECT_FALSE(display.State().showing);
-  EXPECT_TRUE(host.timers.empty());
-  EXPECT_EQ(display.State().lastKind, kOsdProfile) << "the last kind is never reset";
+    host.RunUntil(1999);
+    EXPECT_TRUE(host.overlay);
+    host.RunUntil(2000);
+    EXPECT_FALSE(host.overlay);
+    EXPECT_FALSE(display.State().showing);
+    EXPECT_TRUE(host.timers.empty());
+    EXPECT_EQ(display.State().lastKind, kOsdProfile) << "the last kind is never reset";
 }
 
 TEST_F(OsdDisplayTest, RepeatedRequestKeepsTheOverlayTwoSecondsAfterTheLatest) {
-  Show(kOsdProfile, 0);
-  host.RunUntil(1500);
-  Show(kOsdProfile, 2u << 16);
-  host.RunUntil(1550);
-  EXPECT_EQ(host.frames.back().text, u"Profile 3");
-  host.RunUntil(3499);
-  EXPECT_TRUE(host.overlay);
-  host.RunUntil(3500);
-  EXPECT_FALSE(host.overlay);
-  EXPECT_EQ(host.created, 1);
-  EXPECT_EQ(host.destroyed, 1);
+    Show(kOsdProfile, 0);
+    host.RunUntil(1500);
+    Show(kOsdProfile, 2u << 16);
+    host.RunUntil(1550);
+    EXPECT_EQ(host.frames.back().text, u"Profile 3");
+    host.RunUntil(3499);
+    EXPECT_TRUE(host.overlay);
+    host.RunUntil(3500);
+    EXPECT_FALSE(host.overlay);
+    EXPECT_EQ(host.created, 1);
+    EXPECT_EQ(host.destroyed, 1);
 }
 
 TEST_F(OsdDisplayTest, AnotherKindReplacesTheOverlayAtOnce) {
-  host.message = u"Saved";
-  Show(kOsdProfile, 0);
-  host.RunUntil(500);
-  Show(kOsdMessage);
-  EXPECT_EQ(host.created, 2);
-  EXPECT_EQ(host.destroyed, 1);
-  EXPECT_FALSE(Running(kOsdProfileRedrawTimer));
-  EXPECT_FALSE(Running(kOsdProfileEndTimer));
-  EXPECT_TRUE(Running(kOsdMessageRedrawTimer));
-  EXPECT_TRUE(Running(kOsdMessageEndTimer));
-  host.RunUntil(2499);
-  EXPECT_TRUE(host.overlay) << "the message keeps its own two seconds";
-  host.RunUntil(2500);
-  EXPECT_FALSE(host.overlay);
+    host.message = u"Saved";
+    Show(kOsdProfile, 0);
+    host.RunUntil(500);
+    Show(kOsdMessage);
+    EXPECT_EQ(host.created, 2);
+    EXPECT_EQ(host.destroyed, 1);
+    EXPECT_FALSE(Running(kOsdProfileRedrawTimer));
+    EXPECT_FALSE(Running(kOsdProfileEndTimer));
+    EXPECT_TRUE(Running(kOsdMessageRedrawTimer));
+    EXPECT_TRUE(Running(kOsdMessageEndTimer));
+    host.RunUntil(2499);
+    EXPECT_TRUE(host.overlay) << "the message keeps its own two seconds";
+    host.RunUntil(2500);
+    EXPECT_FALSE(host.overlay);
 }
 
 TEST_F(OsdDisplayTest, MessageIsFirstPlaced236WideThenSizedToTheWiderText) {
-  struct Case {
-    const char* what;
-    std::u16string message;
-    bool profileFirst;
-    int textWidth;  // of the redrawn overlay
-  };
-  const Case cases[] = {
-      {"short message, no profile yet", u"Hi", false, 2 * kCharWidth},
-      {"long message", u"A long message text here", false, 24 * kCharWidth},
-      {"short message after a profile", u"Hi", true, 9 * kCharWidth},
-      {"empty message after a profile", u"", true, 9 * kCharWidth},
-      {"empty message", u"", false, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeHost h;
-    OsdDisplay d(h);
-    h.display = &d;
-    h.message = c.message;
-    if (c.profileFirst) {
-      d.OnShowRequest(kOsdProfile, 0);
-      h.RunUntil(h.now + 100);
+    struct Case {
+        const char* what;
+        std::u16string message;
+        bool profileFirst;
+        int textWidth;  // of the redrawn overlay
+    };
+    const Case cases[] = {
+        {"short message, no profile yet", u"Hi", false, 2 * kCharWidth},
+        {"long message", u"A long message text here", false, 24 * kCharWidth},
+        {"short message after a profile", u"Hi", true, 9 * kCharWidth},
+        {"empty message after a profile", u"", true, 9 * kCharWidth},
+        {"empty message", u"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost h;
+        OsdDisplay d(h);
+        h.display = &d;
+        h.message = c.message;
+        if (c.profileFirst) {
+            d.OnShowRequest(kOsdProfile, 0);
+            h.RunUntil(h.now + 100);
+        }
+        const std::size_t before = h.placements.size();
+        d.OnShowRequest(kOsdMessage, 0);
+        ASSERT_EQ(h.placements.size(), before + 1);
+        EXPECT_EQ(h.placements.back(), (OsdRect{1280 - 236, 800 - 56, 236, 56}));
+        h.RunUntil(h.now + 50);
+        ASSERT_FALSE(h.frames.empty());
+        EXPECT_EQ(h.frames.back().text, c.message);
+        EXPECT_EQ(h.frames.back().placement, OverlayPlacement(kScreen, 0, c.textWidth));
     }
-    const std::size_t before = h.placements.size();
-    d.OnShowRequest(kOsdMessage, 0);
-    ASSERT_EQ(h.placements.size(), before + 1);
-    EXPECT_EQ(h.placements.back(), (OsdRect{1280 - 236, 800 - 56, 236, 56}));
-    h.RunUntil(h.now + 50);
-    ASSERT_FALSE(h.frames.empty());
-    EXPECT_EQ(h.frames.back().text, c.message);
-    EXPECT_EQ(h.frames.back().placement, OverlayPlacement(kScreen, 0, c.textWidth));
-  }
 }
 
 TEST_F(OsdDisplayTest, MacroOverlayReadsItsSlot) {
-  host.macro = {22, u"Combo"};
-  Show(kOsdMacro);
-  host.RunUntil(50);
-  ASSERT_EQ(host.frames.size(), 1u);
-  EXPECT_EQ(host.frames[0].text, u"F_03: Combo");
-  EXPECT_TRUE(Running(kOsdMacroRedrawTimer));
-  EXPECT_TRUE(Running(kOsdMacroEndTimer));
-  host.macro = {0, u""};
-  Show(kOsdMacro);  // read again on every request
-  host.RunUntil(100);
-  EXPECT_EQ(host.frames.back().text, u"M_01: ");
-  EXPECT_EQ(host.created, 1);
+    host.macro = {22, u"Combo"};
+    Show(kOsdMacro);
+    host.RunUntil(50);
+    ASSERT_EQ(host.frames.size(), 1u);
+    EXPECT_EQ(host.frames[0].text, u"F_03: Combo");
+    EXPECT_TRUE(Running(kOsdMacroRedrawTimer));
+    EXPECT_TRUE(Running(kOsdMacroEndTimer));
+    host.macro = {0, u""};
+    Show(kOsdMacro);  // read again on every request
+    host.RunUntil(100);
+    EXPECT_EQ(host.frames.back().text, u"M_01: ");
+    EXPECT_EQ(host.created, 1);
 }
 
 TEST_F(OsdDisplayTest, RequestsThatEndOrKeepAnOverlay) {
-  struct Case {
-    const char* what;
-    std::uint32_t kind;
-    bool overlayAfter;
-    int closes;
-  };
-  const Case cases[] = {
-      {"kind 10 removes it", kOsdRemove, false, 0},
-      {"kind 20 while showing changes nothing", kOsdNoEffect, true, 0},
-      {"kind 30 removes it and ends the program", kOsdClose, false, 1},
-      {"an unknown kind removes it", 99, false, 0},
-      {"kind 0 removes it", 0, false, 0},
-      {"the same kind keeps it", kOsdProfile, true, 0},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    FakeHost h;
-    OsdDisplay d(h);
-    h.display = &d;
-    d.OnShowRequest(kOsdProfile, 0);
-    h.RunUntil(100);
-    d.OnShowRequest(c.kind, 0);
-    EXPECT_EQ(h.overlay, c.overlayAfter);
-    EXPECT_EQ(h.closes, c.closes);
-    EXPECT_EQ(h.timers.empty(), !c.overlayAfter);
-    // Whatever was left must still end on time and leave nothing behind.
-    h.RunUntil(10000);
-    EXPECT_FALSE(h.overlay);
-    EXPECT_TRUE(h.timers.empty());
-  }
+    struct Case {
+        const char* what;
+        std::uint32_t kind;
+        bool overlayAfter;
+        int closes;
+    };
+    const Case cases[] = {
+        {"kind 10 removes it", kOsdRemove, false, 0},
+        {"kind 20 while showing changes nothing", kOsdNoEffect, true, 0},
+        {"kind 30 removes it and ends the program", kOsdClose, false, 1},
+        {"an unknown kind removes it", 99, false, 0},
+        {"kind 0 removes it", 0, false, 0},
+        {"the same kind keeps it", kOsdProfile, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeHost h;
+        OsdDisplay d(h);
+        h.display = &d;
+        d.OnShowRequest(kOsdProfile, 0);
+        h.RunUntil(100);
+        d.OnShowRequest(c.kind, 0);
+        EXPECT_EQ(h.overlay, c.overlayAfter);
+        EXPECT_EQ(h.closes, c.closes);
+        EXPECT_EQ(h.timers.empty(), !c.overlayAfter);
+        // Whatever was left must still end on time and leave nothing behind.
+        h.RunUntil(10000);
+        EXPECT_FALSE(h.overlay);
+        EXPECT_TRUE(h.timers.empty());
+    }
 }
 
 TEST_F(OsdDisplayTest, KindsWithoutAnOverlayDoNothing) {
-  for (std::uint32_t kind : {std::uint32_t{kOsdRemove}, std::uint32_t{kOsdNoEffect}, 99u}) {
-    Show(kind);
-    EXPECT_EQ(host.created, 0);
-    EXPECT_EQ(host.closes, 0);
-    EXPECT_FALSE(display.State().showing);
-    EXPECT_EQ(display.State().lastKind, 0u);
-  }
+    for (std::uint32_t kind : {std::uint32_t{kOsdRemove}, std::uint32_t{kOsdNoEffect}, 99u}) {
+        Show(kind);
+        EXPECT_EQ(host.created, 0);
+        EXPECT_EQ(host.closes, 0);
+        EXPECT_FALSE(display.State().showing);
+        EXPECT_EQ(display.State().lastKind, 0u);
+    }
 }
 
 TEST_F(OsdDisplayTest, NoEffectKindAfterTheOverlayEndedIsHarmless) {
-  Show(kOsdProfile, 0);
-  host.RunUntil(2000);
-  Show(kOsdNoEffect);
-  Show(kOsdProfile, 1u << 16);  // same kind as the last: a fresh overlay all the same
-  EXPECT_EQ(host.created, 2);
-  host.RunUntil(2050);
-  EXPECT_EQ(host.frames.back().text, u"Profile 2");
+    Show(kOsdProfile, 0);
+    host.RunUntil(2000);
+    Show(kOsdNoEffect);
+    Show(kOsdProfile, 1u << 16);  // same kind as the last: a fresh overlay all the same
+    EXPECT_EQ(host.created, 2);
+    host.RunUntil(2050);
+    EXPECT_EQ(host.frames.back().text, u"Profile 2");
 }
 
 TEST_F(OsdDisplayTest, ColourChangesAtTheNextRedrawTransparencyWithTheNextOverlay) {
-  Show(kOsdProfile, 0);
-  host.RunUntil(50);
-  display.OnAppearanceRequest(0x00030002);
-  host.RunUntil(100);
-  EXPECT_EQ(host.frames.back().background, (OsdRgb{0, 153, 68}));
-  EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{125});
-  Show(kOsdRemove);
-  Show(kOsdProfile, 0);
-  EXPECT_EQ(host.alphas, (std::vector<std::uint8_t>{125, 200}));
+    Show(kOsdProfile, 0);
+    host.RunUntil(50);
+    display.OnAppearanceRequest(0x00030002);
+    host.RunUntil(100);
+    EXPECT_EQ(host.frames.back().background, (OsdRgb{0, 153, 68}));
+    EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{125});
+    Show(kOsdRemove);
+    Show(kOsdProfile, 0);
+    EXPECT_EQ(host.alphas, (std::vector<std::uint8_t>{125, 200}));
 }
 
 TEST_F(OsdDisplayTest, StartUpRecordSetsBothIndices) {
-  OsdSettingRecord record{};
-  record.colourIndex = 0;
-  record.transparencyIndex = 0;
-  display.ApplySetting(record);
-  Show(kOsdMacro);
-  host.RunUntil(50);
-  EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{255});
-  EXPECT_EQ(host.frames.back().background, (OsdRgb{53, 95, 119}));
+    OsdSettingRecord record{};
+    record.colourIndex = 0;
+    record.transparencyIndex = 0;
+    display.ApplySetting(record);
+    Show(kOsdMacro);
+    host.RunUntil(50);
+    EXPECT_EQ(host.alphas, std::vector<std::uint8_t>{255});
+    EXPECT_EQ(host.frames.back().background, (OsdRgb{53, 95, 119}));
 }
 
 TEST_F(OsdDisplayTest, TickWithoutDrawingContextIsSkipped) {
-  Show(kOsdProfile, 0);
-  host.measureFailures = 1;
-  host.RunUntil(50);
-  EXPECT_TRUE(host.frames.empty());
-  host.RunUntil(100);
-  EXPECT_EQ(host.frames.size(), 1u);
+    Show(kOsdProfile, 0);
+    host.measureFailures = 1;
+    host.RunUntil(50);
+    EXPECT_TRUE(host.frames.empty());
+    host.RunUntil(100);
+    EXPECT_EQ(host.frames.size(), 1u);
 }
 
 TEST_F(OsdDisplayTest, OverlayThatCouldNotBeMadeIsNeverDrawnButStillEnds) {
-  host.failCreate = true;
-  host.message = u"x";
-  Show(kOsdMessage);
-  EXPECT_TRUE(host.placements.empty());
-  host.RunUntil(1000);
-  EXPECT_TRUE(host.frames.empty());
-  EXPECT_TRUE(display.State().showing);
-  host.RunUntil(2000);
-  EXPECT_FALSE(display.State().showing);
-  EXPECT_TRUE(host.timers.empty());
-  EXPECT_EQ(host.destroyed, 0);
+    host.failCreate = true;
+    host.message = u"x";
+    Show(kOsdMessage);
+    EXPECT_TRUE(host.placements.empty());
+    host.RunUntil(1000);
+    EXPECT_TRUE(host.frames.empty());
+    EXPECT_TRUE(display.State().showing);
+    host.RunUntil(2000);
+    EXPECT_FALSE(display.State().showing);
+    EXPECT_TRUE(host.timers.empty());
+    EXPECT_EQ(host.destroyed, 0);
 }
 
 }  // namespace

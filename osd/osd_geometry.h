@@ -10,17 +10,17 @@ inline constexpr int kOsdTextMargin = 30;
 inline constexpr int kOsdMessageFirstWidth = 236;
 
 struct OsdSize {
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const OsdSize&, const OsdSize&) = default;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const OsdSize&, const OsdSize&) = default;
 };
 
 struct OsdRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  friend bool operator==(const OsdRect&, const OsdRect&) = default;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const OsdRect&, const OsdRect&) = default;
 };
 
 // The overlay around a text of the given width.

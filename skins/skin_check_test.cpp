@@ -26,418 +26,418 @@ namespace {
 const char* const kStates[] = {"Mask", "Normal", "Over", "Down", "Disable"};
 
 bool Intersects(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 bool Inside(const Box& inner, int width, int height) {
-  return inner.left >= 0 && inner.top >= 0 && inner.right <= width && inner.bottom <= height &&
-         inner.left < inner.right && inner.top < inner.bottom;
+    return inner.left >= 0 && inner.top >= 0 && inner.right <= width && inner.bottom <= height &&
+           inner.left < inner.right && inner.top < inner.bottom;
 }
 
 bool SameSize(const Box& a, const Box& b) {
-  return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
+    return a.right - a.left == b.right - b.left && a.bottom - a.top == b.bottom - b.top;
 }
 
 std::string Describe(const Box& b) {
-  return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" +
-         std::to_string(b.right) + "," + std::to_string(b.bottom) + ")";
+    return "(" + std::to_string(b.left) + "," + std::to_string(b.top) + ")-(" + std::to_string(b.right) +
+           "," + std::to_string(b.bottom) + ")";
 }
 
 class SkinCheck : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    scratch_ = new testing::ScratchFolder;
-    root_ = new std::string(scratch_->Path().string());
-    const std::string skins = *root_ + "/skins";
-    const std::string icons = *root_ + "/icons";
-    const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins", skins.c_str(), "--icons",
-                          icons.c_str(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr,
-                          const_cast<char* const*>(argv), environ),
-              0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "generator failed";
-  }
-
-  static void TearDownTestSuite() {
-    delete root_;
-    root_ = nullptr;
-    delete scratch_;
-    scratch_ = nullptr;
-  }
-
-  static std::string SkinPath(const std::string& relative) { return *root_ + "/skins/" + relative; }
-  static std::string Folder(const WindowReads& w) {
-    const auto slash = w.iniPath.rfind('/');
-    return SkinPath(slash == std::string::npos ? "" : w.iniPath.substr(0, slash + 1));
-  }
-
-  static std::optional<Picture> StatePicture(const WindowReads& w, const char* state) {
-    const auto name = ReadIniValue(SkinPath(w.iniPath), "SCREEN", state);
-    if (!name || name->empty()) return std::nullopt;
-    return ReadBmp(Folder(w) + *name);
-  }
-
-  static std::map<int, Box> KeyBoxes(const WindowReads& w) {
-    std::map<int, Box> boxes;
-    for (const KeyRead& k : w.keys) {
-      const auto value = ReadIniValue(SkinPath(w.iniPath), "BUTTONPOS", std::to_string(k.key));
-      boxes[k.key] = value ? ParsePositionBox(*value) : Box{};
+protected:
+    static void SetUpTestSuite() {
+        scratch_ = new testing::ScratchFolder;
+        root_ = new std::string(scratch_->Path().string());
+        const std::string skins = *root_ + "/skins";
+        const std::string icons = *root_ + "/icons";
+        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins", skins.c_str(), "--icons",
+                              icons.c_str(),         nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
+                              environ),
+                  0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "generator failed";
     }
-    return boxes;
-  }
 
-  static const WindowReads& Reads(const std::string& window) {
-    static const std::vector<WindowReads> all = AllWindowReads();
-    for (const WindowReads& w : all) {
-      if (w.window == window) return w;
+    static void TearDownTestSuite() {
+        delete root_;
+        root_ = nullptr;
+        delete scratch_;
+        scratch_ = nullptr;
     }
-    throw std::runtime_error("no such window " + window);
-  }
 
-  static testing::ScratchFolder* scratch_;
-  static std::string* root_;
+    static std::string SkinPath(const std::string& relative) { return *root_ + "/skins/" + relative; }
+    static std::string Folder(const WindowReads& w) {
+        const auto slash = w.iniPath.rfind('/');
+        return SkinPath(slash == std::string::npos ? "" : w.iniPath.substr(0, slash + 1));
+    }
+
+    static std::optional<Picture> StatePicture(const WindowReads& w, const char* state) {
+        const auto name = ReadIniValue(SkinPath(w.iniPath), "SCREEN", state);
+        if (!name || name->empty()) return std::nullopt;
+        return ReadBmp(Folder(w) + *name);
+    }
+
+    static std::map<int, Box> KeyBoxes(const WindowReads& w) {
+        std::map<int, Box> boxes;
+        for (const KeyRead& k : w.keys) {
+            const auto value = ReadIniValue(SkinPath(w.iniPath), "BUTTONPOS", std::to_string(k.key));
+            boxes[k.key] = value ? ParsePositionBox(*value) : Box{};
+        }
+        return boxes;
+    }
+
+    static const WindowReads& Reads(const std::string& window) {
+        static const std::vector<WindowReads> all = AllWindowReads();
+        for (const WindowReads& w : all) {
+            if (w.window == window) return w;
+        }
+        throw std::runtime_error("no such window " + window);
+    }
+
+    static testing::ScratchFolder* scratch_;
+    static std::string* root_;
 };
 
 testing::ScratchFolder* SkinCheck::scratch_ = nullptr;
 std::string* SkinCheck::root_ = nullptr;
 
 TEST_F(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {
-  for (const WindowReads& w : AllWindowReads()) {
-    SCOPED_TRACE(w.window);
-    std::ifstream ini(SkinPath(w.iniPath), std::ios::binary);
-    ASSERT_TRUE(ini) << w.iniPath << " missing";
-    const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
-    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0; }))
-        << "the profile-string reader needs plain ASCII";
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        std::ifstream ini(SkinPath(w.iniPath), std::ios::binary);
+        ASSERT_TRUE(ini) << w.iniPath << " missing";
+        const std::string text((std::istreambuf_iterator<char>(ini)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return c > 0; }))
+            << "the profile-string reader needs plain ASCII";
 
-    const auto normal = StatePicture(w, "Normal");
-    ASSERT_TRUE(normal.has_value());
-    for (const char* state : kStates) {
-      const auto picture = StatePicture(w, state);
-      ASSERT_TRUE(picture.has_value()) << state;
-      EXPECT_EQ(picture->width, normal->width) << state;
-      EXPECT_EQ(picture->height, normal->height) << state;
+        const auto normal = StatePicture(w, "Normal");
+        ASSERT_TRUE(normal.has_value());
+        for (const char* state : kStates) {
+            const auto picture = StatePicture(w, state);
+            ASSERT_TRUE(picture.has_value()) << state;
+            EXPECT_EQ(picture->width, normal->width) << state;
+            EXPECT_EQ(picture->height, normal->height) << state;
+        }
+        for (const KeyRead& k : w.keys) {
+            const auto value = ReadIniValue(SkinPath(w.iniPath), "BUTTONPOS", std::to_string(k.key));
+            ASSERT_TRUE(value.has_value()) << "key " << k.key << " missing";
+            const std::string name = value->substr(0, value->find(','));
+            EXPECT_FALSE(name.empty()) << "key " << k.key;
+            EXPECT_LE(name.size(), 39u) << "key " << k.key;
+            const Box box = ParsePositionBox(*value);
+            EXPECT_TRUE(Inside(box, normal->width, normal->height))
+                << "key " << k.key << " at " << Describe(box);
+        }
     }
-    for (const KeyRead& k : w.keys) {
-      const auto value = ReadIniValue(SkinPath(w.iniPath), "BUTTONPOS", std::to_string(k.key));
-      ASSERT_TRUE(value.has_value()) << "key " << k.key << " missing";
-      const std::string name = value->substr(0, value->find(','));
-      EXPECT_FALSE(name.empty()) << "key " << k.key;
-      EXPECT_LE(name.size(), 39u) << "key " << k.key;
-      const Box box = ParsePositionBox(*value);
-      EXPECT_TRUE(Inside(box, normal->width, normal->height))
-          << "key " << k.key << " at " << Describe(box);
-    }
-  }
 }
 
 TEST_F(SkinCheck, StatePicturesDifferWhereEveryButtonSits) {
-  for (const WindowReads& w : AllWindowReads()) {
-    SCOPED_TRACE(w.window);
-    const auto normal = StatePicture(w, "Normal");
-    ASSERT_TRUE(normal.has_value());
-    const std::map<int, Box> boxes = KeyBoxes(w);
-    for (const char* state : {"Over", "Down", "Disable"}) {
-      const auto picture = StatePicture(w, state);
-      ASSERT_TRUE(picture.has_value());
-      for (const KeyRead& k : w.keys) {
-        const Box b = boxes.at(k.key);
-        if (!Inside(b, normal->width, normal->height)) continue;  // reported above
-        int differing = 0;
-        for (int y = b.top; y < b.bottom; ++y) {
-          for (int x = b.left; x < b.right; ++x) {
-            differing += !std::equal(picture->At(x, y), picture->At(x, y) + 3, normal->At(x, y));
-          }
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        const auto normal = StatePicture(w, "Normal");
+        ASSERT_TRUE(normal.has_value());
+        const std::map<int, Box> boxes = KeyBoxes(w);
+        for (const char* state : {"Over", "Down", "Disable"}) {
+            const auto picture = StatePicture(w, state);
+            ASSERT_TRUE(picture.has_value());
+            for (const KeyRead& k : w.keys) {
+                const Box b = boxes.at(k.key);
+                if (!Inside(b, normal->width, normal->height)) continue;  // reported above
+                int differing = 0;
+                for (int y = b.top; y < b.bottom; ++y) {
+                    for (int x = b.left; x < b.right; ++x) {
+                        differing += !std::equal(picture->At(x, y), picture->At(x, y) + 3, normal->At(x, y));
+                    }
+                }
+                if (k.hasLooks) {
+                    EXPECT_GT(differing, 0) << "key " << k.key << " looks the same " << state;
+                } else {
+                    EXPECT_EQ(differing, 0) << "key " << k.key << " is painted by its control; " << state
+                                            << " must not change it";
+                }
+            }
         }
-        if (k.hasLooks) {
-          EXPECT_GT(differing, 0) << "key " << k.key << " looks the same " << state;
-        } else {
-          EXPECT_EQ(differing, 0) << "key " << k.key << " is painted by its control; " << state
-                                  << " must not change it";
-        }
-      }
     }
-  }
 }
 
 TEST_F(SkinCheck, PicturesAreWhiteOutsideTheOutlineAndControlsLieInsideIt) {
-  for (const WindowReads& w : AllWindowReads()) {
-    SCOPED_TRACE(w.window);
-    const auto mask = StatePicture(w, "Mask");
-    ASSERT_TRUE(mask.has_value());
-    int insideCount = 0;
-    for (const char* state : {"Normal", "Over", "Down", "Disable"}) {
-      const auto picture = StatePicture(w, state);
-      ASSERT_TRUE(picture.has_value());
-      int stray = 0;
-      for (int y = 0; y < mask->height; ++y) {
-        for (int x = 0; x < mask->width; ++x) {
-          if (mask->IsWhite(x, y)) {
-            stray += !picture->IsWhite(x, y);
-          } else {
-            ++insideCount;
-          }
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        const auto mask = StatePicture(w, "Mask");
+        ASSERT_TRUE(mask.has_value());
+        int insideCount = 0;
+        for (const char* state : {"Normal", "Over", "Down", "Disable"}) {
+            const auto picture = StatePicture(w, state);
+            ASSERT_TRUE(picture.has_value());
+            int stray = 0;
+            for (int y = 0; y < mask->height; ++y) {
+                for (int x = 0; x < mask->width; ++x) {
+                    if (mask->IsWhite(x, y)) {
+                        stray += !picture->IsWhite(x, y);
+                    } else {
+                        ++insideCount;
+                    }
+                }
+            }
+            EXPECT_EQ(stray, 0) << state << " has colour outside the outline";
         }
-      }
-      EXPECT_EQ(stray, 0) << state << " has colour outside the outline";
-    }
-    EXPECT_GT(insideCount, 0) << "the outline is empty";
-    for (const auto& [key, b] : KeyBoxes(w)) {
-      if (!Inside(b, mask->width, mask->height)) continue;
-      for (int y = b.top; y < b.bottom; ++y) {
-        for (int x = b.left; x < b.right; ++x) {
-          ASSERT_FALSE(mask->IsWhite(x, y)) << "key " << key << " reaches outside the outline";
+        EXPECT_GT(insideCount, 0) << "the outline is empty";
+        for (const auto& [key, b] : KeyBoxes(w)) {
+            if (!Inside(b, mask->width, mask->height)) continue;
+            for (int y = b.top; y < b.bottom; ++y) {
+                for (int x = b.left; x < b.right; ++x) {
+                    ASSERT_FALSE(mask->IsWhite(x, y)) << "key " << key << " reaches outside the outline";
+                }
+            }
         }
-      }
     }
-  }
 }
 
 TEST_F(SkinCheck, NamedMasksExistAndHaveTheirButtonsSize) {
-  for (const WindowReads& w : AllWindowReads()) {
-    const std::map<int, Box> boxes = KeyBoxes(w);
-    for (const NamedMaskRead& m : w.namedMasks) {
-      SCOPED_TRACE(w.window + ": " + m.file);
-      const auto mask = ReadBmp(Folder(w) + m.file);
-      ASSERT_TRUE(mask.has_value()) << "missing";
-      int white = 0;
-      for (int y = 0; y < mask->height; ++y) {
-        for (int x = 0; x < mask->width; ++x) white += mask->IsWhite(x, y);
-      }
-      EXPECT_GT(white, 0) << "a shaped button's mask has white outside its shape";
-      EXPECT_LT(white, mask->width * mask->height) << "the shape is empty";
-      for (int key : m.keys) {
-        const Box b = boxes.at(key);
-        EXPECT_EQ(mask->width, b.right - b.left) << "key " << key;
-        EXPECT_EQ(mask->height, b.bottom - b.top) << "key " << key;
-      }
+    for (const WindowReads& w : AllWindowReads()) {
+        const std::map<int, Box> boxes = KeyBoxes(w);
+        for (const NamedMaskRead& m : w.namedMasks) {
+            SCOPED_TRACE(w.window + ": " + m.file);
+            const auto mask = ReadBmp(Folder(w) + m.file);
+            ASSERT_TRUE(mask.has_value()) << "missing";
+            int white = 0;
+            for (int y = 0; y < mask->height; ++y) {
+                for (int x = 0; x < mask->width; ++x) white += mask->IsWhite(x, y);
+            }
+            EXPECT_GT(white, 0) << "a shaped button's mask has white outside its shape";
+            EXPECT_LT(white, mask->width * mask->height) << "the shape is empty";
+            for (int key : m.keys) {
+                const Box b = boxes.at(key);
+                EXPECT_EQ(mask->width, b.right - b.left) << "key " << key;
+                EXPECT_EQ(mask->height, b.bottom - b.top) << "key " << key;
+            }
+        }
     }
-  }
 }
 
 TEST_F(SkinCheck, PagesAndPanelsFitTheRectanglesTheyArePlacedOn) {
-  const WindowReads& main = Reads("main window");
-  const auto mainPicture = StatePicture(main, "Normal");
-  ASSERT_TRUE(mainPicture.has_value());
-  const auto pageValue =
-      ReadIniValue(SkinPath(main.iniPath), "PAGEPOSITION", std::to_string(kPagePositionKey));
-  ASSERT_TRUE(pageValue.has_value());
-  const Box page = ParsePositionBox(*pageValue);
-  EXPECT_TRUE(Inside(page, mainPicture->width, mainPicture->height)) << Describe(page);
-  for (const auto& [key, b] : KeyBoxes(main)) {
-    EXPECT_FALSE(Intersects(b, page)) << "main window key " << key << " lies under the pages";
-  }
+    const WindowReads& main = Reads("main window");
+    const auto mainPicture = StatePicture(main, "Normal");
+    ASSERT_TRUE(mainPicture.has_value());
+    const auto pageValue =
+        ReadIniValue(SkinPath(main.iniPath), "PAGEPOSITION", std::to_string(kPagePositionKey));
+    ASSERT_TRUE(pageValue.has_value());
+    const Box page = ParsePositionBox(*pageValue);
+    EXPECT_TRUE(Inside(page, mainPicture->width, mainPicture->height)) << Describe(page);
+    for (const auto& [key, b] : KeyBoxes(main)) {
+        EXPECT_FALSE(Intersects(b, page)) << "main window key " << key << " lies under the pages";
+    }
 
-  const WindowReads& keyDialog = Reads("key function dialog");
-  const Box panel = KeyBoxes(keyDialog).at(kKeyPanelHostKey);
-  for (const WindowReads& w : AllWindowReads()) {
-    if (w.placement == Placement::TopLevel) continue;
-    SCOPED_TRACE(w.window);
-    const auto normal = StatePicture(w, "Normal");
-    ASSERT_TRUE(normal.has_value());
-    const Box host = w.placement == Placement::Page ? page : panel;
-    EXPECT_TRUE(SameSize({0, 0, normal->width, normal->height}, host))
-        << normal->width << "x" << normal->height << " on " << Describe(host);
-  }
+    const WindowReads& keyDialog = Reads("key function dialog");
+    const Box panel = KeyBoxes(keyDialog).at(kKeyPanelHostKey);
+    for (const WindowReads& w : AllWindowReads()) {
+        if (w.placement == Placement::TopLevel) continue;
+        SCOPED_TRACE(w.window);
+        const auto normal = StatePicture(w, "Normal");
+        ASSERT_TRUE(normal.has_value());
+        const Box host = w.placement == Placement::Page ? page : panel;
+        EXPECT_TRUE(SameSize({0, 0, normal->width, normal->height}, host))
+            << normal->width << "x" << normal->height << " on " << Describe(host);
+    }
 }
 
 TEST_F(SkinCheck, TextPlacesAreFreeOfControlsAndPlainEnoughForWhiteText) {
-  for (const WindowReads& w : AllWindowReads()) {
-    SCOPED_TRACE(w.window);
-    const auto normal = StatePicture(w, "Normal");
-    ASSERT_TRUE(normal.has_value());
-    const std::map<int, Box> boxes = KeyBoxes(w);
-    for (const Box& t : w.texts) {
-      ASSERT_TRUE(Inside(t, normal->width, normal->height)) << Describe(t);
-      for (const auto& [key, b] : boxes) {
-        EXPECT_FALSE(Intersects(t, b)) << "key " << key << " covers text " << Describe(t);
-      }
-      int low[3] = {255, 255, 255};
-      int high[3] = {0, 0, 0};
-      for (int y = t.top; y < t.bottom; ++y) {
-        for (int x = t.left; x < t.right; ++x) {
-          for (int c = 0; c < 3; ++c) {
-            low[c] = std::min<int>(low[c], normal->At(x, y)[c]);
-            high[c] = std::max<int>(high[c], normal->At(x, y)[c]);
-          }
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        const auto normal = StatePicture(w, "Normal");
+        ASSERT_TRUE(normal.has_value());
+        const std::map<int, Box> boxes = KeyBoxes(w);
+        for (const Box& t : w.texts) {
+            ASSERT_TRUE(Inside(t, normal->width, normal->height)) << Describe(t);
+            for (const auto& [key, b] : boxes) {
+                EXPECT_FALSE(Intersects(t, b)) << "key " << key << " covers text " << Describe(t);
+            }
+            int low[3] = {255, 255, 255};
+            int high[3] = {0, 0, 0};
+            for (int y = t.top; y < t.bottom; ++y) {
+                for (int x = t.left; x < t.right; ++x) {
+                    for (int c = 0; c < 3; ++c) {
+                        low[c] = std::min<int>(low[c], normal->At(x, y)[c]);
+                        high[c] = std::max<int>(high[c], normal->At(x, y)[c]);
+                    }
+                }
+            }
+            for (int c = 0; c < 3; ++c) {
+                EXPECT_LE(high[c] - low[c], 16) << "text " << Describe(t) << " lies on a busy ground";
+                EXPECT_LE(high[c], 80) << "text " << Describe(t) << " lies on a light ground";
+            }
         }
-      }
-      for (int c = 0; c < 3; ++c) {
-        EXPECT_LE(high[c] - low[c], 16) << "text " << Describe(t) << " lies on a busy ground";
-        EXPECT_LE(high[c], 80) << "text " << Describe(t) << " lies on a light ground";
-      }
     }
-  }
 }
 
 TEST_F(SkinCheck, ControlsOfAWindowDoNotOverlap) {
-  const WindowReads& keyboard = Reads("keyboard map page");
-  const int enterKey = 40 + 43;
-  const auto enterMask = ReadBmp(Folder(keyboard) + "enter_key_mask.bmp");
-  ASSERT_TRUE(enterMask.has_value());
-  for (const WindowReads& w : AllWindowReads()) {
-    SCOPED_TRACE(w.window);
-    const std::map<int, Box> boxes = KeyBoxes(w);
-    for (auto a = boxes.begin(); a != boxes.end(); ++a) {
-      for (auto b = std::next(a); b != boxes.end(); ++b) {
-        if (!Intersects(a->second, b->second)) continue;
-        const auto pair = std::make_pair(a->first, b->first);
-        if (std::find(w.alternates.begin(), w.alternates.end(), pair) != w.alternates.end()) {
-          continue;
-        }
-        if (w.window == keyboard.window && (a->first == enterKey || b->first == enterKey)) {
-          // The Enter cap's rectangle may reach over a neighbour only where its shape does not.
-          const Box e = boxes.at(enterKey);
-          const Box o = a->first == enterKey ? b->second : a->second;
-          for (int y = std::max(e.top, o.top); y < std::min(e.bottom, o.bottom); ++y) {
-            for (int x = std::max(e.left, o.left); x < std::min(e.right, o.right); ++x) {
-              ASSERT_TRUE(enterMask->IsWhite(x - e.left, y - e.top))
-                  << "the Enter cap covers a neighbour at " << x << "," << y;
+    const WindowReads& keyboard = Reads("keyboard map page");
+    const int enterKey = 40 + 43;
+    const auto enterMask = ReadBmp(Folder(keyboard) + "enter_key_mask.bmp");
+    ASSERT_TRUE(enterMask.has_value());
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        const std::map<int, Box> boxes = KeyBoxes(w);
+        for (auto a = boxes.begin(); a != boxes.end(); ++a) {
+            for (auto b = std::next(a); b != boxes.end(); ++b) {
+                if (!Intersects(a->second, b->second)) continue;
+                const auto pair = std::make_pair(a->first, b->first);
+                if (std::find(w.alternates.begin(), w.alternates.end(), pair) != w.alternates.end()) {
+                    continue;
+                }
+                if (w.window == keyboard.window && (a->first == enterKey || b->first == enterKey)) {
+                    // The Enter cap's rectangle may reach over a neighbour only where its shape does not.
+                    const Box e = boxes.at(enterKey);
+                    const Box o = a->first == enterKey ? b->second : a->second;
+                    for (int y = std::max(e.top, o.top); y < std::min(e.bottom, o.bottom); ++y) {
+                        for (int x = std::max(e.left, o.left); x < std::min(e.right, o.right); ++x) {
+                            ASSERT_TRUE(enterMask->IsWhite(x - e.left, y - e.top))
+                                << "the Enter cap covers a neighbour at " << x << "," << y;
+                        }
+                    }
+                    continue;
+                }
+                ADD_FAILURE() << "keys " << a->first << " and " << b->first << " overlap";
             }
-          }
-          continue;
         }
-        ADD_FAILURE() << "keys " << a->first << " and " << b->first << " overlap";
-      }
     }
-  }
 }
 
 // Key positions by the code they send by default, so the check follows the factory key table.
 int PositionOf(KeyCode code) {
-  for (int k = 0; k < kKeyCount; ++k) {
-    if (DefaultKeyTable[k] == code) return k;
-  }
-  return -1;
+    for (int k = 0; k < kKeyCount; ++k) {
+        if (DefaultKeyTable[k] == code) return k;
+    }
+    return -1;
 }
 
 TEST_F(SkinCheck, KeyboardIsLaidOutInTheFactoryKeyOrder) {
-  const std::map<int, Box> boxes = KeyBoxes(Reads("keyboard map page"));
-  auto key = [&](int position) { return boxes.at(position + 40); };
+    const std::map<int, Box> boxes = KeyBoxes(Reads("keyboard map page"));
+    auto key = [&](int position) { return boxes.at(position + 40); };
 
-  // Rows of the main block as position ranges, top to bottom, each left to right.
-  const std::pair<int, int> rows[] = {{0, 15}, {16, 29}, {30, 42}, {44, 56}, {57, 68}, {69, 76}};
-  int previousTop = -1;
-  for (const auto& [first, last] : rows) {
-    SCOPED_TRACE("row from position " + std::to_string(first));
-    EXPECT_GT(key(first).top, previousTop);
-    previousTop = key(first).top;
-    for (int k = first + 1; k <= last; ++k) {
-      EXPECT_EQ(key(k).top, key(first).top) << "position " << k;
-      EXPECT_GE(key(k).left, key(k - 1).right) << "position " << k;
+    // Rows of the main block as position ranges, top to bottom, each left to right.
+    const std::pair<int, int> rows[] = {{0, 15}, {16, 29}, {30, 42}, {44, 56}, {57, 68}, {69, 76}};
+    int previousTop = -1;
+    for (const auto& [first, last] : rows) {
+        SCOPED_TRACE("row from position " + std::to_string(first));
+        EXPECT_GT(key(first).top, previousTop);
+        previousTop = key(first).top;
+        for (int k = first + 1; k <= last; ++k) {
+            EXPECT_EQ(key(k).top, key(first).top) << "position " << k;
+            EXPECT_GE(key(k).left, key(k - 1).right) << "position " << k;
+        }
     }
-  }
 
-  // The ISO Enter: over the Tab and Caps rows, right of "]" and of "\", which ends the Caps row.
-  const Box enter = key(PositionOf(40));
-  const Box backslash = key(PositionOf(49));
-  EXPECT_EQ(enter.top, key(PositionOf(43)).top);              // Tab row
-  EXPECT_GE(enter.bottom, key(PositionOf(57)).bottom);         // Caps Lock row
-  EXPECT_GE(enter.left, key(PositionOf(48)).right);            // right of "]"
-  EXPECT_EQ(backslash.top, key(PositionOf(57)).top);           // "\" on the Caps row
-  EXPECT_GT(backslash.right, enter.left);                      // under the Enter cap's top
-  const auto enterMask = ReadBmp(SkinPath("enter_key_mask.bmp"));
-  ASSERT_TRUE(enterMask.has_value());
-  EXPECT_FALSE(enterMask->IsWhite(1, 1));                              // the top spans the width
-  EXPECT_TRUE(enterMask->IsWhite(1, enterMask->height - 2));          // "\" sits there
-  EXPECT_FALSE(enterMask->IsWhite(enterMask->width - 2, enterMask->height - 2));
+    // The ISO Enter: over the Tab and Caps rows, right of "]" and of "\", which ends the Caps row.
+    const Box enter = key(PositionOf(40));
+    const Box backslash = key(PositionOf(49));
+    EXPECT_EQ(enter.top, key(PositionOf(43)).top);        // Tab row
+    EXPECT_GE(enter.bottom, key(PositionOf(57)).bottom);  // Caps Lock row
+    EXPECT_GE(enter.left, key(PositionOf(48)).right);     // right of "]"
+    EXPECT_EQ(backslash.top, key(PositionOf(57)).top);    // "\" on the Caps row
+    EXPECT_GT(backslash.right, enter.left);               // under the Enter cap's top
+    const auto enterMask = ReadBmp(SkinPath("enter_key_mask.bmp"));
+    ASSERT_TRUE(enterMask.has_value());
+    EXPECT_FALSE(enterMask->IsWhite(1, 1));                     // the top spans the width
+    EXPECT_TRUE(enterMask->IsWhite(1, enterMask->height - 2));  // "\" sits there
+    EXPECT_FALSE(enterMask->IsWhite(enterMask->width - 2, enterMask->height - 2));
 
-  // Navigation block and keypad lie right of the main block, in column order.
-  const int mainRight = key(PositionOf(228)).right;  // right Ctrl
-  for (int k = 77; k <= 103; ++k) EXPECT_GT(key(k).left, mainRight) << "position " << k;
-  EXPECT_EQ(key(PositionOf(73)).top, key(PositionOf(30)).top);   // Insert on the number row
-  EXPECT_EQ(key(PositionOf(82)).top, key(PositionOf(225)).top);  // Up on the Shift row
-  EXPECT_EQ(key(PositionOf(80)).top, key(PositionOf(44)).top);   // Left on the Space row
-  EXPECT_GT(key(PositionOf(83)).left, key(PositionOf(79)).right);  // keypad right of the arrows
-  EXPECT_EQ(key(PositionOf(83)).top, key(PositionOf(30)).top);   // Num Lock on the number row
-  EXPECT_GT(key(PositionOf(87)).bottom - key(PositionOf(87)).top,
-            key(PositionOf(86)).bottom - key(PositionOf(86)).top);  // keypad + is tall
-  EXPECT_GT(key(PositionOf(98)).right - key(PositionOf(98)).left,
-            key(PositionOf(89)).right - key(PositionOf(89)).left);  // keypad 0 is wide
+    // Navigation block and keypad lie right of the main block, in column order.
+    const int mainRight = key(PositionOf(228)).right;  // right Ctrl
+    for (int k = 77; k <= 103; ++k) EXPECT_GT(key(k).left, mainRight) << "position " << k;
+    EXPECT_EQ(key(PositionOf(73)).top, key(PositionOf(30)).top);     // Insert on the number row
+    EXPECT_EQ(key(PositionOf(82)).top, key(PositionOf(225)).top);    // Up on the Shift row
+    EXPECT_EQ(key(PositionOf(80)).top, key(PositionOf(44)).top);     // Left on the Space row
+    EXPECT_GT(key(PositionOf(83)).left, key(PositionOf(79)).right);  // keypad right of the arrows
+    EXPECT_EQ(key(PositionOf(83)).top, key(PositionOf(30)).top);     // Num Lock on the number row
+    EXPECT_GT(key(PositionOf(87)).bottom - key(PositionOf(87)).top,
+              key(PositionOf(86)).bottom - key(PositionOf(86)).top);  // keypad + is tall
+    EXPECT_GT(key(PositionOf(98)).right - key(PositionOf(98)).left,
+              key(PositionOf(89)).right - key(PositionOf(89)).left);  // keypad 0 is wide
 }
 
 TEST_F(SkinCheck, LightingControlsKeepToTheAreasThePageCoversInBlack) {
-  const std::map<int, Box> boxes = KeyBoxes(Reads("lighting page"));
-  auto within = [](const Box& inner, const Box& outer) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-  };
-  for (int k = 7; k <= 62; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
-  for (int k = 66; k <= 73; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
-  EXPECT_TRUE(within(boxes.at(63), kLightingChoice));
-  EXPECT_TRUE(within(boxes.at(64), kLightingChoice));
-  EXPECT_TRUE(within(boxes.at(5), kLightingSlider));
-  for (int k : {1, 2, 3, 4, 65}) {
-    for (const Box& area : {kLightingGrid, kLightingChoice, kLightingSlider}) {
-      EXPECT_FALSE(Intersects(boxes.at(k), area)) << "always-shown key " << k;
+    const std::map<int, Box> boxes = KeyBoxes(Reads("lighting page"));
+    auto within = [](const Box& inner, const Box& outer) {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    };
+    for (int k = 7; k <= 62; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
+    for (int k = 66; k <= 73; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
+    EXPECT_TRUE(within(boxes.at(63), kLightingChoice));
+    EXPECT_TRUE(within(boxes.at(64), kLightingChoice));
+    EXPECT_TRUE(within(boxes.at(5), kLightingSlider));
+    for (int k : {1, 2, 3, 4, 65}) {
+        for (const Box& area : {kLightingGrid, kLightingChoice, kLightingSlider}) {
+            EXPECT_FALSE(Intersects(boxes.at(k), area)) << "always-shown key " << k;
+        }
     }
-  }
 
-  const auto thumb = ReadBmp(SkinPath("slider.bmp"));
-  ASSERT_TRUE(thumb.has_value());
-  for (int k : {4, 5}) {
-    EXPECT_LE(thumb->height, boxes.at(k).bottom - boxes.at(k).top) << "track " << k;
-    EXPECT_LT(thumb->width, boxes.at(k).right - boxes.at(k).left) << "track " << k;
-  }
-  // The thumb is cut out by the colour of its top-left pixel: the corners carry it, the middle
-  // does not.
-  const std::uint8_t* key = thumb->At(0, 0);
-  auto isKey = [&](int x, int y) { return std::equal(key, key + 3, thumb->At(x, y)); };
-  EXPECT_TRUE(isKey(thumb->width - 1, 0));
-  EXPECT_TRUE(isKey(0, thumb->height - 1));
-  EXPECT_TRUE(isKey(thumb->width - 1, thumb->height - 1));
-  EXPECT_FALSE(isKey(thumb->width / 2, thumb->height / 2));
+    const auto thumb = ReadBmp(SkinPath("slider.bmp"));
+    ASSERT_TRUE(thumb.has_value());
+    for (int k : {4, 5}) {
+        EXPECT_LE(thumb->height, boxes.at(k).bottom - boxes.at(k).top) << "track " << k;
+        EXPECT_LT(thumb->width, boxes.at(k).right - boxes.at(k).left) << "track " << k;
+    }
+    // The thumb is cut out by the colour of its top-left pixel: the corners carry it, the middle
+    // does not.
+    const std::uint8_t* key = thumb->At(0, 0);
+    auto isKey = [&](int x, int y) { return std::equal(key, key + 3, thumb->At(x, y)); };
+    EXPECT_TRUE(isKey(thumb->width - 1, 0));
+    EXPECT_TRUE(isKey(0, thumb->height - 1));
+    EXPECT_TRUE(isKey(thumb->width - 1, thumb->height - 1));
+    EXPECT_FALSE(isKey(thumb->width / 2, thumb->height / 2));
 }
 
 struct IconCase {
-  const char* file;
-  std::vector<int> requiredSizes;
+    const char* file;
+    std::vector<int> requiredSizes;
 };
 
 TEST_F(SkinCheck, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
-  const IconCase cases[] = {
-      {"option.ico", {16, 32, 48}},
-      {"osd.ico", {16, 32, 48}},
-      {"submenu_arrow.ico", {32}},  // menus draw it at the system icon size
-  };
-  for (const IconCase& c : cases) {
-    SCOPED_TRACE(c.file);
-    std::ifstream file(*root_ + "/icons/" + c.file, std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(file)),
-                                      std::istreambuf_iterator<char>());
-    auto le = [&](std::size_t at, int n) {
-      std::uint32_t v = 0;
-      for (int i = n - 1; i >= 0; --i) v = (v << 8) | b.at(at + static_cast<std::size_t>(i));
-      return v;
+    const IconCase cases[] = {
+        {"option.ico", {16, 32, 48}},
+        {"osd.ico", {16, 32, 48}},
+        {"submenu_arrow.ico", {32}},  // menus draw it at the system icon size
     };
-    ASSERT_GE(b.size(), 6u);
-    EXPECT_EQ(le(0, 2), 0u);
-    EXPECT_EQ(le(2, 2), 1u);
-    const std::uint32_t count = le(4, 2);
-    std::vector<int> sizes;
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::size_t entry = 6 + 16 * i;
-      const int size = b.at(entry) == 0 ? 256 : b.at(entry);
-      const std::uint32_t bytes = le(entry + 8, 4);
-      const std::uint32_t offset = le(entry + 12, 4);
-      ASSERT_LE(std::size_t{offset} + bytes, b.size()) << "image " << i;
-      // Each image: a bitmap header of twice the height (colour rows and AND-mask rows).
-      EXPECT_EQ(le(offset, 4), 40u);
-      EXPECT_EQ(static_cast<int>(le(offset + 4, 4)), size);
-      EXPECT_EQ(static_cast<int>(le(offset + 8, 4)), 2 * size);
-      EXPECT_EQ(le(offset + 14, 2), 32u);
-      const std::uint32_t expected = 40 + size * size * 4 + (size + 31) / 32 * 4 * size;
-      EXPECT_EQ(bytes, expected) << "image " << i;
-      sizes.push_back(size);
+    for (const IconCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::ifstream file(*root_ + "/icons/" + c.file, std::ios::binary);
+        ASSERT_TRUE(file);
+        const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
+        auto le = [&](std::size_t at, int n) {
+            std::uint32_t v = 0;
+            for (int i = n - 1; i >= 0; --i) v = (v << 8) | b.at(at + static_cast<std::size_t>(i));
+            return v;
+        };
+        ASSERT_GE(b.size(), 6u);
+        EXPECT_EQ(le(0, 2), 0u);
+        EXPECT_EQ(le(2, 2), 1u);
+        const std::uint32_t count = le(4, 2);
+        std::vector<int> sizes;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::size_t entry = 6 + 16 * i;
+            const int size = b.at(entry) == 0 ? 256 : b.at(entry);
+            const std::uint32_t bytes = le(entry + 8, 4);
+            const std::uint32_t offset = le(entry + 12, 4);
+            ASSERT_LE(std::size_t{offset} + bytes, b.size()) << "image " << i;
+            // Each image: a bitmap header of twice the height (colour rows and AND-mask rows).
+            EXPECT_EQ(le(offset, 4), 40u);
+            EXPECT_EQ(static_cast<int>(le(offset + 4, 4)), size);
+            EXPECT_EQ(static_cast<int>(le(offset + 8, 4)), 2 * size);
+            EXPECT_EQ(le(offset + 14, 2), 32u);
+            const std::uint32_t expected = 40 + size * size * 4 + (size + 31) / 32 * 4 * size;
+            EXPECT_EQ(bytes, expected) << "image " << i;
+            sizes.push_back(size);
+        }
+        for (int size : c.requiredSizes) {
+            EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
+        }
     }
-    for (int size : c.requiredSizes) {
-      EXPECT_NE(std::find(sizes.begin(), sizes.end(), size), sizes.end()) << size;
-    }
-  }
 }
 
 }  // namespace

@@ -9,103 +9,103 @@
 namespace tavrin::skins {
 
 struct Rect {
-  int x = 0;
-  int y = 0;
-  int w = 0;
-  int h = 0;
-  int Right() const { return x + w; }
-  int Bottom() const { return y + h; }
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    int Right() const { return x + w; }
+    int Bottom() const { return y + h; }
 };
 
 struct Rgb {
-  std::uint8_t r = 0;
-  std::uint8_t g = 0;
-  std::uint8_t b = 0;
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
 };
 
 // How a control's place is drawn in the four state pictures.
 enum class Look {
-  Push,         // captioned push button
-  Choice,       // one-of-many button with a lamp at its left end (captions start 25 px in)
-  Dropdown,     // push button with a chevron at its left end
-  Check,        // square check box without caption
-  Lamp,         // small round indicator button (row selectors and row toggles)
-  Segment,      // profile selector: a segment of a bar, lit when on
-  PageTab,      // region button: page tab with an arrow tip toward the page
-  Pill,         // region button: rounded pill
-  Icon,         // small square button carrying a glyph
-  Logo,         // decoration carrying the product mark
-  KeyCap,       // keyboard key cap without legend
-  EnterKey,     // the ISO-shaped Enter cap (its outline is a mask file)
-  Swatch,       // colour swatch button: only a rim of the picture shows around the colour
-  Preset,       // fixed colour chip
-  CaptureBox,   // wide toggle field that shows captured keys
-  Well,         // area a control paints itself (list, edit, colour plane, panel host)
-  SpinBox,      // number field: edit well with up and down arrows at its right
-  SliderTrack,  // slider groove; the thumb is "slider.bmp"
-  Label,        // read-only value field
+    Push,         // captioned push button
+    Choice,       // one-of-many button with a lamp at its left end (captions start 25 px in)
+    Dropdown,     // push button with a chevron at its left end
+    Check,        // square check box without caption
+    Lamp,         // small round indicator button (row selectors and row toggles)
+    Segment,      // profile selector: a segment of a bar, lit when on
+    PageTab,      // region button: page tab with an arrow tip toward the page
+    Pill,         // region button: rounded pill
+    Icon,         // small square button carrying a glyph
+    Logo,         // decoration carrying the product mark
+    KeyCap,       // keyboard key cap without legend
+    EnterKey,     // the ISO-shaped Enter cap (its outline is a mask file)
+    Swatch,       // colour swatch button: only a rim of the picture shows around the colour
+    Preset,       // fixed colour chip
+    CaptureBox,   // wide toggle field that shows captured keys
+    Well,         // area a control paints itself (list, edit, colour plane, panel host)
+    SpinBox,      // number field: edit well with up and down arrows at its right
+    SliderTrack,  // slider groove; the thumb is "slider.bmp"
+    Label,        // read-only value field
 };
 
 enum class Glyph { None, Close, Minimise, Help, Web, Macro, Folder, Record, Keyboard, Gear, Bulb };
 
 struct Control {
-  int key = 0;
-  std::string name;
-  Rect rect;
-  std::string tip;
-  Look look = Look::Push;
-  Glyph glyph = Glyph::None;
-  Rgb colour;  // well background, preset chip colour, or lamp colour
+    int key = 0;
+    std::string name;
+    Rect rect;
+    std::string tip;
+    Look look = Look::Push;
+    Glyph glyph = Glyph::None;
+    Rgb colour;  // well background, preset chip colour, or lamp colour
 };
 
 enum class PanelKind {
-  Header,  // title band of a dialog
-  Card,    // raised group box
-  Black,   // area the program may cover with black; kept black so nothing jumps
-  Plate,   // keyboard case around the key caps
-  Footer,  // status band at the bottom of the main window
-  Rule,    // thin separator line (height 1)
-  Warning, // warning sign of the confirmation dialog
-  Swatches // colour dots, decoration of the colour dialog header
+    Header,   // title band of a dialog
+    Card,     // raised group box
+    Black,    // area the program may cover with black; kept black so nothing jumps
+    Plate,    // keyboard case around the key caps
+    Footer,   // status band at the bottom of the main window
+    Rule,     // thin separator line (height 1)
+    Warning,  // warning sign of the confirmation dialog
+    Swatches  // colour dots, decoration of the colour dialog header
 };
 
 struct Panel {
-  PanelKind kind = PanelKind::Card;
-  Rect rect;
+    PanelKind kind = PanelKind::Card;
+    Rect rect;
 };
 
 // A place where the program paints text; the artwork keeps it flat.
 struct TextPlace {
-  std::string what;
-  Rect rect;
+    std::string what;
+    Rect rect;
 };
 
 enum class Outline { Rounded, Rectangle };
 
 struct Section {
-  std::string name;
-  std::vector<std::pair<std::string, std::string>> values;
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> values;
 };
 
 // A region button's outline file, made from the shape of the control under that key.
 struct RegionMask {
-  int key = 0;
-  std::string file;
+    int key = 0;
+    std::string file;
 };
 
 struct WindowLayout {
-  std::string iniName;       // file name of the SkinIni
-  bool buttonFolder = false;  // in the "Button" subfolder of the skin folder
-  std::string pictureStem;   // pictures are <stem>_mask.bmp, <stem>_normal.bmp, ...
-  int width = 0;
-  int height = 0;
-  Outline outline = Outline::Rectangle;
-  Rgb base;                   // window background colour
-  std::vector<Panel> panels;
-  std::vector<Control> controls;
-  std::vector<TextPlace> textPlaces;
-  std::vector<Section> extraSections;
-  std::vector<RegionMask> regionMasks;  // written once per file, from the first key naming it
+    std::string iniName;        // file name of the SkinIni
+    bool buttonFolder = false;  // in the "Button" subfolder of the skin folder
+    std::string pictureStem;    // pictures are <stem>_mask.bmp, <stem>_normal.bmp, ...
+    int width = 0;
+    int height = 0;
+    Outline outline = Outline::Rectangle;
+    Rgb base;  // window background colour
+    std::vector<Panel> panels;
+    std::vector<Control> controls;
+    std::vector<TextPlace> textPlaces;
+    std::vector<Section> extraSections;
+    std::vector<RegionMask> regionMasks;  // written once per file, from the first key naming it
 };
 
 // The shared palette: menus, lists and captions of the program use these colours.
@@ -140,13 +140,13 @@ std::vector<WindowLayout> KeyFunctionPanelLayouts();
 // The ISO Enter cap in its own rectangle: the top part spans the whole width over topHeight
 // rows; below it only the part from footIndent to the right edge belongs to the cap.
 struct EnterShape {
-  int footIndent = 0;
-  int topHeight = 0;
+    int footIndent = 0;
+    int topHeight = 0;
 };
 EnterShape EnterKeyShape();
 
 // Geometry shared between windows.
-inline constexpr Rect kPageArea{230, 110, 820, 380};      // main window "PAGEPOSITION"
-inline constexpr Rect kKeyPanelArea{10, 98, 300, 200};    // key function dialog, key "4"
+inline constexpr Rect kPageArea{230, 110, 820, 380};    // main window "PAGEPOSITION"
+inline constexpr Rect kKeyPanelArea{10, 98, 300, 200};  // key function dialog, key "4"
 
 }  // namespace tavrin::skins

@@ -10,9 +10,9 @@ namespace tavrin::testing {
 void FillProfile(ProfileRecord& record, int seed) {
     std::memset(&record, 0, sizeof record);
     static const char16_t* const kNames[] = {
-        u"Race \u00e9t\u00e9 ",                // blank at the end, Latin-1 letters
-        u"\"Quoted\"",                          // a pair of quotes the reader would strip
-        u"\u65e5\u672c\u8a9e \u30d7\u30ed",     // CJK
+        u"Race \u00e9t\u00e9 ",                                    // blank at the end, Latin-1 letters
+        u"\"Quoted\"",                                             // a pair of quotes the reader would strip
+        u"\u65e5\u672c\u8a9e \u30d7\u30ed",                        // CJK
         u"\u041f\u0440\u043e\u0444\u0438\u043b\u044c \U0001F3AE",  // Cyrillic, a surrogate pair
         u"  Plain ASCII name",
     };
@@ -25,10 +25,10 @@ void FillProfile(ProfileRecord& record, int seed) {
     game += u"\\game.exe";
     SetText(record.GameFile, game);
     record.TotalMacro = kEntryCount;
-    std::int32_t* ints[] = {&record.MediaOption, &record.HDDKeyboard, &record.LtSwitch,
+    std::int32_t* ints[] = {&record.MediaOption, &record.HDDKeyboard,  &record.LtSwitch,
                             &record.LtPulsation, &record.LtEffectType, &record.LtFlag,
-                            &record.LtColor, &record.LtControl, &record.LtSaving,
-                            &record.LtTimeout, &record.PollingRate, &record.ReportDelayTimes};
+                            &record.LtColor,     &record.LtControl,    &record.LtSaving,
+                            &record.LtTimeout,   &record.PollingRate,  &record.ReportDelayTimes};
     int n = 0;
     for (std::int32_t* field : ints) {
         *field = seed * 100 + n - (n % 3 == 0 ? 1000 : 0);

@@ -11,8 +11,8 @@
 namespace tavrin::testing {
 
 // A record with every stored field set to a value that depends on `seed`: a name and a game
-// path in several scripts (seeds 2 and 3 outside the Western code page), all 30 entries in use. The reserved word and DeviceStatus, which the
-// files do not hold, are zero.
+// path in several scripts (seeds 2 and 3 outside the Western code page), all 30 entries in use. The reserved
+// word and DeviceStatus, which the files do not hold, are zero.
 void FillProfile(ProfileRecord& record, int seed);
 
 std::string ReadAll(const std::filesystem::path& path);

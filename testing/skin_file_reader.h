@@ -12,16 +12,14 @@
 namespace tavrin::skins {
 
 struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> rgb;  // rows top to bottom, 3 bytes per pixel
-  const std::uint8_t* At(int x, int y) const {
-    return &rgb[(static_cast<std::size_t>(y) * width + x) * 3];
-  }
-  bool IsWhite(int x, int y) const {
-    const std::uint8_t* p = At(x, y);
-    return p[0] == 255 && p[1] == 255 && p[2] == 255;
-  }
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgb;  // rows top to bottom, 3 bytes per pixel
+    const std::uint8_t* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * width + x) * 3]; }
+    bool IsWhite(int x, int y) const {
+        const std::uint8_t* p = At(x, y);
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    }
 };
 
 // Decodes 8-bit palettized and 24-bit BMPs (bottom-up or top-down); nothing for other files.

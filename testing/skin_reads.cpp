@@ -5,14 +5,14 @@ namespace tavrin::skins {
 namespace {
 
 std::vector<KeyRead> Buttons(int first, int last) {
-  std::vector<KeyRead> keys;
-  for (int k = first; k <= last; ++k) keys.push_back({k, true});
-  return keys;
+    std::vector<KeyRead> keys;
+    for (int k = first; k <= last; ++k) keys.push_back({k, true});
+    return keys;
 }
 
 std::vector<KeyRead> Join(std::vector<KeyRead> a, const std::vector<KeyRead>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
 // A point label of the given font height: room for a short text to its right.
@@ -20,6 +20,7 @@ Box Label(int x, int y, int height, int width = 120) { return {x, y, x + width, 
 
 }  // namespace
 
+// clang-format off
 std::vector<WindowReads> AllWindowReads() {
   std::vector<WindowReads> all;
 
@@ -94,5 +95,6 @@ std::vector<WindowReads> AllWindowReads() {
                  {{1, true}, {2, false}}, {}, {}, {}});
   return all;
 }
+// clang-format on
 
 }  // namespace tavrin::skins

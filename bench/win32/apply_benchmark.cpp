@@ -9,12 +9,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/win32/benchmark_timing.h"
 #include "option/app/win32/option_services.h"
-#include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
 #include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
-#include "bench/win32/benchmark_timing.h"
+#include "testing/win32/monitor_test_support.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
         double start = Now();
         session.Apply(ApplyKind::Edits);
         apply.push_back(Now() - start);
-        if (!window.WaitFor(MSG_APPLY_DONE) ) std::fprintf(stderr, "no answer in round %d\n", round);
+        if (!window.WaitFor(MSG_APPLY_DONE)) std::fprintf(stderr, "no answer in round %d\n", round);
         services.GetSession().OnMonitorMessage(MSG_APPLY_DONE);
 
         start = Now();

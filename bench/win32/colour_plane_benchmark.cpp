@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "common/win32/gdi_handles.h"
 #include "option/skin/colour_mode.h"
 #include "option/skin/colour_plane_model.h"
-#include "common/win32/gdi_handles.h"
 
 namespace {
 
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     // its inside, within a one-pixel frame.
     constexpr int kWidth = 256, kHeight = 200;
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     Bitmap section(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     PixelSpan target{static_cast<std::uint32_t*>(bits), kWidth, kHeight};
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     Selection selected(dc.Get(), section.Get());
     Brush brush(CreateSolidBrush(RGB(18, 18, 18)));
 
-    std::printf("plane %dx%d inside a %dx%d picture, best of %d\n", kWidth - 2, kHeight - 2, kWidth, kHeight, repeats);
+    std::printf("plane %dx%d inside a %dx%d picture, best of %d\n", kWidth - 2, kHeight - 2, kWidth, kHeight,
+                repeats);
     const RECT inner{1, 1, kWidth - 1, kHeight - 1};
     const double fill = Best(repeats, [&] {
         FillRect(dc.Get(), &inner, brush.Get());
@@ -80,8 +82,8 @@ int main(int argc, char** argv) {
                     target.pixels[y * kWidth + x] = (rgb.red << 16) | (rgb.green << 8) | rgb.blue;
                 }
         });
-        std::printf("%s: render %.3f ms = %.1f x FillRect; per-pixel exact colour %.3f ms = %.1f x render\n", c.what,
-                    render * 1e3, render / fill, exact * 1e3, exact / render);
+        std::printf("%s: render %.3f ms = %.1f x FillRect; per-pixel exact colour %.3f ms = %.1f x render\n",
+                    c.what, render * 1e3, render / fill, exact * 1e3, exact / render);
     }
     return 0;
 }

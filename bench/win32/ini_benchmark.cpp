@@ -9,11 +9,11 @@
 #include <cstring>
 #include <vector>
 
-#include "option/settings/profile_files.h"
-#include "testing/settings_files_test_support.h"
 #include "bench/win32/benchmark_timing.h"
+#include "option/settings/profile_files.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
+#include "testing/settings_files_test_support.h"
 #include "testing/win32/platform_profile.h"
 
 namespace {
@@ -80,8 +80,8 @@ int main(int argc, char** argv) {
     const double iniMs = Median(iniTotal) * 1000, platformMs = Median(platformTotal) * 1000;
     std::printf("five full profiles, %d rounds, median per round (ms)\n", rounds);
     std::printf("%-10s %10s %10s %10s\n", "", "save", "load", "total");
-    std::printf("%-10s %10.2f %10.2f %10.2f\n", "IniFile", Median(ini.save) * 1000,
-                Median(ini.load) * 1000, iniMs);
+    std::printf("%-10s %10.2f %10.2f %10.2f\n", "IniFile", Median(ini.save) * 1000, Median(ini.load) * 1000,
+                iniMs);
     std::printf("%-10s %10.2f %10.2f %10.2f\n", "platform", Median(platform.save) * 1000,
                 Median(platform.load) * 1000, platformMs);
     std::printf("ratio IniFile / platform: save %.4f, load %.4f, total %.4f (%.1f times faster)\n",

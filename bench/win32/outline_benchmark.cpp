@@ -45,7 +45,8 @@ Picture MakeMask() {
 Region PerPixelUnion(const Picture& mask) {
     MemoryDc dc(nullptr);
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), mask.width, -mask.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), mask.width, -mask.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(mask.width) * mask.height);
     GetDIBits(dc.Get(), mask.bitmap.Get(), 0, mask.height, pixels.data(), &info, DIB_RGB_COLORS);
     Region result(CreateRectRgn(0, 0, 0, 0));
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::atoi(argv[1]) : 5;
     const bool fromFile = argc > 2;
     std::wstring path;
-    if (fromFile) for (const char* c = argv[2]; *c; ++c) path += static_cast<wchar_t>(*c);
+    if (fromFile)
+        for (const char* c = argv[2]; *c; ++c) path += static_cast<wchar_t>(*c);
     const Picture mask = fromFile ? LoadPicture(path.c_str()) : MakeMask();
     if (!mask.bitmap) {
         std::fprintf(stderr, "the mask picture could not be loaded\n");

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "option/device/win32/monitor_names.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/child_process.h"
 #include "testing/win32/option_e2e_support.h"
-#include "option/device/win32/monitor_names.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ HWND FindOwned(DWORD process, const wchar_t* title) {
     return nullptr;
 }
 
-bool Lit(COLORREF pixel) { return pixel != CLR_INVALID && (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) > 30; }
+bool Lit(COLORREF pixel) {
+    return pixel != CLR_INVALID && (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) > 30;
+}
 
 // Milliseconds from CreateProcess to the painted window; negative on failure.
 double TimeOne(const Candidate& candidate) {
@@ -65,7 +67,7 @@ double TimeOne(const Candidate& candidate) {
     ReleaseDC(nullptr, screen);
     process.WaitExit(5000);
     process.End();  // when the close did not end it
-    Sleep(200);  // the screen under the window is black again before the next start
+    Sleep(200);     // the screen under the window is black again before the next start
     return elapsed;
 }
 
@@ -96,7 +98,8 @@ int wmain(int argc, wchar_t** argv) {
             if (ms >= 0) times[i].push_back(ms);
         }
     for (int i = 0; i < 2; ++i)
-        std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]), times[i].size());
+        std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
+                    times[i].size());
     if (!times[0].empty() && !times[1].empty())
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
     return 0;

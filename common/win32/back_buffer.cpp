@@ -5,7 +5,10 @@
 namespace tavrin {
 
 BackBuffer::BackBuffer(HDC target, int width, int height) noexcept
-    : target_(target), width_(width), height_(height), dc_(target),
+    : target_(target),
+      width_(width),
+      height_(height),
+      dc_(target),
       bitmap_(CreateCompatibleBitmap(target, width, height)) {
     if (!bitmap_) TraceFailure(L"CreateCompatibleBitmap");
     if (dc_ && bitmap_) selected_.emplace(dc_.Get(), bitmap_.Get());

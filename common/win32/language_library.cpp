@@ -11,12 +11,14 @@ namespace tavrin {
 
 LanguageLibrary::LanguageLibrary(const std::wstring& programFolder) {
     const std::wstring path = programFolder + L"lan.dll";
-    module_.Reset(LoadLibraryExW(path.c_str(), nullptr,
-                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    module_.Reset(
+        LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     if (!module_) TraceFailure(L"LoadLibraryExW", GetLastError(), path.c_str());
 }
 
-std::u16string LanguageLibrary::Text(unsigned number) const { return TextInBuffer(number, kLanguageTextUnits); }
+std::u16string LanguageLibrary::Text(unsigned number) const {
+    return TextInBuffer(number, kLanguageTextUnits);
+}
 
 std::u16string LanguageLibrary::TextInBuffer(unsigned number, std::size_t units) const {
     // String resources are addressed by 16-bit identifiers; LoadStringW would silently take

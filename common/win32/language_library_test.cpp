@@ -1,8 +1,8 @@
 #include "common/win32/language_library.h"
 
+#include "common/wide_text.h"
 #include "lan/string_numbers.h"
 #include "testing/scratch_folder.h"
-#include "common/wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +66,12 @@ TEST(LanguageLibrary, TextsArriveWholeOrCutToTheBuffer) {
     };
     const Case cases[] = {
         {1, u"Grüße, ½ € — 日本語"},  // UTF-8 in the table source, UTF-16 in the library
-        {2, Digits(259)},              // exactly fills the buffer with its terminating zero
-        {3, Digits(259)},              // one unit too long
+        {2, Digits(259)},             // exactly fills the buffer with its terminating zero
+        {3, Digits(259)},             // one unit too long
         {4, Digits(259)},
-        {5, u""},                      // not in the library
+        {5, u""},  // not in the library
         {0, u""},
-        {0x10000 + 1, u""},            // would alias string 1 in a 16-bit identifier
+        {0x10000 + 1, u""},  // would alias string 1 in a 16-bit identifier
     };
     for (const Case& c : cases) {
         EXPECT_EQ(language.Text(c.number), c.expected) << "string " << c.number;
@@ -93,13 +93,14 @@ TEST(LanguageLibrary, ACallerMayAskForALargerBuffer) {
         {6, 1101, Digits(1100)},  // exactly fills the buffer
         {6, kLanguageTextUnits, Digits(259)},
         {1, 5, u"Grüß"},
-        {1, 1, u""},              // room for the terminating zero only
+        {1, 1, u""},  // room for the terminating zero only
         {1, 0, u""},
-        {5, 1000, u""},           // not in the library
+        {5, 1000, u""},  // not in the library
         {0x10000 + 6, 1000, u""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(language.TextInBuffer(c.number, c.units), c.expected) << "string " << c.number << ", " << c.units;
+        EXPECT_EQ(language.TextInBuffer(c.number, c.units), c.expected)
+            << "string " << c.number << ", " << c.units;
     }
     EXPECT_EQ(language.Text(6), Digits(259));
     EXPECT_TRUE(NoLanguage().TextInBuffer(6, 1000).empty());

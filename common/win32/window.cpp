@@ -27,10 +27,8 @@ bool AnswersDirectly(UINT message) {
     case WM_VKEYTOITEM:
     case WM_CHARTOITEM:
     case WM_QUERYDRAGICON:
-    case WM_INITDIALOG:
-        return true;
-    default:
-        return false;
+    case WM_INITDIALOG: return true;
+    default: return false;
     }
 }
 
@@ -92,10 +90,11 @@ bool Window::RegisterWindowClass(WNDCLASSEXW windowClass) noexcept {
 
 bool Window::Create(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
                     const RECT& rectangle, HWND parent, int controlId) noexcept {
-    const auto menu = (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
+    const auto menu =
+        (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
     HWND window = CreateWindowExW(exStyle, className, title, style, rectangle.left, rectangle.top,
-                                  rectangle.right - rectangle.left, rectangle.bottom - rectangle.top,
-                                  parent, menu, GetModuleHandleW(nullptr), this);
+                                  rectangle.right - rectangle.left, rectangle.bottom - rectangle.top, parent,
+                                  menu, GetModuleHandleW(nullptr), this);
     if (window == nullptr) {
         TraceFailure(L"CreateWindowExW");
         return false;
@@ -103,13 +102,13 @@ bool Window::Create(DWORD exStyle, const wchar_t* className, const wchar_t* titl
     return true;
 }
 
-bool Window::CreateSubclassed(DWORD exStyle, const wchar_t* className, const wchar_t* title,
-                              DWORD style, const RECT& rectangle, HWND parent,
-                              int controlId) noexcept {
-    const auto menu = (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
+bool Window::CreateSubclassed(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                              const RECT& rectangle, HWND parent, int controlId) noexcept {
+    const auto menu =
+        (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
     HWND window = CreateWindowExW(exStyle, className, title, style, rectangle.left, rectangle.top,
-                                  rectangle.right - rectangle.left, rectangle.bottom - rectangle.top,
-                                  parent, menu, GetModuleHandleW(nullptr), nullptr);
+                                  rectangle.right - rectangle.left, rectangle.bottom - rectangle.top, parent,
+                                  menu, GetModuleHandleW(nullptr), nullptr);
     if (window == nullptr) {
         TraceFailure(L"CreateWindowExW");
         return false;
@@ -133,9 +132,8 @@ HWND Window::CreateDialogWindow(HWND owner, DWORD style, DWORD exStyle) noexcept
     DialogTemplate dialogTemplate{};
     dialogTemplate.header.style = style & ~static_cast<DWORD>(WS_VISIBLE);
     dialogTemplate.header.dwExtendedStyle = exStyle;
-    HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header,
-                                             owner, &Window::DialogProcedure,
-                                             reinterpret_cast<LPARAM>(this));
+    HWND window = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, owner,
+                                             &Window::DialogProcedure, reinterpret_cast<LPARAM>(this));
     if (window == nullptr) {
         TraceFailure(L"CreateDialogIndirectParamW");
         return nullptr;
@@ -220,17 +218,15 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     }
     case WM_MEASUREITEM: {
         const auto* item = reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam);
-        if (item->CtlType != ODT_MENU && handle_ != nullptr) child = GetDlgItem(handle_, static_cast<int>(item->CtlID));
+        if (item->CtlType != ODT_MENU && handle_ != nullptr)
+            child = GetDlgItem(handle_, static_cast<int>(item->CtlID));
         break;
     }
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORLISTBOX:
     case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSTATIC:
-        child = reinterpret_cast<HWND>(lParam);
-        break;
-    default:
-        break;
+    case WM_CTLCOLORSTATIC: child = reinterpret_cast<HWND>(lParam); break;
+    default: break;
     }
     if (child != nullptr && child != handle_ && FromHandle(child) != nullptr) {
         const LRESULT reflected = SendMessageW(child, kReflectedBase + message, wParam, lParam);
@@ -241,10 +237,8 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     case Kind::Dialog:
         if (deferDefault_ != nullptr) *deferDefault_ = true;
         return 0;
-    case Kind::Subclassed:
-        return CallWindowProcW(original_, handle_, message, wParam, lParam);
-    default:
-        return DefWindowProcW(handle_, message, wParam, lParam);
+    case Kind::Subclassed: return CallWindowProcW(original_, handle_, message, wParam, lParam);
+    default: return DefWindowProcW(handle_, message, wParam, lParam);
     }
 }
 
@@ -253,8 +247,8 @@ void Window::Attach(HWND window, Kind kind) noexcept {
     kind_ = kind;
     if (!SetPropW(window, kWindowProperty, this)) TraceFailure(L"SetPropW");
     if (kind == Kind::Subclassed) {
-        original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-            window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProcedure)));
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProcedure)));
     }
 }
 

@@ -27,7 +27,9 @@ inline constexpr UINT kReflectedBase = 0x2000;
 
 // Enter and Escape, which the dialog manager would turn into IDOK and IDCANCEL: as the virtual
 // key of a key message, and as the character they type (Ctrl+Enter types a line feed).
-inline bool IsEnterOrEscape(WPARAM virtualKey) noexcept { return virtualKey == VK_RETURN || virtualKey == VK_ESCAPE; }
+inline bool IsEnterOrEscape(WPARAM virtualKey) noexcept {
+    return virtualKey == VK_RETURN || virtualKey == VK_ESCAPE;
+}
 inline bool IsEnterOrEscapeChar(WPARAM character) noexcept {
     return character == L'\r' || character == L'\n' || character == 0x1B;
 }
@@ -53,8 +55,8 @@ public:
                 const RECT& rectangle, HWND parent, int controlId) noexcept;
     // A standard control, subclassed right after creation; the control's own creation
     // messages have passed by then, so OnCreate runs after them.
-    bool CreateSubclassed(DWORD exStyle, const wchar_t* className, const wchar_t* title,
-                          DWORD style, const RECT& rectangle, HWND parent, int controlId) noexcept;
+    bool CreateSubclassed(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                          const RECT& rectangle, HWND parent, int controlId) noexcept;
 
     // A dialog (popup, unshown at creation) run modally over `owner` (nullptr: centred on the
     // screen's work area); the owner is disabled meanwhile. Returns the result passed to

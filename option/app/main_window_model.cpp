@@ -48,11 +48,15 @@ MainAction ActionForKey(int key) {
     case 7: return {MainCommand::ImportProfile};
     case 8: return {MainCommand::ExportProfile};
     case 9: return {MainCommand::ProfileSettingsFilled};
-    case 10: case 11: case 12: case 13: case 14:
-        return {MainCommand::SelectProfile, PageKind::Keyboard, key - 10};
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14: return {MainCommand::SelectProfile, PageKind::Keyboard, key - 10};
     case 15: return {MainCommand::MacroManager};
     case 16: return {MainCommand::Minimise};
-    case 17: case 22: return {MainCommand::Close};
+    case 17:
+    case 22: return {MainCommand::Close};
     case 18: return {MainCommand::UserManual};
     case 19: return {MainCommand::WebPage};
     case 20: return {MainCommand::Ok};

@@ -17,22 +17,22 @@ inline constexpr int kPageCount = 4;
 // The main window goes through its pages in three orders, which differ on purpose and are
 // kept as they are: it makes the pages in the first, refreshes them (RefreshAll) in the second,
 // and its page buttons stand in the third, the order of their keys "1" to "4".
-inline constexpr std::array<PageKind, kPageCount> kPageCreationOrder{
-    PageKind::Keyboard, PageKind::Lighting, PageKind::Macro, PageKind::Advanced};
-inline constexpr std::array<PageKind, kPageCount> kPageRefreshOrder{
-    PageKind::Keyboard, PageKind::Advanced, PageKind::Lighting, PageKind::Macro};
-inline constexpr std::array<PageKind, kPageCount> kPageButtonOrder{
-    PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting};
+inline constexpr std::array<PageKind, kPageCount> kPageCreationOrder{PageKind::Keyboard, PageKind::Lighting,
+                                                                     PageKind::Macro, PageKind::Advanced};
+inline constexpr std::array<PageKind, kPageCount> kPageRefreshOrder{PageKind::Keyboard, PageKind::Advanced,
+                                                                    PageKind::Lighting, PageKind::Macro};
+inline constexpr std::array<PageKind, kPageCount> kPageButtonOrder{PageKind::Keyboard, PageKind::Macro,
+                                                                   PageKind::Advanced, PageKind::Lighting};
 
 enum class MainControlKind { RegionButton, BitmapButton };
 
 struct MainControl {
-    int key;                 // "BUTTONPOS" key in skin_Config.ini
+    int key;  // "BUTTONPOS" key in skin_Config.ini
     MainControlKind kind;
     std::u16string_view mask;  // region buttons: the outline's mask picture in the skin folder
-    unsigned caption;        // language string; 0 for none
-    bool toggle;             // the profile selector
-    bool tooltip;            // shows the tip part of its position entry
+    unsigned caption;          // language string; 0 for none
+    bool toggle;               // the profile selector
+    bool tooltip;              // shows the tip part of its position entry
 };
 
 // Every control of the main window, in the order of their keys ("23" and "24" are not read).

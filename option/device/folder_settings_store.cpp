@@ -46,8 +46,7 @@ void FolderSettingsStore::SaveMacroLibrary(const MacroLibrary& library) {
     tavrin::SaveMacroLibrary(library, IniFile(MacroFilePath(files_.programFolder), files_.ports));
 }
 
-bool FolderSettingsStore::ExportProfile(const SettingsBlock& working,
-                                        const std::filesystem::path& picked) {
+bool FolderSettingsStore::ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked) {
     MakeConfigFolder(files_);
     return tavrin::ExportProfile(working, picked, files_);
 }

@@ -3,8 +3,8 @@
 // that tests can build as many independent programs as they like.
 #include <memory>
 
-#include "option/settings/key_assignment.h"
 #include "option/macros/macro_library.h"
+#include "option/settings/key_assignment.h"
 #include "option/settings/osd_settings.h"
 #include "option/settings/settings_block.h"
 
@@ -12,8 +12,7 @@ namespace tavrin {
 
 class ProgramState {
 public:
-    ProgramState()
-        : working_(std::make_unique<SettingsBlock>()), saved_(std::make_unique<SettingsBlock>()) {
+    ProgramState() : working_(std::make_unique<SettingsBlock>()), saved_(std::make_unique<SettingsBlock>()) {
         ClearSettingsBlock(*working_);
         ClearSettingsBlock(*saved_);
     }

@@ -2,8 +2,8 @@
 // The flow between the two settings images, the Monitor's shared area and the files: start-up
 // load, apply, reset, profile switching, the Monitor's notifications, and shutdown.
 #include "common/language.h"
-#include "option/device/program_state.h"
 #include "option/device/device_channel.h"
+#include "option/device/program_state.h"
 #include "option/device/session_ports.h"
 
 namespace tavrin {
@@ -12,8 +12,7 @@ class Session {
 public:
     Session(ProgramState& state, DeviceChannel& channel, SettingsStore& files, SessionView& view,
             const Clock& clock, const LanguageLookup& language)
-        : state_(state), channel_(channel), files_(files), view_(view), clock_(clock),
-          language_(language) {}
+        : state_(state), channel_(channel), files_(files), view_(view), clock_(clock), language_(language) {}
 
     // The program state's part of the main window's initialisation: the settings image from
     // the Monitor or the files, the macro library, the on-screen display block, and the pages.

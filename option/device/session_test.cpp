@@ -12,9 +12,9 @@
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/profile_files.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "testing/fake_language.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -30,7 +30,10 @@ public:
         ResetToDefaults(*area, NoLanguage());
     }
     bool OpenSharedArea() override { return open = present; }
-    void CloseSharedArea() override { log_.push_back("close"); open = false; }
+    void CloseSharedArea() override {
+        log_.push_back("close");
+        open = false;
+    }
     bool IsOpen() const override { return open; }
     bool ReadSharedSettings(SettingsBlock& destination) override {
         if (!open || !mutex) return false;
@@ -64,9 +67,18 @@ public:
         SetText(block->profiles[0].ProFileName, u"From files");
         block->CurrentProfile = 1;
     }
-    void LoadAllSettings(SettingsBlock& b) override { log_.push_back("load files"); b = *block; }
-    void SaveAllSettings(const SettingsBlock& b) override { log_.push_back("save files"); *block = b; }
-    void LoadOsdSettings(OsdSettingsRecord& r) override { log_.push_back("load osd"); r.loaded = true; }
+    void LoadAllSettings(SettingsBlock& b) override {
+        log_.push_back("load files");
+        b = *block;
+    }
+    void SaveAllSettings(const SettingsBlock& b) override {
+        log_.push_back("save files");
+        *block = b;
+    }
+    void LoadOsdSettings(OsdSettingsRecord& r) override {
+        log_.push_back("load osd");
+        r.loaded = true;
+    }
     void SaveOsdSettings(const OsdSettingsRecord&) override { log_.push_back("save osd"); }
     void WriteAccessStamp(std::uint32_t t) override { log_.push_back("stamp " + std::to_string(t)); }
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
@@ -97,7 +109,8 @@ public:
 
 class SessionTest : public ::testing::Test {
 protected:
-    SessionTest() : channel(log), files(log), view(log), session(state, channel, files, view, clock, language) {}
+    SessionTest()
+        : channel(log), files(log), view(log), session(state, channel, files, view, clock, language) {}
 
     bool TailZeroExceptImported(const SettingsBlock& b) {
         SettingsBlock copy = b;
@@ -162,8 +175,8 @@ TEST_F(SessionTest, ApplyRunsItsStepsInOrderAndStaysBusyUntilTheMonitorAnswers) 
     session.Start();
     log.clear();
     session.Apply(ApplyKind::Edits);
-    EXPECT_THAT(log, ElementsAre("busy", "write", "save osd", "notify 0", "save files",
-                                 "stamp 1700000000", "save macros"));
+    EXPECT_THAT(log, ElementsAre("busy", "write", "save osd", "notify 0", "save files", "stamp 1700000000",
+                                 "save macros"));
     EXPECT_TRUE(session.Busy());
     EXPECT_TRUE(TailZeroExceptImported(*channel.area));  // nothing was edited
     session.OnApplyDone();
@@ -228,7 +241,7 @@ TEST_F(SessionTest, DeviceChangeTakesOnlyTheKeyboardsValuesAndKeepsEdits) {
     device.ModifyKey[2] = 0;
     device.ModifyKey[3] = 0;
     device.DeviceStatus = 42;
-    device.LtTimeout = 99;        // not the keyboard's to change
+    device.LtTimeout = 99;  // not the keyboard's to change
     device.standardkey[46] = 0;
     session.OnDeviceChanged();
     const ProfileRecord& p = working.profiles[2];
@@ -377,7 +390,9 @@ TEST_F(SessionTest, ShutdownReleasesTheAreaAndSavesThenFreesTheLibrary) {
 class SessionFilesTest : public ::testing::Test {
 protected:
     SessionFilesTest()
-        : channel(log), view(log), store(SettingsFiles{folder.Path(), {codec, fileStore}}, language),
+        : channel(log),
+          view(log),
+          store(SettingsFiles{folder.Path(), {codec, fileStore}}, language),
           session(state, channel, store, view, clock, language) {
         channel.present = false;
         channel.monitorWindow = false;

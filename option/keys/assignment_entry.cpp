@@ -31,8 +31,7 @@ int CountEntriesInUse(const ProfileRecord& profile) {
     return n;
 }
 
-AssignmentKind DeriveAssignmentKind(const ProfileRecord& profile, KeyIndex key,
-                                    KeyAssignment& pending) {
+AssignmentKind DeriveAssignmentKind(const ProfileRecord& profile, KeyIndex key, KeyAssignment& pending) {
     std::memset(&pending, 0, sizeof pending);
     if (!ValidKey(key)) return AssignmentKind::KeyboardKey;
     const KeyCode b = profile.standardkey[key];
@@ -83,8 +82,7 @@ void StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code) {
     profile.standardkey[key] = code;
 }
 
-bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result,
-                    const KeyAssignment& pending) {
+bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending) {
     const int current = working.CurrentProfile;
     if (current < 0 || current >= kProfileCount || !ValidKey(key)) return false;
     ProfileRecord& profile = working.profiles[current];

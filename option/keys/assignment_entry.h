@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "common/language.h"
+#include "option/keys/keyboard_layout.h"
 #include "option/settings/key_assignment.h"
 #include "option/settings/key_code.h"
-#include "option/keys/keyboard_layout.h"
 #include "option/settings/settings_block.h"
 
 namespace tavrin {
@@ -51,8 +51,7 @@ int CountEntriesInUse(const ProfileRecord& profile);
 
 // The kind of key `key` as the key function dialog opens it; `pending` becomes a copy of the
 // key's entry, or all zero for a plain assignment.
-AssignmentKind DeriveAssignmentKind(const ProfileRecord& profile, KeyIndex key,
-                                    KeyAssignment& pending);
+AssignmentKind DeriveAssignmentKind(const ProfileRecord& profile, KeyIndex key, KeyAssignment& pending);
 
 // Whether the dialog may offer the kinds that need an entry to this key.
 bool OffersEntryKinds(const ProfileRecord& profile, KeyIndex key);
@@ -64,8 +63,7 @@ bool StoreEntry(ProfileRecord& profile, KeyIndex key, const KeyAssignment& pendi
 void StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code);
 // The dialog's OK: result 255 stores the pending entry, any other result the plain code; the
 // current profile's StandardKeysChanged flag is set. False when nothing could be stored.
-bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result,
-                    const KeyAssignment& pending);
+bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending);
 
 // Gives a macro key back its default code and frees its entry.
 void RevertMacroKey(ProfileRecord& profile, int entry);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "testing/table_keyboard_layout.h"
 #include "option/settings/text_field.h"
+#include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
 namespace {
@@ -99,7 +99,8 @@ TEST_F(AssignmentEntryTest, ThirdShortcutOnKeyATakesEntryZero) {
 }
 
 TEST_F(AssignmentEntryTest, StoringOnAKeyThatOwnsAnEntryReusesIt) {
-    for (int n = 0; n < 8; ++n) ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
+    for (int n = 0; n < 8; ++n)
+        ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
     ASSERT_EQ(Profile().standardkey[67], CodeOfEntry(7));
     KeyAssignment macro{};
     macro.action = kActionMacro;
@@ -113,9 +114,9 @@ TEST_F(AssignmentEntryTest, StoringOnAKeyThatOwnsAnEntryReusesIt) {
 }
 
 TEST_F(AssignmentEntryTest, ReleasedEntryIsReusedFirstAndOverwrittenWhole) {
-    ASSERT_TRUE(StoreEntry(Profile(), kKeyQ, Shortcut(0)));                 // entry 0
-    ASSERT_TRUE(StoreEntry(Profile(), kKeyA, Launch(u"C:\\tool.exe")));      // entry 1
-    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, 0, KeyAssignment{}));          // disable
+    ASSERT_TRUE(StoreEntry(Profile(), kKeyQ, Shortcut(0)));              // entry 0
+    ASSERT_TRUE(StoreEntry(Profile(), kKeyA, Launch(u"C:\\tool.exe")));  // entry 1
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, 0, KeyAssignment{}));      // disable
     EXPECT_EQ(Profile().standardkey[kKeyA], 0);
     EXPECT_EQ(Profile().TotalMacro, 1);
     EXPECT_EQ(TextIn(Profile().MacroKeyInfo[1].path), u"C:\\tool.exe");  // a released entry keeps its bytes
@@ -129,7 +130,8 @@ TEST_F(AssignmentEntryTest, ReleasedEntryIsReusedFirstAndOverwrittenWhole) {
 }
 
 TEST_F(AssignmentEntryTest, WithOneEntryLeftEveryKeyIsStillOfferedTheEntryKinds) {
-    for (int n = 0; n < kEntryCount - 1; ++n) ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
+    for (int n = 0; n < kEntryCount - 1; ++n)
+        ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
     ASSERT_EQ(Profile().TotalMacro, 29);
     EXPECT_TRUE(OffersEntryKinds(Profile(), kKeyA));
     ASSERT_TRUE(StoreKeyResult(*block, kKeyA, kResultInPendingEntry, Shortcut(2)));
@@ -171,7 +173,8 @@ TEST_F(AssignmentEntryTest, KeyCombinationsOfOneKeyTakeNoEntry) {
         for (std::size_t i = 0; i < c.count; ++i) EXPECT_EQ(pending.keys[i], c.keys[i]);
     }
     KeyAssignment pending{};
-    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, FillKeyCombination(pending, std::vector<KeyCode>{20}), pending));
+    ASSERT_TRUE(
+        StoreKeyResult(*block, kKeyA, FillKeyCombination(pending, std::vector<KeyCode>{20}), pending));
     EXPECT_EQ(Profile().standardkey[kKeyA], 20);
     EXPECT_EQ(Profile().TotalMacro, 0);
 }

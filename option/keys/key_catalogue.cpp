@@ -10,9 +10,7 @@ namespace {
 
 // Codes whose meaning is a key position rather than a fixed key: their virtual key depends on
 // the layout and is found through the scan code.
-bool IsPositionalCode(int code) {
-    return (code >= 4 && code <= 69) || (code >= 232 && code <= 239);
-}
+bool IsPositionalCode(int code) { return (code >= 4 && code <= 69) || (code >= 232 && code <= 239); }
 
 const KeyCodeRow* RowOfVirtualKey(unsigned virtualKey) {
     for (const KeyCodeRow& row : KeyCodeTable) {
@@ -210,8 +208,7 @@ std::u16string VirtualKeyName(unsigned virtualKey, const KeyboardLayout& layout)
     return std::u16string(1, UpperCase(character));
 }
 
-std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout,
-                           const LanguageLookup& language) {
+std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language) {
     if ((code >= 4 && code <= 57) || (code >= 232 && code <= 239)) {
         const std::optional<unsigned> virtualKey = VirtualKeyFromKeyCode(code, layout);
         if (!virtualKey || *virtualKey == 0) return {};

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "common/language.h"
-#include "option/settings/key_code.h"
 #include "option/keys/keyboard_layout.h"
+#include "option/settings/key_code.h"
 
 namespace tavrin {
 
@@ -23,7 +23,6 @@ std::optional<unsigned> VirtualKeyFromKeyCode(KeyCode code, const KeyboardLayout
 std::u16string VirtualKeyName(unsigned virtualKey, const KeyboardLayout& layout);
 
 // The name shown for `code` wherever a key is displayed; empty for codes that have none.
-std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout,
-                           const LanguageLookup& language);
+std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language);
 
 }  // namespace tavrin

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "testing/fake_language.h"
 #include "common/wide_text.h"
+#include "testing/fake_language.h"
 #include "testing/table_keyboard_layout.h"
 
 namespace tavrin {
@@ -27,18 +27,18 @@ const KeyboardLayout& LayoutOf(Layout which) {
     static const TableKeyboardLayout french = FrenchLayout();
     static const TableKeyboardLayout german = GermanLayout();
     switch (which) {
-        case Layout::French: return french;
-        case Layout::German: return german;
-        case Layout::Us: break;
+    case Layout::French: return french;
+    case Layout::German: return german;
+    case Layout::Us: break;
     }
     return us;
 }
 
 const char* NameOf(Layout which) {
     switch (which) {
-        case Layout::French: return "French";
-        case Layout::German: return "German";
-        case Layout::Us: break;
+    case Layout::French: return "French";
+    case Layout::German: return "German";
+    case Layout::Us: break;
     }
     return "US";
 }
@@ -58,9 +58,7 @@ public:
     unsigned ScanCodeFromVirtualKey(unsigned virtualKey) const override {
         return virtualKey == 'A' ? 0x1E : 0;
     }
-    unsigned VirtualKeyFromScanCode(unsigned scanCode) const override {
-        return scanCode == 0x1E ? 'A' : 0;
-    }
+    unsigned VirtualKeyFromScanCode(unsigned scanCode) const override { return scanCode == 0x1E ? 'A' : 0; }
     std::uint16_t CharacterOfKey(unsigned virtualKey, unsigned scanCode) const override {
         return virtualKey == 'A' && scanCode == 0x1E ? produced_ : 0;
     }
@@ -77,21 +75,19 @@ TEST(KeyCodeFromVirtualKey, FindsTheKeyByItsPositionOnEveryLayout) {
     };
     const Case cases[] = {
         // the key right of Tab, whatever letter it types
-        {Layout::Us, 'Q', 20}, {Layout::French, 'A', 20}, {Layout::German, 'Q', 20},
-        {Layout::French, 'Q', 4},     // AZERTY's Q sits where US has A
-        {Layout::French, 'M', 51},    // and its M where US has the semicolon
-        {Layout::French, 'W', 29},
-        {Layout::German, 'Z', 28},    // QWERTZ swaps Y and Z
-        {Layout::German, 'Y', 29},
-        {Layout::German, 219, 45},    // sharp s, on the US minus position
-        {Layout::German, 186, 47},    // u umlaut, on the US left bracket position
-        {Layout::French, 222, 53},    // superscript two, on the US grave accent position
-        {Layout::French, 223, 56},    // "!" sends VK_OEM_8, which no row lists
-        {Layout::Us, 13, 40},  {Layout::Us, 108, 88},  // Enter; Enter reported as extended
+        {Layout::Us, 'Q', 20},     {Layout::French, 'A', 20}, {Layout::German, 'Q', 20},
+        {Layout::French, 'Q', 4},                              // AZERTY's Q sits where US has A
+        {Layout::French, 'M', 51},                             // and its M where US has the semicolon
+        {Layout::French, 'W', 29}, {Layout::German, 'Z', 28},  // QWERTZ swaps Y and Z
+        {Layout::German, 'Y', 29}, {Layout::German, 219, 45},  // sharp s, on the US minus position
+        {Layout::German, 186, 47},                             // u umlaut, on the US left bracket position
+        {Layout::French, 222, 53},                         // superscript two, on the US grave accent position
+        {Layout::French, 223, 56},                         // "!" sends VK_OEM_8, which no row lists
+        {Layout::Us, 13, 40},      {Layout::Us, 108, 88},  // Enter; Enter reported as extended
         {Layout::German, 112, 58}, {Layout::French, 123, 69}, {Layout::Us, 20, 57},
-        {Layout::Us, 44, 70},  {Layout::Us, 226, 100}, {Layout::Us, 160, 225},
+        {Layout::Us, 44, 70},      {Layout::Us, 226, 100},    {Layout::Us, 160, 225},
         {Layout::Us, 242, 136},  // the layout key comes before the mouse button of that value
-        {Layout::Us, 166, 112}, {Layout::Us, 183, 129},
+        {Layout::Us, 166, 112},    {Layout::Us, 183, 129},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.layout) << " virtual key " << c.virtualKey);
@@ -144,8 +140,8 @@ TEST(VirtualKeyFromKeyCode, AsksTheLayoutOnlyForPositionalCodes) {
 
 TEST(VirtualKeyFromKeyCode, CodesWithoutARowAreNotFound) {
     const TableKeyboardLayout us = UsLayout();
-    for (int code : {0, 1, 3, 50, 102, 103, 104, 130, 152, 181, 208, 219, 220, 221, 234, 238,
-                     246, 247, 255}) {
+    for (int code :
+         {0, 1, 3, 50, 102, 103, 104, 130, 152, 181, 208, 219, 220, 221, 234, 238, 246, 247, 255}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(VirtualKeyFromKeyCode(static_cast<KeyCode>(code), us), std::nullopt);
     }
@@ -158,8 +154,7 @@ TEST(KeyCatalogue, PositionalCodesSurviveTheRoundTripOnEveryLayout) {
         for (int code = 4; code <= 69; ++code) {
             if (code == 50) continue;  // the non-US hash key has no row
             SCOPED_TRACE(testing::Message() << NameOf(layout) << " code " << code);
-            const auto virtualKey =
-                VirtualKeyFromKeyCode(static_cast<KeyCode>(code), LayoutOf(layout));
+            const auto virtualKey = VirtualKeyFromKeyCode(static_cast<KeyCode>(code), LayoutOf(layout));
             ASSERT_TRUE(virtualKey.has_value());
             ASSERT_NE(*virtualKey, 0u);
             EXPECT_EQ(KeyCodeFromVirtualKey(*virtualKey, LayoutOf(layout)), code);
@@ -174,10 +169,20 @@ TEST(VirtualKeyName, FixedNames) {
         const char16_t* name;
     };
     const Case cases[] = {
-        {8, u"BackSpace"},  {12, u"Clr"},           {20, u"Caps Lock"},  {42, u"Print Screen"},
-        {44, u"Print Screen"}, {96, u"Num0"},       {105, u"Num9"},      {108, u"NumRet"},
-        {112, u"F1"},       {123, u"F12"},          {240, u"Caps Lock"}, {243, u"Full/Half Width"},
-        {245, u"Full/HalfWidth"}, {165, u"Right Alt"},
+        {8, u"BackSpace"},
+        {12, u"Clr"},
+        {20, u"Caps Lock"},
+        {42, u"Print Screen"},
+        {44, u"Print Screen"},
+        {96, u"Num0"},
+        {105, u"Num9"},
+        {108, u"NumRet"},
+        {112, u"F1"},
+        {123, u"F12"},
+        {240, u"Caps Lock"},
+        {243, u"Full/Half Width"},
+        {245, u"Full/HalfWidth"},
+        {165, u"Right Alt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.virtualKey);
@@ -191,10 +196,17 @@ TEST(VirtualKeyName, OtherKeysShowTheCharacterTheyType) {
         const char16_t* name;
     };
     const Case cases[] = {
-        {u'a', u"A"},    {u'z', u"Z"},    {u'Q', u"Q"},       {u'7', u"7"},
-        {u';', u";"},    {0x00E9, u"\u00C9"},  // e acute shows as its capital
-        {0x00FE, u"\u00DE"}, {0x00F7, u"\u00F7"},  // thorn has a capital, division sign not
-        {0x00DF, u"\u00DF"}, {0x00FF, u"\u00FF"}, {0x00B5, u"\u00B5"},  // no Latin-1 capital
+        {u'a', u"A"},
+        {u'z', u"Z"},
+        {u'Q', u"Q"},
+        {u'7', u"7"},
+        {u';', u";"},
+        {0x00E9, u"\u00C9"},  // e acute shows as its capital
+        {0x00FE, u"\u00DE"},
+        {0x00F7, u"\u00F7"},  // thorn has a capital, division sign not
+        {0x00DF, u"\u00DF"},
+        {0x00FF, u"\u00FF"},
+        {0x00B5, u"\u00B5"},  // no Latin-1 capital
         {0x00B2, u"\u00B2"},
         {0x4161, u"A"},  // two characters packed: the first, in the low byte
         {0x0100, u""},   // nothing in the low byte
@@ -215,17 +227,16 @@ TEST(KeyCodeName, CharacterKeysAreNamedByTheActiveLayout) {
         const char16_t* name;
     };
     const Case cases[] = {
-        {Layout::Us, 20, u"Q"},     {Layout::French, 20, u"A"},  {Layout::German, 20, u"Q"},
-        {Layout::Us, 28, u"Y"},     {Layout::German, 28, u"Z"},  {Layout::German, 29, u"Y"},
-        {Layout::French, 4, u"Q"},  {Layout::French, 16, u","},  {Layout::French, 51, u"M"},
-        {Layout::French, 31, u"\u00C9"}, {Layout::French, 30, u"&"},
-        {Layout::French, 52, u"\u00D9"}, {Layout::French, 53, u"\u00B2"},
-        {Layout::French, 47, u"^"},  // a dead key shows its accent
-        {Layout::German, 45, u"\u00DF"}, {Layout::German, 47, u"\u00DC"},
-        {Layout::German, 46, u"\u00B4"}, {Layout::German, 56, u"-"},
-        {Layout::Us, 53, u"`"},     {Layout::Us, 49, u"\\"},     {Layout::Us, 55, u"."},
-        {Layout::Us, 40, u"Enter"}, {Layout::Us, 41, u"Esc"},    {Layout::Us, 42, u"BackSpace"},
-        {Layout::Us, 43, u"Tab"},   {Layout::Us, 44, u"Space"},  {Layout::Us, 57, u"Caps Lock"},
+        {Layout::Us, 20, u"Q"},          {Layout::French, 20, u"A"},      {Layout::German, 20, u"Q"},
+        {Layout::Us, 28, u"Y"},          {Layout::German, 28, u"Z"},      {Layout::German, 29, u"Y"},
+        {Layout::French, 4, u"Q"},       {Layout::French, 16, u","},      {Layout::French, 51, u"M"},
+        {Layout::French, 31, u"\u00C9"}, {Layout::French, 30, u"&"},      {Layout::French, 52, u"\u00D9"},
+        {Layout::French, 53, u"\u00B2"}, {Layout::French, 47, u"^"},  // a dead key shows its accent
+        {Layout::German, 45, u"\u00DF"}, {Layout::German, 47, u"\u00DC"}, {Layout::German, 46, u"\u00B4"},
+        {Layout::German, 56, u"-"},      {Layout::Us, 53, u"`"},          {Layout::Us, 49, u"\\"},
+        {Layout::Us, 55, u"."},          {Layout::Us, 40, u"Enter"},      {Layout::Us, 41, u"Esc"},
+        {Layout::Us, 42, u"BackSpace"},  {Layout::Us, 43, u"Tab"},        {Layout::Us, 44, u"Space"},
+        {Layout::Us, 57, u"Caps Lock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << NameOf(c.layout) << " code " << int{c.code});
@@ -240,21 +251,18 @@ TEST(KeyCodeName, FixedAndLanguageNamesDoNotDependOnTheLayout) {
         const char16_t* name;
     };
     const Case cases[] = {
-        {58, u"F1"},       {69, u"F12"},       {70, u"Print Screen"}, {72, u"Break"},
-        {84, u"Num_/"},    {88, u"Num_Enter"}, {89, u"Num_1"},        {97, u"Num_9"},
-        {98, u"Num_0"},    {99, u"Num_."},     {100, u"\\"},          {101, u"APP"},
-        {130, u"Sleep"},   {136, u"Kana/Roma"}, {221, u"`"},          {225, u"L_Shift"},
-        {227, u"L_Win"},   {220, u"L_Win"},    {231, u"R_Win"},       {241, u"L Button"},
-        {245, u"Button 5"},
-        {73, u"Ins"},  {74, u"Home"}, {75, u"PgUp"}, {76, u"Del"},   {77, u"End"},
-        {78, u"PgDn"}, {79, u"Right"}, {80, u"Left"}, {81, u"Down"}, {82, u"Up"},
-        {224, u"LCtrl"}, {228, u"RCtrl"},
+        {58, u"F1"},        {69, u"F12"},    {70, u"Print Screen"}, {72, u"Break"},      {84, u"Num_/"},
+        {88, u"Num_Enter"}, {89, u"Num_1"},  {97, u"Num_9"},        {98, u"Num_0"},      {99, u"Num_."},
+        {100, u"\\"},       {101, u"APP"},   {130, u"Sleep"},       {136, u"Kana/Roma"}, {221, u"`"},
+        {225, u"L_Shift"},  {227, u"L_Win"}, {220, u"L_Win"},       {231, u"R_Win"},     {241, u"L Button"},
+        {245, u"Button 5"}, {73, u"Ins"},    {74, u"Home"},         {75, u"PgUp"},       {76, u"Del"},
+        {77, u"End"},       {78, u"PgDn"},   {79, u"Right"},        {80, u"Left"},       {81, u"Down"},
+        {82, u"Up"},        {224, u"LCtrl"}, {228, u"RCtrl"},
     };
     for (Layout layout : {Layout::Us, Layout::German}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << NameOf(layout) << " code " << c.code);
-            EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(c.code), LayoutOf(layout), language),
-                      c.name);
+            EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(c.code), LayoutOf(layout), language), c.name);
         }
     }
     EXPECT_EQ(KeyCodeName(73, UsLayout(), NoLanguage()), u"");
@@ -263,8 +271,8 @@ TEST(KeyCodeName, FixedAndLanguageNamesDoNotDependOnTheLayout) {
 TEST(KeyCodeName, CodesWithoutANameAreEmpty) {
     const FakeLanguage language = KeyNames();
     const TableKeyboardLayout us = UsLayout();
-    for (int code : {0, 1, 3, 50, 102, 103, 104, 105, 106, 112, 115, 129, 152, 181, 208, 213, 219,
-                     234, 238, 239, 246, 247, 255}) {
+    for (int code : {0,   1,   3,   50,  102, 103, 104, 105, 106, 112, 115, 129,
+                     152, 181, 208, 213, 219, 234, 238, 239, 246, 247, 255}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(KeyCodeName(static_cast<KeyCode>(code), us, language), u"");
     }

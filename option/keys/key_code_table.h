@@ -18,6 +18,7 @@ static_assert(offsetof(KeyCodeRow, virtualKey) == 0);
 static_assert(offsetof(KeyCodeRow, keyCode) == 4);
 static_assert(offsetof(KeyCodeRow, scanCode) == 8);
 
+// clang-format off
 inline constexpr std::array<KeyCodeRow, 134> KeyCodeTable = {{
     // 0..25 letters
     {65, 4, 30}, {66, 5, 48}, {67, 6, 46}, {68, 7, 32}, {69, 8, 18}, {70, 9, 33}, {71, 10, 34},
@@ -53,5 +54,6 @@ inline constexpr std::array<KeyCodeRow, 134> KeyCodeTable = {{
     // 129..133 mouse buttons
     {241, 241, 0}, {242, 242, 0}, {243, 243, 0}, {244, 244, 0}, {245, 245, 0},
 }};
+// clang-format on
 
 }  // namespace tavrin

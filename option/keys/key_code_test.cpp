@@ -15,6 +15,7 @@ namespace {
 
 // The label of every key position on a US keyboard, as its factory code names it. The twelve
 // function-key positions carry codes of their own that have no name (checked apart).
+// clang-format off
 const char16_t* const kUsLabels[kKeyCount] = {
     u"Esc", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"", u"",
     u"Print Screen", u"Scroll Lock", u"Break",
@@ -28,13 +29,14 @@ const char16_t* const kUsLabels[kKeyCount] = {
     u"Num Lock", u"Num_7", u"Num_4", u"Num_1", u"Num_0", u"Num_/", u"Num_8", u"Num_5", u"Num_2",
     u"Num_*", u"Num_9", u"Num_6", u"Num_3", u"Num_.", u"Num_-", u"Num_+", u"Num_Enter",
 };
+// clang-format on
 
 TEST(DefaultKeyTable, EveryPositionCarriesTheCodeOfItsKey) {
     const TableKeyboardLayout us = UsLayout();
     const FakeLanguage language{
-        {1110, u"Page Up"}, {1111, u"Page Down"}, {1112, u"End"},       {1113, u"Home"},
-        {1114, u"Insert"},  {1115, u"Delete"},    {1116, u"L_Ctrl"},    {1117, u"R_Ctrl"},
-        {1118, u"Up"},      {1119, u"Left"},      {1120, u"Right"},     {1121, u"Down"},
+        {1110, u"Page Up"}, {1111, u"Page Down"}, {1112, u"End"},    {1113, u"Home"},
+        {1114, u"Insert"},  {1115, u"Delete"},    {1116, u"L_Ctrl"}, {1117, u"R_Ctrl"},
+        {1118, u"Up"},      {1119, u"Left"},      {1120, u"Right"},  {1121, u"Down"},
     };
     for (int index = 0; index < kKeyCount; ++index) {
         SCOPED_TRACE(index);

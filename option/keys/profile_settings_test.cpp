@@ -57,8 +57,7 @@ TEST(ProfileSettingsTest, TextsLongerThanTheirBuffersAreCutAndTerminated) {
 }
 
 TEST(ProfileSettingsTest, TheGameFileFilterReachesTheDialogAsOnePairWithADoubleNulAtTheEnd) {
-    EXPECT_EQ(NulSeparatedFilter(kGameFileFilter),
-              std::u16string(u"exe file(*.exe)\0*.EXE\0\0", 23));
+    EXPECT_EQ(NulSeparatedFilter(kGameFileFilter), std::u16string(u"exe file(*.exe)\0*.EXE\0\0", 23));
 }
 
 TEST(ProfileSettingsTest, InitialNameIsTheDesktopFolderWithADotExe) {

@@ -4,7 +4,8 @@ namespace tavrin {
 
 AdvancedView ViewOfAdvanced(const ProfileRecord& profile) {
     AdvancedView view;
-    if (profile.PollingRate >= 0 && profile.PollingRate < kPollingChoices) view.pollingOn = profile.PollingRate;
+    if (profile.PollingRate >= 0 && profile.PollingRate < kPollingChoices)
+        view.pollingOn = profile.PollingRate;
     const std::int32_t deviceSwitch = profile.ModifyKey[kAdvancedSwitchIndex];
     if (deviceSwitch >= 0 && deviceSwitch < kSwitchChoices) view.switchOn = deviceSwitch;
     view.reportDelayCaption = ReportDelayCaption(profile.ReportDelayTimes);
@@ -35,7 +36,9 @@ bool IsReportDelayCommand(unsigned commandId) {
 
 void ChoosePollingRate(ProfileRecord& profile, int choice) { profile.PollingRate = choice; }
 
-void ChooseDeviceSwitch(ProfileRecord& profile, int choice) { profile.ModifyKey[kAdvancedSwitchIndex] = choice; }
+void ChooseDeviceSwitch(ProfileRecord& profile, int choice) {
+    profile.ModifyKey[kAdvancedSwitchIndex] = choice;
+}
 
 void ChooseReportDelay(ProfileRecord& profile, unsigned commandId) {
     profile.ReportDelayTimes = ReportDelayForCommand(commandId);

@@ -10,8 +10,8 @@
 
 namespace tavrin {
 
-inline constexpr int kPollingChoices = 4;  // PollingRate 0..3, buttons "1".."4"
-inline constexpr int kSwitchChoices = 2;   // ModifyKey[2] 0 / 1, buttons "5", "6"
+inline constexpr int kPollingChoices = 4;       // PollingRate 0..3, buttons "1".."4"
+inline constexpr int kSwitchChoices = 2;        // ModifyKey[2] 0 / 1, buttons "5", "6"
 inline constexpr int kAdvancedSwitchIndex = 2;  // the one ModifyKey element the page edits
 
 // Caption string numbers of the buttons, in the order of their keys.

@@ -43,8 +43,8 @@ TEST(AdvancedSettingsTest, ReportDelayCaptionsAndCommands) {
         std::int32_t value;
         unsigned caption;
     };
-    for (const Case c : {Case{2, 40}, Case{4, 41}, Case{8, 42}, Case{16, 43}, Case{0, 41}, Case{3, 41},
-                         Case{-16, 41}}) {
+    for (const Case c :
+         {Case{2, 40}, Case{4, 41}, Case{8, 42}, Case{16, 43}, Case{0, 41}, Case{3, 41}, Case{-16, 41}}) {
         EXPECT_EQ(ReportDelayCaption(c.value), c.caption) << c.value;
     }
     // The first item stores 2, not 0; so does every id of the range that has no item.

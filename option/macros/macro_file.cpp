@@ -26,8 +26,7 @@ struct StoredRecord {
 // The keys of the section that name a position below `number`, in increasing order. Records
 // are the keys "0" up to the count less one, so these are all the records the file can hold,
 // however large a damaged count is, and they come in the order a walk up to the count meets them.
-std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys,
-                                        std::size_t number) {
+std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys, std::size_t number) {
     std::vector<StoredRecord> records;
     records.reserve(keys.size());
     for (const IniDocument::KeyView& key : keys) {
@@ -76,9 +75,9 @@ void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
     library.FreeMacroLibrary();
     std::string bytes;
     switch (file.Ports().store.Read(file.Path(), bytes)) {
-        case ReadResult::Read: break;
-        case ReadResult::Missing: return;
-        case ReadResult::Unreadable: MoveAside(file); return;
+    case ReadResult::Read: break;
+    case ReadResult::Missing: return;
+    case ReadResult::Unreadable: MoveAside(file); return;
     }
     const IniDocument document = IniDocument::Parse(bytes, file.Ports().codec);
     const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <map>
 
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -22,8 +22,7 @@ public:
         return real.Read(path, out);
     }
     bool Replace(const std::filesystem::path&, std::string_view) const override { return false; }
-    RenameResult Rename(const std::filesystem::path& from,
-                        const std::filesystem::path& to) const override {
+    RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const override {
         return real.Rename(from, to);
     }
     PortableFileStore real;
@@ -49,8 +48,7 @@ public:
         files[target] = File{std::string(bytes), true};
         return true;
     }
-    RenameResult Rename(const std::filesystem::path& from,
-                        const std::filesystem::path& to) const override {
+    RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const override {
         const auto it = files.find(from);
         if (it == files.end() || !renames) return RenameResult::Failed;
         if (files.count(to) != 0) return RenameResult::TargetExists;
@@ -71,7 +69,8 @@ protected:
         SetText(r.name, name);
         r.repeatCount = events + 1;
         r.eventCount = events;
-        for (int i = 0; i < events; ++i) r.events[i] = MacroEvent::Make(static_cast<KeyCode>(4 + i), KeyTransition::Press, 10).value;
+        for (int i = 0; i < events; ++i)
+            r.events[i] = MacroEvent::Make(static_cast<KeyCode>(4 + i), KeyTransition::Press, 10).value;
         return r;
     }
 
@@ -90,7 +89,8 @@ TEST_F(MacroFileTest, AnEmptyLibraryIsTheSingleKeyNumber) {
 }
 
 TEST_F(MacroFileTest, SavedLibraryLoadsBackByteForByteAndHoldsNothingElse) {
-    for (int i = 0; i < 5; ++i) library.Append(Record(u"Macro " + std::u16string(1, char16_t(u'A' + i)), i * 10));
+    for (int i = 0; i < 5; ++i)
+        library.Append(Record(u"Macro " + std::u16string(1, char16_t(u'A' + i)), i * 10));
     ASSERT_TRUE(SaveMacroLibrary(library, File()));
     library.RemoveMacroAt(4);
     library.RemoveMacroAt(3);
@@ -102,7 +102,8 @@ TEST_F(MacroFileTest, SavedLibraryLoadsBackByteForByteAndHoldsNothingElse) {
     MacroLibrary loaded;
     LoadMacroLibrary(loaded, File());
     ASSERT_EQ(loaded.size(), 3u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(std::memcmp(&loaded[i], &library[i], sizeof(MacroRecord)), 0);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(std::memcmp(&loaded[i], &library[i], sizeof(MacroRecord)), 0);
 }
 
 TEST_F(MacroFileTest, AFailedSaveKeepsTheOldFile) {

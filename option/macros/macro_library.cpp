@@ -9,9 +9,7 @@
 namespace tavrin {
 namespace {
 
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0 || c == 0x3000;
-}
+bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r') || c == 0x00A0 || c == 0x3000; }
 
 // Simple case folding for the scripts a macro name is likely to use: Latin, Greek, Cyrillic.
 char16_t Fold(char16_t c) {
@@ -22,8 +20,12 @@ char16_t Fold(char16_t c) {
     }
     if (c >= 0x0400 && c <= 0x040F) return static_cast<char16_t>(c + 80);
     // Latin Extended-A: upper and lower case alternate, the upper one even or odd by block.
-    const auto evenUpper = [c](char16_t first, char16_t last) { return c >= first && c <= last && c % 2 == 0; };
-    const auto oddUpper = [c](char16_t first, char16_t last) { return c >= first && c <= last && c % 2 == 1; };
+    const auto evenUpper = [c](char16_t first, char16_t last) {
+        return c >= first && c <= last && c % 2 == 0;
+    };
+    const auto oddUpper = [c](char16_t first, char16_t last) {
+        return c >= first && c <= last && c % 2 == 1;
+    };
     if (evenUpper(0x0100, 0x012F) || evenUpper(0x0132, 0x0137) || oddUpper(0x0139, 0x0148) ||
         evenUpper(0x014A, 0x0177) || oddUpper(0x0179, 0x017E)) {
         return static_cast<char16_t>(c + 1);
@@ -62,9 +64,8 @@ std::u16string_view TrimmedName(std::u16string_view name) {
 
 bool NamesMatch(std::u16string_view libraryName, std::u16string_view name) {
     const std::u16string_view a = TrimmedName(libraryName), b = TrimmedName(name);
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char16_t x, char16_t y) { return Fold(x) == Fold(y); });
 }
 
 bool MacroNameExists(const MacroLibrary& library, std::u16string_view name) {

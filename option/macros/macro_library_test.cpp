@@ -225,7 +225,7 @@ TEST_F(MacroLibraryTest, ImportRefreshesARecordThatDiffers) {
 }
 
 TEST_F(MacroLibraryTest, PropagationRevertsKeysWhoseMacroIsGoneAndSkipsNamelessOnes) {
-    Assign(2, 10, MacroEntry(u"Shield", {Press(4)}, 1));   // slot 0
+    Assign(2, 10, MacroEntry(u"Shield", {Press(4)}, 1));  // slot 0
     const int nameless = Assign(2, 11, MacroEntry(u"", {Press(4)}, 1));
     ASSERT_EQ(block->profiles[2].TotalMacro, 2);
     PropagateMacrosToKeys(library, *block);
@@ -269,8 +269,8 @@ TEST_F(MacroLibraryTest, LongLibraryNamesKeepTheirLinkWhenCopiedIntoAKey) {
         std::u16string record, entry;
     } cases[] = {
         {u"Fire", u"Fire"},
-        {u"   twenty-one-characters", u"twenty-one-characters"},          // blanks dropped to fit
-        {u"abcdefghijklmnopqrstuvwxyz", u"abcdefghijklmnopqrstuvw"},       // cut at 23
+        {u"   twenty-one-characters", u"twenty-one-characters"},            // blanks dropped to fit
+        {u"abcdefghijklmnopqrstuvwxyz", u"abcdefghijklmnopqrstuvw"},        // cut at 23
         {u"abcdefghijklmnopqrstuv\U0001F600z", u"abcdefghijklmnopqrstuv"},  // never half a pair
     };
     for (const Case& c : cases) {

@@ -13,9 +13,9 @@ inline constexpr int kMacroRecordNameUnits = 50;
 inline constexpr int kMaxMacroEvents = kMacroEventSlots;  // 50
 
 struct MacroRecord {
-    char16_t name[kMacroRecordNameUnits];  // at most 49 characters; unused units zero
-    std::int32_t repeatCount;              // 1..255 once set in the manager; 0 never set
-    std::int32_t eventCount;               // 0..50
+    char16_t name[kMacroRecordNameUnits];   // at most 49 characters; unused units zero
+    std::int32_t repeatCount;               // 1..255 once set in the manager; 0 never set
+    std::int32_t eventCount;                // 0..50
     std::uint32_t events[kMaxMacroEvents];  // MacroEvent words
 };
 

@@ -31,8 +31,7 @@ bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files) {
     return saved;
 }
 
-bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files,
-                     const LanguageLookup& language) {
+bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files, const LanguageLookup& language) {
     block.CurrentProfile = files.Config().ReadInt(kSetting, u"CurrentProfile", -1);
     for (int i = 0; i < kProfileCount; ++i) {
         std::string bytes;
@@ -62,8 +61,7 @@ bool SaveOsdSettings(const OsdSettingsRecord& record, const SettingsFiles& files
 }
 
 std::uint32_t SecondsSince1970(std::chrono::system_clock::time_point time) {
-    const auto seconds =
-        std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
     return static_cast<std::uint32_t>(seconds);
 }
 

@@ -28,8 +28,7 @@ struct SettingsFiles {
 bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files);
 // "CurrentProfile" as stored (-1 when missing), then each profile from its file, or its
 // defaults when the file cannot be opened. Always succeeds.
-bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files,
-                     const LanguageLookup& language);
+bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files, const LanguageLookup& language);
 
 // `number` 1..5: the title of the file to which that profile was last exported.
 bool WriteProfileFileName(int number, std::u16string_view title, const SettingsFiles& files);

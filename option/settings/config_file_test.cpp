@@ -6,9 +6,9 @@
 #include <map>
 
 #include "option/settings/profile_files.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "testing/fake_language.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -55,8 +55,7 @@ TEST_F(ConfigFileTest, SavedSettingsLoadBackAndAMissingProfileFileGivesDefaults)
     ASSERT_TRUE(LoadAllSettings(*loaded, files, language));
     EXPECT_EQ(loaded->CurrentProfile, 3);
     for (int i : {0, 2, 3, 4}) {
-        EXPECT_EQ(std::memcmp(&saved->profiles[i], &loaded->profiles[i], sizeof(ProfileRecord)), 0)
-            << i;
+        EXPECT_EQ(std::memcmp(&saved->profiles[i], &loaded->profiles[i], sizeof(ProfileRecord)), 0) << i;
     }
     ProfileRecord defaults{};
     DefaultProfile(defaults, 1, language);

@@ -36,8 +36,7 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
     return temporary;
 }
 
-bool PortableFileStore::Replace(const std::filesystem::path& target,
-                                 std::string_view bytes) const {
+bool PortableFileStore::Replace(const std::filesystem::path& target, std::string_view bytes) const {
     const std::filesystem::path temporary = TemporaryFor(target);
     std::error_code ignored;
     bool written = false;

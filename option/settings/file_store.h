@@ -23,8 +23,7 @@ public:
     // Gives the file `from` the name `to` in one step. Never over an existing `to`: that is
     // TargetExists, and both files stay as they were. Failed when `from` keeps its name for any
     // other reason.
-    virtual RenameResult Rename(const std::filesystem::path& from,
-                                const std::filesystem::path& to) const = 0;
+    virtual RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const = 0;
 };
 
 // Streams, and std::filesystem::rename, which is atomic where the target folder's file system
@@ -34,8 +33,7 @@ class PortableFileStore final : public FileStore {
 public:
     ReadResult Read(const std::filesystem::path& path, std::string& out) const override;
     bool Replace(const std::filesystem::path& target, std::string_view bytes) const override;
-    RenameResult Rename(const std::filesystem::path& from,
-                        const std::filesystem::path& to) const override;
+    RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const override;
 };
 
 // The name of the temporary that a save of `target` writes, in the target's folder.

@@ -15,9 +15,9 @@ constexpr std::size_t npos = std::u16string::npos;
 // The platform's reader trims these around names and values (and Ctrl-Z, the old end-of-file
 // mark), so the writer must protect them.
 bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 ||
-           c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 ||
-           c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
 }
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
@@ -180,8 +180,7 @@ std::u16string_view IniDocument::Name(const Line& line) const {
 }
 
 std::u16string_view IniDocument::Value(const Line& line) const {
-    return std::u16string_view(line.text).substr(line.valueBegin,
-                                                 line.valueEnd - line.valueBegin);
+    return std::u16string_view(line.text).substr(line.valueBegin, line.valueEnd - line.valueBegin);
 }
 
 void IniDocument::BuildIndex() {
@@ -198,16 +197,14 @@ void IniDocument::IndexLine(std::size_t i) {
         sections_.push_back(Section{i + 1, i + 1});
         // A header without a name is never found: the empty name is the text before any header.
         if (name.empty()) return;
-        line.firstOfName = names_.Add(kSectionGroup, IniNameHash(name, kSectionGroup),
-                                      sections_.size() - 1, [this, name](std::size_t s) {
-                                          return SameIniName(Name(lines_[sections_[s].begin - 1]),
-                                                             name);
-                                      });
+        line.firstOfName = names_.Add(
+            kSectionGroup, IniNameHash(name, kSectionGroup), sections_.size() - 1,
+            [this, name](std::size_t s) { return SameIniName(Name(lines_[sections_[s].begin - 1]), name); });
     } else if (IsKey(line.kind)) {
         const std::size_t section = sections_.size() - 1;
-        line.firstOfName =
-            names_.Add(section, IniNameHash(name, section), i,
-                       [this, name](std::size_t k) { return SameIniName(Name(lines_[k]), name); });
+        line.firstOfName = names_.Add(section, IniNameHash(name, section), i, [this, name](std::size_t k) {
+            return SameIniName(Name(lines_[k]), name);
+        });
         sections_[section].afterLastKey = i + 1;
     }
 }
@@ -215,17 +212,15 @@ void IniDocument::IndexLine(std::size_t i) {
 std::size_t IniDocument::FindSection(std::u16string_view section) const {
     const std::u16string_view wanted = Trim(section);
     if (wanted.empty()) return 0;
-    return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup),
-                       [this, wanted](std::size_t s) {
-                           return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
-                       });
+    return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup), [this, wanted](std::size_t s) {
+        return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
+    });
 }
 
 std::size_t IniDocument::FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const {
-    return names_.Find(section, IniNameHash(trimmedKey, section),
-                       [this, trimmedKey](std::size_t k) {
-                           return SameIniName(Name(lines_[k]), trimmedKey);
-                       });
+    return names_.Find(section, IniNameHash(trimmedKey, section), [this, trimmedKey](std::size_t k) {
+        return SameIniName(Name(lines_[k]), trimmedKey);
+    });
 }
 
 std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
@@ -280,8 +275,8 @@ std::int32_t IniDocument::ReadInt(std::u16string_view section, std::u16string_vi
     return static_cast<std::int32_t>(value);
 }
 
-bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view key,
-                             void* destination, std::size_t size) const {
+bool IniDocument::ReadStruct(std::u16string_view section, std::u16string_view key, void* destination,
+                             std::size_t size) const {
     const std::size_t i = FindKey(section, key);
     if (i == npos || lines_[i].kind != Kind::Key) return false;
     return DecodeStruct(Value(lines_[i]), destination, size);
@@ -309,22 +304,21 @@ bool IniDocument::DecodeStruct(std::u16string_view value, void* destination, std
 void IniDocument::EncodeLine(Line& line) {
     line.bytes.clear();
     switch (encoding_) {
-        case IniEncoding::Utf16:
-            return;  // UTF-16 lines are their text; Serialize writes them directly
-        case IniEncoding::Utf8:
-            AppendUtf8(line.text, line.bytes);
-            AppendUtf8(line.ending, line.bytes);
+    case IniEncoding::Utf16: return;  // UTF-16 lines are their text; Serialize writes them directly
+    case IniEncoding::Utf8:
+        AppendUtf8(line.text, line.bytes);
+        AppendUtf8(line.ending, line.bytes);
+        return;
+    case IniEncoding::Ansi:
+        // The platform's writer would put '?' for what the code page cannot hold; keeping
+        // the file Unicode loses nothing, and the platform's readers, the 8-bit ones
+        // included, read such a file too.
+        if (!codec_->Encode(line.text, line.bytes)) {
+            ConvertToUtf16();
             return;
-        case IniEncoding::Ansi:
-            // The platform's writer would put '?' for what the code page cannot hold; keeping
-            // the file Unicode loses nothing, and the platform's readers, the 8-bit ones
-            // included, read such a file too.
-            if (!codec_->Encode(line.text, line.bytes)) {
-                ConvertToUtf16();
-                return;
-            }
-            for (const char16_t c : line.ending) line.bytes.push_back(static_cast<char>(c));
-            return;
+        }
+        for (const char16_t c : line.ending) line.bytes.push_back(static_cast<char>(c));
+        return;
     }
 }
 
@@ -406,13 +400,12 @@ void IniDocument::WriteString(std::u16string_view section, std::u16string_view k
     WriteValue(section, key, StorableText(text));
 }
 
-void IniDocument::WriteInt(std::u16string_view section, std::u16string_view key,
-                           std::int32_t value) {
+void IniDocument::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) {
     WriteValue(section, key, Ascii(std::to_string(value)));
 }
 
-void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key,
-                              const void* source, std::size_t size) {
+void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+                              std::size_t size) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     const auto* bytes = static_cast<const unsigned char*>(source);
     std::u16string value(2 * size + 2, u'0');

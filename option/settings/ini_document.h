@@ -49,8 +49,7 @@ public:
     // whole section without a lookup per key. The views hold until the next write.
     std::vector<KeyView> Keys(std::u16string_view section) const;
 
-    void WriteString(std::u16string_view section, std::u16string_view key,
-                     std::u16string_view text);
+    void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text);
     void WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value);
     void WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                      std::size_t size);
@@ -62,7 +61,7 @@ private:
         std::u16string text;    // decoded, without the ending
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;
-        bool firstOfName = false;  // the key that reads of its name find, or the section
+        bool firstOfName = false;                  // the key that reads of its name find, or the section
         std::size_t nameBegin = 0, nameEnd = 0;    // trimmed section or key name
         std::size_t valueBegin = 0, valueEnd = 0;  // trimmed value of a key
     };
@@ -90,14 +89,13 @@ private:
     void InsertLine(std::size_t at, std::u16string text);
     void EncodeLine(Line& line);
     void ConvertToUtf16();
-    void WriteValue(std::u16string_view section, std::u16string_view key,
-                    std::u16string_view value);
+    void WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     const TextCodec* codec_;
     IniEncoding encoding_ = IniEncoding::Ansi;
     std::string bom_;
     std::vector<Line> lines_;
-    std::string tail_;  // an odd last byte of a UTF-16 file, kept as it was
+    std::string tail_;               // an odd last byte of a UTF-16 file, kept as it was
     std::vector<Section> sections_;  // in file order, the text before the first header first
     // Sections by their position in sections_ under the group kSectionGroup; keys by their line
     // under the position of their section.

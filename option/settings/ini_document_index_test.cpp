@@ -54,10 +54,10 @@ TEST(IniNameTableTest, NamesFoldAsThePlatformReaderFoldsThem) {
         bool same;
     } cases[] = {
         {u"ProFileName", u"profilename", true},
-        {u"\u00e9t\u00e9", u"\u00c9T\u00c9", true},      // Latin-1 letters
-        {u"\u00f7", u"\u00d7", false},                   // division and multiplication signs
-        {u"\u0434", u"\u0414", false},                   // Cyrillic is compared as it is
-        {u"k", u"k ", false},                            // trimming is the document's business
+        {u"\u00e9t\u00e9", u"\u00c9T\u00c9", true},  // Latin-1 letters
+        {u"\u00f7", u"\u00d7", false},               // division and multiplication signs
+        {u"\u0434", u"\u0414", false},               // Cyrillic is compared as it is
+        {u"k", u"k ", false},                        // trimming is the document's business
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SameIniName(c.a, c.b), c.same);

@@ -66,8 +66,7 @@ TEST(IniDocumentTest, ReadsTextsAsThePlatformReaderDoes) {
         {"[s]\r\nk=\x80\r\n", u"s", u"k", u"d", u"\u20ac"},
     };
     for (const ReadCase& c : cases) {
-        EXPECT_EQ(ToUtf8(Parse(c.content).ReadString(c.section, c.key, c.defaultText)),
-                  ToUtf8(c.expected))
+        EXPECT_EQ(ToUtf8(Parse(c.content).ReadString(c.section, c.key, c.defaultText)), ToUtf8(c.expected))
             << c.content << " [" << ToUtf8(c.section) << "] " << ToUtf8(c.key);
     }
 }
@@ -77,9 +76,16 @@ TEST(IniDocumentTest, ReadsIntegersFromTheirLeadingDigits) {
         const char* value;
         std::int32_t expected;
     } cases[] = {
-        {"-1", -1},          {"+1", 1},          {"42A94967297", 42}, {"B4294967297", 0},
-        {"4294967297", 1},   {" 12 ", 12},       {"\"12\"", 12},      {"", 7},
-        {"2147483647", 2147483647},              {"-2147483648", INT32_MIN},
+        {"-1", -1},
+        {"+1", 1},
+        {"42A94967297", 42},
+        {"B4294967297", 0},
+        {"4294967297", 1},
+        {" 12 ", 12},
+        {"\"12\"", 12},
+        {"", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
     };
     for (const auto& c : cases) {
         const std::string content = std::string("[s]\r\nk=") + c.value + "\r\n";
@@ -95,16 +101,11 @@ TEST(IniDocumentTest, ReadsABlockOnlyWithTheExactLengthAndChecksum) {
         std::size_t size;
         const char* expected;  // nullptr: the read fails
     } cases[] = {
-        {"616261637573006F", 7, "abacus"},
-        {"616261637573006f", 7, "abacus"},
-        {"616261637573006F", 6, nullptr},
-        {"616261637573006F", 8, nullptr},
-        {"636163747573006F", 7, nullptr},
-        {"6361637475730083", 7, "cactus"},
-        {"6361637475730Q83", 7, nullptr},
-        {"616261637573006", 7, nullptr},
-        {"616261637573006F00", 7, nullptr},
-        {"\"616261637573006F\"", 7, nullptr},
+        {"616261637573006F", 7, "abacus"},  {"616261637573006f", 7, "abacus"},
+        {"616261637573006F", 6, nullptr},   {"616261637573006F", 8, nullptr},
+        {"636163747573006F", 7, nullptr},   {"6361637475730083", 7, "cactus"},
+        {"6361637475730Q83", 7, nullptr},   {"616261637573006", 7, nullptr},
+        {"616261637573006F00", 7, nullptr}, {"\"616261637573006F\"", 7, nullptr},
     };
     for (const auto& c : cases) {
         const std::string content = std::string("[s]\r\nkey=") + c.value + "\r\n";
@@ -146,18 +147,24 @@ TEST(IniDocumentTest, AWriteChangesOnlyItsKeysLine) {
         const char16_t* key;
         std::string expected;
     } cases[] = {
-        {u"a", u"K", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k =new\r\nbare\r\nother=1\r\n\r\n"
-                     "; about B\r\n[B]\r\nx=1\r\nx=2"s},
-        {u"A", u"bare", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare=new\r\n"
-                        "other=1\r\n\r\n; about B\r\n[B]\r\nx=1\r\nx=2"s},
-        {u"A", u"n", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
-                     "n=new\r\n\r\n; about B\r\n[B]\r\nx=1\r\nx=2"s},
-        {u"B", u"x", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
-                     "\r\n; about B\r\n[B]\r\nx=new\r\nx=2"s},
-        {u"B", u"y", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
-                     "\r\n; about B\r\n[B]\r\nx=1\r\nx=2\r\ny=new\r\n"s},
-        {u"C", u"z", "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
-                     "\r\n; about B\r\n[B]\r\nx=1\r\nx=2\r\n[C]\r\nz=new\r\n"s},
+        {u"a", u"K",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k =new\r\nbare\r\nother=1\r\n\r\n"
+         "; about B\r\n[B]\r\nx=1\r\nx=2"s},
+        {u"A", u"bare",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare=new\r\n"
+         "other=1\r\n\r\n; about B\r\n[B]\r\nx=1\r\nx=2"s},
+        {u"A", u"n",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
+         "n=new\r\n\r\n; about B\r\n[B]\r\nx=1\r\nx=2"s},
+        {u"B", u"x",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
+         "\r\n; about B\r\n[B]\r\nx=new\r\nx=2"s},
+        {u"B", u"y",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
+         "\r\n; about B\r\n[B]\r\nx=1\r\nx=2\r\ny=new\r\n"s},
+        {u"C", u"z",
+         "Data \0 before\r\n; head\r\n\r\n[A]\r\n  k = old ; c\r\nbare\r\nother=1\r\n"
+         "\r\n; about B\r\n[B]\r\nx=1\r\nx=2\r\n[C]\r\nz=new\r\n"s},
     };
     for (const auto& c : cases) {
         IniDocument doc = Parse(original);
@@ -190,8 +197,7 @@ TEST(IniDocumentTest, ValuesTheReaderWouldChangeAreQuotedOnce) {
         IniDocument doc(kCodec);
         doc.WriteString(u"s", u"k", c.text);
         const IniDocument reread = Parse(doc.Serialize());
-        EXPECT_EQ(ToUtf8(reread.ReadString(u"s", u"k", u"default")), ToUtf8(c.readBack))
-            << ToUtf8(c.text);
+        EXPECT_EQ(ToUtf8(reread.ReadString(u"s", u"k", u"default")), ToUtf8(c.readBack)) << ToUtf8(c.text);
         if (doc.Encoding() == IniEncoding::Ansi) {
             EXPECT_EQ(doc.Serialize(), "[s]\r\n" + std::string(c.line) + "\r\n") << ToUtf8(c.text);
         }
@@ -209,9 +215,8 @@ TEST(IniDocumentTest, TextOutsideTheCodePageTurnsTheFileIntoUtf16) {
     IniDocument doc = Parse("; caf\xE9\r\n[s]\r\nold=\x80\r\n\r\nlast=1");
     doc.WriteString(u"s", u"name", u"\u65e5\u672c \U0001F3AE");
     EXPECT_EQ(doc.Encoding(), IniEncoding::Utf16);
-    EXPECT_EQ(doc.Serialize(),
-              Utf16File(u"; caf\u00e9\r\n[s]\r\nold=\u20ac\r\n\r\nlast=1\r\n"
-                        u"name=\u65e5\u672c \U0001F3AE\r\n"));
+    EXPECT_EQ(doc.Serialize(), Utf16File(u"; caf\u00e9\r\n[s]\r\nold=\u20ac\r\n\r\nlast=1\r\n"
+                                         u"name=\u65e5\u672c \U0001F3AE\r\n"));
     const IniDocument reread = Parse(doc.Serialize());
     EXPECT_EQ(ToUtf8(reread.ReadString(u"s", u"name", u"")), ToUtf8(u"\u65e5\u672c \U0001F3AE"));
     EXPECT_EQ(ToUtf8(reread.ReadString(u"s", u"old", u"")), ToUtf8(u"\u20ac"));
@@ -298,8 +303,12 @@ TEST(IniDocumentTest, ALastLineWithoutBreakKeepsItsBytesWhenAKeyFollowsIt) {
 
 TEST(IniDocumentTest, AUtf8FileHoldsInMemoryWhatItReadsBackFromDisk) {
     IniDocument doc = Parse("\xEF\xBB\xBF[s]\r\n");
-    doc.WriteString(u"s", u"k", u"a\xD800" u"b\xDC00\U0001F3AE");
-    EXPECT_EQ(doc.Serialize(), "\xEF\xBB\xBF[s]\r\nk=a\xEF\xBF\xBD" "b\xEF\xBF\xBD\xF0\x9F\x8E\xAE\r\n");
+    doc.WriteString(u"s", u"k",
+                    u"a\xD800"
+                    u"b\xDC00\U0001F3AE");
+    EXPECT_EQ(doc.Serialize(),
+              "\xEF\xBB\xBF[s]\r\nk=a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xF0\x9F\x8E\xAE\r\n");
     EXPECT_EQ(doc.ReadString(u"s", u"k", u""), u"a\uFFFDb\uFFFD\U0001F3AE");
     EXPECT_EQ(Parse(doc.Serialize()).ReadString(u"s", u"k", u""), doc.ReadString(u"s", u"k", u""));
 }
@@ -318,15 +327,26 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
         const char16_t* key;
         const char16_t* text;
     } edits[] = {
-        {u"A", u"n", u"2"},        {u"b", u"y", u"3"},      {u"a", u"j", u"4"},
-        {u"C", u"z", u"5"},        {u"", u"lead2", u"6"},   {u"B", u"[w", u"v]"},
-        {u"w=v", u"x", u"7"},      {u"B", u"[k", u"u]"},    {u"k=u", u"q", u"8"},
-        {u"A", u"k", u"9"},        {u" ", u"e", u"10"},     {u"A", u"s", u"a\xD800" u"b"},
-        {u"A", u"u", u"\u65e5"},   {u"C", u"z2", u"11"},
+        {u"A", u"n", u"2"},
+        {u"b", u"y", u"3"},
+        {u"a", u"j", u"4"},
+        {u"C", u"z", u"5"},
+        {u"", u"lead2", u"6"},
+        {u"B", u"[w", u"v]"},
+        {u"w=v", u"x", u"7"},
+        {u"B", u"[k", u"u]"},
+        {u"k=u", u"q", u"8"},
+        {u"A", u"k", u"9"},
+        {u" ", u"e", u"10"},
+        {u"A", u"s",
+         u"a\xD800"
+         u"b"},
+        {u"A", u"u", u"\u65e5"},
+        {u"C", u"z2", u"11"},
     };
     const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
     const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
-                                    u"z", u"z2", u"e", u"q", u"s", u"u", u"[k"};
+                                    u"z",    u"z2",    u"e", u"q", u"s", u"u", u"[k"};
     std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
     const struct {
         const char* what;
@@ -338,13 +358,11 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
             doc.WriteString(edit.section, edit.key, edit.text);
             const IniDocument reread = Parse(doc.Serialize());
             for (const char16_t* section : sections) {
-                const std::string where = std::string(file.what) + " after " +
-                                          ToUtf8(edit.section) + "/" + ToUtf8(edit.key) +
-                                          ", in [" + ToUtf8(section) + "]";
+                const std::string where = std::string(file.what) + " after " + ToUtf8(edit.section) + "/" +
+                                          ToUtf8(edit.key) + ", in [" + ToUtf8(section) + "]";
                 EXPECT_EQ(KeysOf(doc, section), KeysOf(reread, section)) << where;
                 for (const char16_t* key : keys) {
-                    EXPECT_EQ(doc.ReadString(section, key, u"-"),
-                              reread.ReadString(section, key, u"-"))
+                    EXPECT_EQ(doc.ReadString(section, key, u"-"), reread.ReadString(section, key, u"-"))
                         << where << " " << ToUtf8(key);
                 }
             }

@@ -5,9 +5,9 @@ namespace tavrin {
 std::optional<IniDocument> IniFile::Load() const {
     std::string bytes;
     switch (ports_.store.Read(path_, bytes)) {
-        case ReadResult::Read: return IniDocument::Parse(bytes, ports_.codec);
-        case ReadResult::Missing: return IniDocument(ports_.codec);
-        case ReadResult::Unreadable: break;
+    case ReadResult::Read: return IniDocument::Parse(bytes, ports_.codec);
+    case ReadResult::Missing: return IniDocument(ports_.codec);
+    case ReadResult::Unreadable: break;
     }
     return std::nullopt;
 }
@@ -39,8 +39,8 @@ std::int32_t IniFile::ReadInt(std::u16string_view section, std::u16string_view k
     return LoadForReading().ReadInt(section, key, defaultValue);
 }
 
-bool IniFile::ReadStruct(std::u16string_view section, std::u16string_view key,
-                         void* destination, std::size_t size) const {
+bool IniFile::ReadStruct(std::u16string_view section, std::u16string_view key, void* destination,
+                         std::size_t size) const {
     return LoadForReading().ReadStruct(section, key, destination, size);
 }
 
@@ -49,13 +49,12 @@ bool IniFile::WriteString(std::u16string_view section, std::u16string_view key,
     return Change([&](IniDocument& d) { d.WriteString(section, key, text); });
 }
 
-bool IniFile::WriteInt(std::u16string_view section, std::u16string_view key,
-                       std::int32_t value) const {
+bool IniFile::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) const {
     return Change([&](IniDocument& d) { d.WriteInt(section, key, value); });
 }
 
-bool IniFile::WriteStruct(std::u16string_view section, std::u16string_view key,
-                          const void* source, std::size_t size) const {
+bool IniFile::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+                          std::size_t size) const {
     return Change([&](IniDocument& d) { d.WriteStruct(section, key, source, size); });
 }
 

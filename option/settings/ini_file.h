@@ -41,10 +41,8 @@ public:
     bool ReadStruct(std::u16string_view section, std::u16string_view key, void* destination,
                     std::size_t size) const;
 
-    bool WriteString(std::u16string_view section, std::u16string_view key,
-                     std::u16string_view text) const;
-    bool WriteInt(std::u16string_view section, std::u16string_view key,
-                  std::int32_t value) const;
+    bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text) const;
+    bool WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) const;
     bool WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                      std::size_t size) const;
 

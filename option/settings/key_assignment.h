@@ -12,19 +12,19 @@ inline constexpr int kLaunchPathUnits = 260;
 inline constexpr int kComboKeySlots = 4;
 
 struct KeyAssignment {
-    std::uint8_t key;                      // KeyIndex of the key that owns the entry
-    std::uint8_t action;                   // device function code
-    std::uint8_t kind;                     // AssignmentKind 1..9
+    std::uint8_t key;     // KeyIndex of the key that owns the entry
+    std::uint8_t action;  // device function code
+    std::uint8_t kind;    // AssignmentKind 1..9
     std::uint8_t reserved0;
-    std::int32_t libraryIndex;             // macro: library position when chosen, -1 none
-    std::int32_t playMode;                 // macro: 0, 1 or 2
+    std::int32_t libraryIndex;  // macro: library position when chosen, -1 none
+    std::int32_t playMode;      // macro: 0, 1 or 2
     std::uint8_t reserved1[2];
-    std::uint16_t keys[kComboKeySlots];    // combination: KeyCodes in the order pressed
-    char16_t macroName[kMacroNameUnits];   // macro: NUL-terminated name
-    std::uint16_t count;                   // combination: key count; macro: event count
-    std::int32_t repeatCount;              // macro
+    std::uint16_t keys[kComboKeySlots];      // combination: KeyCodes in the order pressed
+    char16_t macroName[kMacroNameUnits];     // macro: NUL-terminated name
+    std::uint16_t count;                     // combination: key count; macro: event count
+    std::int32_t repeatCount;                // macro
     std::uint32_t events[kMacroEventSlots];  // macro: MacroEvent words
-    char16_t path[kLaunchPathUnits];       // launch application: full program path
+    char16_t path[kLaunchPathUnits];         // launch application: full program path
 };
 
 static_assert(sizeof(KeyAssignment) == 796);

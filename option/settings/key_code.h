@@ -15,6 +15,7 @@ inline constexpr KeyCode kLastEntryCode = 181;
 
 // Values 0..103: the default KeyCode of each KeyIndex. Values 104..133: the 30 entry codes in
 // the order in which free entries are searched.
+// clang-format off
 inline constexpr std::array<KeyCode, 134> DefaultKeyTable = {
     41,                                                          // 0 Esc
     208, 209, 210, 211, 212, 213, 214, 215, 216, 217, 218, 219,  // 1..12 function row
@@ -29,5 +30,6 @@ inline constexpr std::array<KeyCode, 134> DefaultKeyTable = {
     152, 153, 154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 165, 166,
     167, 168, 169, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 180, 181,
 };
+// clang-format on
 
 }  // namespace tavrin

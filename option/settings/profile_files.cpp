@@ -12,9 +12,7 @@ struct Writer {
     void Text(std::u16string_view key, const char16_t (&field)[N]) {
         document.WriteString(kProfileSection, key, TextIn(field));
     }
-    void Int(std::u16string_view key, std::int32_t value) {
-        document.WriteInt(kProfileSection, key, value);
-    }
+    void Int(std::u16string_view key, std::int32_t value) { document.WriteInt(kProfileSection, key, value); }
     void Block(std::u16string_view key, const void* field, std::size_t size) {
         document.WriteStruct(kProfileSection, key, field, size);
     }
@@ -45,8 +43,7 @@ void ReadProfileKeys(const IniDocument& document, ProfileRecord& record) {
     TerminateTextFields(record);
 }
 
-bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path,
-                     IniPorts ports) {
+bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path, IniPorts ports) {
     const IniFile file(path, ports);
     std::optional<IniDocument> document = file.Load();
     if (!document) return false;

@@ -16,8 +16,7 @@ void WriteProfileKeys(IniDocument& document, const ProfileRecord& record);
 void ReadProfileKeys(const IniDocument& document, ProfileRecord& record);
 
 // One read and one replace of the file, with the result of writing the keys one after another.
-bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path,
-                     IniPorts ports);
+bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path, IniPorts ports);
 void LoadProfileFile(ProfileRecord& record, const std::filesystem::path& path, IniPorts ports);
 
 }  // namespace tavrin

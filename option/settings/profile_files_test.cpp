@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/wide_text.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -31,8 +31,7 @@ public:
         ++count;
         return kStore.Replace(target, bytes);
     }
-    RenameResult Rename(const std::filesystem::path& from,
-                        const std::filesystem::path& to) const override {
+    RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const override {
         return kStore.Rename(from, to);
     }
     mutable int count = 0;
@@ -84,12 +83,18 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
     file.WriteString(s, u"ProFileName", TextIn(record.ProFileName));
     file.WriteString(s, u"GameFile", TextIn(record.GameFile));
     const std::pair<const char16_t*, std::int32_t> ints[] = {
-        {u"MediaOption", record.MediaOption}, {u"HDDKeyboard", record.HDDKeyboard},
-        {u"TotalMacro", record.TotalMacro},   {u"LtSwitch", record.LtSwitch},
-        {u"LtEffectType", record.LtEffectType}, {u"LtFlag ", record.LtFlag},
-        {u"LtPulsation", record.LtPulsation}, {u"LtColor", record.LtColor},
-        {u"LtControl", record.LtControl},     {u"LtSaving", record.LtSaving},
-        {u"LtTimeout", record.LtTimeout},     {u"PollingRate", record.PollingRate},
+        {u"MediaOption", record.MediaOption},
+        {u"HDDKeyboard", record.HDDKeyboard},
+        {u"TotalMacro", record.TotalMacro},
+        {u"LtSwitch", record.LtSwitch},
+        {u"LtEffectType", record.LtEffectType},
+        {u"LtFlag ", record.LtFlag},
+        {u"LtPulsation", record.LtPulsation},
+        {u"LtColor", record.LtColor},
+        {u"LtControl", record.LtControl},
+        {u"LtSaving", record.LtSaving},
+        {u"LtTimeout", record.LtTimeout},
+        {u"PollingRate", record.PollingRate},
         {u"ReportDelayTimes", record.ReportDelayTimes},
     };
     for (const auto& [key, value] : ints) file.WriteInt(s, key, value);
@@ -106,8 +111,8 @@ TEST(ProfileFilesTest, ASaveIsOneReplaceWithTheResultOfTheSingleWritesInOrder) {
     file.WriteStruct(s, u"ColorFlag", record.ColorFlag, 8);
     file.WriteStruct(s, u"standardkey", record.standardkey, 104);
     for (int i = 0; i < kEntryCount; ++i) {
-        file.WriteStruct(s, u"MacroKeyInfo" + FromUtf8(std::to_string(i)).value(),
-                         &record.MacroKeyInfo[i], 796);
+        file.WriteStruct(s, u"MacroKeyInfo" + FromUtf8(std::to_string(i)).value(), &record.MacroKeyInfo[i],
+                         796);
     }
     EXPECT_EQ(ReadAll(batched), ReadAll(single));
     const std::string saved = ReadAll(batched);
@@ -131,15 +136,16 @@ TEST(ProfileFilesTest, ANewFileSpellsEveryKeyAsTheDeviceSoftwareReadsIt) {
         std::size_t end = saved.find("\r\n", at);
         if (end == std::string::npos) end = saved.size();
         const std::string line = saved.substr(at, end - at);
-        if (const std::size_t equals = line.find('='); equals != std::string::npos) keys.push_back(line.substr(0, equals));
+        if (const std::size_t equals = line.find('='); equals != std::string::npos)
+            keys.push_back(line.substr(0, equals));
         at = end + 2;
     }
     std::vector<std::string> expected = {
-        "ProFileName", "GameFile", "MediaOption", "HDDKeyboard", "TotalMacro", "LtSwitch",
-        "LtEffectType", "LtFlag ", "LtPulsation", "LtColor", "LtControl", "LtSaving", "LtTimeout",
-        "PollingRate", "ReportDelayTimes", "ModifyKey0", "ModifyKey1", "ModifyKey2", "ModifyKey3",
-        "ModifyKey4", "ModifyKey5", "AColor", "BColor", "CColor", "DColor", "EColor", "FColor",
-        "ColorOptions", "ColorFlag", "standardkey"};
+        "ProFileName",  "GameFile",    "MediaOption",      "HDDKeyboard",  "TotalMacro", "LtSwitch",
+        "LtEffectType", "LtFlag ",     "LtPulsation",      "LtColor",      "LtControl",  "LtSaving",
+        "LtTimeout",    "PollingRate", "ReportDelayTimes", "ModifyKey0",   "ModifyKey1", "ModifyKey2",
+        "ModifyKey3",   "ModifyKey4",  "ModifyKey5",       "AColor",       "BColor",     "CColor",
+        "DColor",       "EColor",      "FColor",           "ColorOptions", "ColorFlag",  "standardkey"};
     for (int i = 0; i < kEntryCount; ++i) expected.push_back("MacroKeyInfo" + std::to_string(i));
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(saved.rfind("[Setting]\r\n", 0), 0u);
@@ -156,9 +162,9 @@ TEST(ProfileFilesTest, AMissingOrUnreadableBlockLeavesItsFieldAndTheRestStillLoa
     const std::size_t end = good.find("\r\n", at);
     const std::string line = good.substr(at, end - at);
     const std::string variants[] = {
-        "",                                       // no key at all
-        line.substr(0, line.size() - 2),          // one byte short
-        line + "00",                              // one byte long
+        "",                                                                  // no key at all
+        line.substr(0, line.size() - 2),                                     // one byte short
+        line + "00",                                                         // one byte long
         line.substr(0, line.size() - 1) + (line.back() == '0' ? "1" : "0"),  // checksum wrong
     };
     for (const std::string& variant : variants) {
@@ -168,8 +174,7 @@ TEST(ProfileFilesTest, AMissingOrUnreadableBlockLeavesItsFieldAndTheRestStillLoa
         ProfileRecord loaded;
         std::memset(&loaded, 0x5A, sizeof loaded);
         LoadProfileFile(loaded, path, kPorts);
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(loaded.standardkey), 104),
-                  std::string(104, '\x5A'))
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(loaded.standardkey), 104), std::string(104, '\x5A'))
             << variant;
         EXPECT_EQ(loaded.LtTimeout, full.LtTimeout);
         EXPECT_EQ(std::memcmp(loaded.MacroKeyInfo, full.MacroKeyInfo, sizeof full.MacroKeyInfo), 0);

@@ -50,8 +50,7 @@ void VisitProfileKeys(Record& r, Visitor&& visit) {
     visit.Block(u"ColorFlag", r.ColorFlag, sizeof r.ColorFlag);
     visit.Block(u"standardkey", r.standardkey, sizeof r.standardkey);
     for (int i = 0; i < kEntryCount; ++i) {
-        visit.Block(detail::Numbered(u"MacroKeyInfo", i), &r.MacroKeyInfo[i],
-                    sizeof r.MacroKeyInfo[i]);
+        visit.Block(detail::Numbered(u"MacroKeyInfo", i), &r.MacroKeyInfo[i], sizeof r.MacroKeyInfo[i]);
     }
 }
 

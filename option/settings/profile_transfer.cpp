@@ -60,14 +60,12 @@ bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& pi
 
     // A copy named like one of the five profile files would silently replace another profile.
     if (!IsProfileFileTitle(title)) {
-        CopyFileBytes(bytes, picked, WithExtension(files.programFolder / "config", title),
-                      files.ports.store);
+        CopyFileBytes(bytes, picked, WithExtension(files.programFolder / "config", title), files.ports.store);
     }
     return true;
 }
 
-bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked,
-                   const SettingsFiles& files) {
+bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked, const SettingsFiles& files) {
     const int index = working.CurrentProfile;
     if (!ValidProfile(index)) return false;
 

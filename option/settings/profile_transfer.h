@@ -17,7 +17,6 @@ bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& pi
 // Copies `picked` into the program folder and loads the copy into the current profile of
 // `working`, marking that profile imported. True when the profile was loaded: the caller then
 // brings the profile's macros into the library and refreshes the pages.
-bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked,
-                   const SettingsFiles& files);
+bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked, const SettingsFiles& files);
 
 }  // namespace tavrin

@@ -24,13 +24,12 @@ std::u16string Decimal(int value) {
 }
 
 bool LightingDiffers(const ProfileRecord& a, const ProfileRecord& b) {
-    return Differs(a.AColor, b.AColor) || Differs(a.BColor, b.BColor) ||
-           Differs(a.CColor, b.CColor) || Differs(a.DColor, b.DColor) ||
-           Differs(a.EColor, b.EColor) || Differs(a.FColor, b.FColor) ||
+    return Differs(a.AColor, b.AColor) || Differs(a.BColor, b.BColor) || Differs(a.CColor, b.CColor) ||
+           Differs(a.DColor, b.DColor) || Differs(a.EColor, b.EColor) || Differs(a.FColor, b.FColor) ||
            Differs(a.ColorOptions, b.ColorOptions) || Differs(a.ColorFlag, b.ColorFlag) ||
-           a.LtSwitch != b.LtSwitch || a.LtPulsation != b.LtPulsation ||
-           a.LtEffectType != b.LtEffectType || a.LtFlag != b.LtFlag || a.LtColor != b.LtColor ||
-           a.LtControl != b.LtControl || a.LtSaving != b.LtSaving || a.LtTimeout != b.LtTimeout;
+           a.LtSwitch != b.LtSwitch || a.LtPulsation != b.LtPulsation || a.LtEffectType != b.LtEffectType ||
+           a.LtFlag != b.LtFlag || a.LtColor != b.LtColor || a.LtControl != b.LtControl ||
+           a.LtSaving != b.LtSaving || a.LtTimeout != b.LtTimeout;
 }
 
 }  // namespace
@@ -46,8 +45,7 @@ void ResetToDefaults(SettingsBlock& block, const LanguageLookup& language) {
 }
 
 void DefaultProfile(ProfileRecord& record, int index, const LanguageLookup& language) {
-    SetText(record.ProFileName,
-            language.Text(kDefaultProfileNameString) + u" #" + Decimal(index + 1));
+    SetText(record.ProFileName, language.Text(kDefaultProfileNameString) + u" #" + Decimal(index + 1));
     SetText(record.GameFile, u"");
     record.TotalMacro = 0;
     record.MediaOption = 0;
@@ -61,8 +59,8 @@ void DefaultProfile(ProfileRecord& record, int index, const LanguageLookup& lang
     record.LtSaving = 50;
     record.LtTimeout = 15;
     record.PollingRate = 1;
-    for (Colour* row : {record.AColor, record.BColor, record.CColor, record.DColor,
-                        record.EColor, record.FColor}) {
+    for (Colour* row :
+         {record.AColor, record.BColor, record.CColor, record.DColor, record.EColor, record.FColor}) {
         std::copy(std::begin(kDefaultColourRow), std::end(kDefaultColourRow), row);
     }
     const std::int32_t options[6] = {0, 1, 0, 0, 0, 0};
@@ -107,9 +105,8 @@ void MarkAllChanged(SettingsBlock& block) {
     for (auto& profileSlots : block.KeyEntryChanged) {
         std::fill(std::begin(profileSlots), std::end(profileSlots), 1);
     }
-    for (std::int32_t* flags : {block.LightingChanged, block.StandardKeysChanged,
-                                block.ReservedChanged, block.PollingChanged,
-                                block.ModifyKeysChanged}) {
+    for (std::int32_t* flags : {block.LightingChanged, block.StandardKeysChanged, block.ReservedChanged,
+                                block.PollingChanged, block.ModifyKeysChanged}) {
         std::fill(flags, flags + kProfileCount, 1);
     }
     block.CurrentProfileChanged = 1;

@@ -20,7 +20,7 @@ TEST(TextField, StoringCutsToFitZeroFillsAndNeverSplitsASurrogatePair) {
         {u"abc", u"abc"},
         {u"abcd", u"abcd"},
         {u"abcdef", u"abcd"},
-        {u"abc\U0001F600", u"abc"},   // the pair would straddle the last unit
+        {u"abc\U0001F600", u"abc"},  // the pair would straddle the last unit
         {u"ab\U0001F600x", u"ab\U0001F600"},
         {u"", u""},
     };

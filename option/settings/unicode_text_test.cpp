@@ -29,10 +29,16 @@ TEST(UnicodeTextTest, Utf8DecodesWellFormedTextAndGivesOneReplacementPerBadByte)
         {"ascii and nul", "a\0b"s, u"a\0b"s},
         {"two, three and four bytes", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x8E\xAE", u"\u00e9\u65e5\U0001F3AE"},
         {"largest character", "\xF4\x8F\xBF\xBF", u"\U0010FFFF"},
-        {"byte that starts nothing", "a\xFF" "b", u"a\uFFFDb"},
+        {"byte that starts nothing",
+         "a\xFF"
+         "b",
+         u"a\uFFFDb"},
         {"lone continuation byte", "\x80", u"\uFFFD"},
         {"cut at the end", "x\xE6\x97", u"x\uFFFD\uFFFD"},
-        {"cut before another character", "\xE6\x97" "a", u"\uFFFD\uFFFDa"},
+        {"cut before another character",
+         "\xE6\x97"
+         "a",
+         u"\uFFFD\uFFFDa"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
         {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
         {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
@@ -51,7 +57,10 @@ TEST(UnicodeTextTest, Utf8WritesPairsWholeAndLoneSurrogatesAsReplacement) {
         std::string bytes;
     } cases[] = {
         {u"\u00e9\u65e5\U0001F3AE", "\xC3\xA9\xE6\x97\xA5\xF0\x9F\x8E\xAE"},
-        {u"a\xD83C" "b", "a\xEF\xBF\xBD" "b"},
+        {u"a\xD83C"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {u"\xDF2E\xD83C", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {u"\xD83C", "\xEF\xBF\xBD"},
     };

@@ -5,13 +5,19 @@ namespace tavrin {
 ButtonPicture ChooseBitmapButtonPicture(const BitmapButtonLook& look) {
     ButtonPicture picture = ButtonPicture::Normal;
     if (look.toggleMode) {
-        if (look.onState) picture = ButtonPicture::Down;
-        else if (look.disabled) picture = ButtonPicture::Disabled;
-        else if (look.hovered) picture = ButtonPicture::Over;
+        if (look.onState)
+            picture = ButtonPicture::Down;
+        else if (look.disabled)
+            picture = ButtonPicture::Disabled;
+        else if (look.hovered)
+            picture = ButtonPicture::Over;
     } else {
-        if (look.disabled) picture = ButtonPicture::Disabled;
-        else if (look.onState || look.pressed) picture = ButtonPicture::Down;
-        else if (look.hovered) picture = ButtonPicture::Over;
+        if (look.disabled)
+            picture = ButtonPicture::Disabled;
+        else if (look.onState || look.pressed)
+            picture = ButtonPicture::Down;
+        else if (look.hovered)
+            picture = ButtonPicture::Over;
     }
     if (!look.parentActive && !look.normalLookWhenInactive) picture = ButtonPicture::Normal;
     if (look.disabled) picture = ButtonPicture::Disabled;
@@ -58,13 +64,17 @@ CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int le
         switch (mode) {
         case 0:
             layout.align = Align::Centre;
-            if (multiLine) layout.wrap = layout.editBreaks = layout.centreWrapped = true;
-            else layout.singleLine = true;
+            if (multiLine)
+                layout.wrap = layout.editBreaks = layout.centreWrapped = true;
+            else
+                layout.singleLine = true;
             break;
         case 1:
             layout.align = Align::Left;
-            if (multiLine) layout.wrap = layout.editBreaks = layout.centreWrapped = true;
-            else layout.singleLine = true;
+            if (multiLine)
+                layout.wrap = layout.editBreaks = layout.centreWrapped = true;
+            else
+                layout.singleLine = true;
             break;
         case 2:
             layout.align = Align::Right;

@@ -36,12 +36,12 @@ struct CaptionLayout {
     enum class Align { Left, Centre, Right };
     SkinRect box;
     Align align = Align::Left;
-    bool wrap = false;           // word-wrapped (edit-control line breaking with an explicit box)
+    bool wrap = false;  // word-wrapped (edit-control line breaking with an explicit box)
     bool editBreaks = false;
     bool centreWrapped = false;  // a wrapped block lower than the box moves down by half the gap
     bool singleLine = false;     // vertically centred, ellipsis when too long, no prefixes
     bool noClip = false;
-    bool plainAt = false;        // a plain text output at box.left, box.top
+    bool plainAt = false;  // a plain text output at box.left, box.top
 };
 
 // The layout of placement `mode` for a button with client area `client`. `explicitBox`, when

@@ -25,9 +25,15 @@ TEST(ButtonLookTest, BitmapButtonPictureAndCaptionColour) {
         {"toggle on", {true, true, true, false, false, true, true}, P::Down, P::Over},
         {"toggle off hovered", {true, false, true, false, false, true, true}, P::Over, P::Over},
         {"toggle on but disabled", {true, true, false, false, true, true, true}, P::Disabled, P::Disabled},
-        {"inactive parent, normal look", {false, false, true, false, false, false, false}, P::Normal, P::Over},
+        {"inactive parent, normal look",
+         {false, false, true, false, false, false, false},
+         P::Normal,
+         P::Over},
         {"inactive parent, look kept", {false, false, true, false, false, false, true}, P::Over, P::Over},
-        {"inactive parent, disabled", {false, false, false, false, true, false, false}, P::Disabled, P::Disabled},
+        {"inactive parent, disabled",
+         {false, false, false, false, true, false, false},
+         P::Disabled,
+         P::Disabled},
     };
     for (const LookCase& c : cases) {
         EXPECT_EQ(ChooseBitmapButtonPicture(c.look), c.picture) << c.what;
@@ -110,7 +116,7 @@ TEST(ButtonLookTest, IndicatorBarsAndSwatch) {
     EXPECT_EQ(five->bars[0], (SkinRect{100, 6, 104, 16}));
     EXPECT_EQ(five->bars[2], (SkinRect{112, 6, 116, 16}));
     EXPECT_EQ(five->colours[0].blue, 255);
-    EXPECT_EQ(five->colours[1].red, 98);   // middle bar grey
+    EXPECT_EQ(five->colours[1].red, 98);  // middle bar grey
     EXPECT_EQ(five->colours[2].green, 255);
     const auto eight = IndicatorFor(8, SkinRect{0, 0, 200, 24});
     for (const Rgb& c : eight->colours) EXPECT_EQ(c.red + c.green + c.blue, 3 * 98);

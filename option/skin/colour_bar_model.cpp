@@ -17,11 +17,13 @@ BarLayout BarLayoutFor(int width, int height, bool horizontal) {
     BarLayout bar;
     bar.horizontal = horizontal;
     if (horizontal) {
-        bar.strip = SkinRect{kBarArrowHalfSize, kBarArrowDepth, width - kBarArrowHalfSize, height - kBarArrowDepth};
+        bar.strip =
+            SkinRect{kBarArrowHalfSize, kBarArrowDepth, width - kBarArrowHalfSize, height - kBarArrowDepth};
         bar.start = bar.strip.left;
         bar.length = std::max(1, bar.strip.Width() - 1);
     } else {
-        bar.strip = SkinRect{kBarArrowDepth, kBarArrowHalfSize, width - kBarArrowDepth, height - kBarArrowHalfSize};
+        bar.strip =
+            SkinRect{kBarArrowDepth, kBarArrowHalfSize, width - kBarArrowDepth, height - kBarArrowHalfSize};
         bar.start = bar.strip.top;
         bar.length = std::max(1, bar.strip.Height() - 1);
     }
@@ -37,7 +39,8 @@ int BarValueAt(const BarRange& range, const BarLayout& bar, int position) {
 int BarPositionOf(const BarRange& range, const BarLayout& bar, int value) {
     const int span = range.last - range.first;
     if (span <= 0) return bar.start;
-    const long long offset = static_cast<long long>(std::clamp(value, range.first, range.last) - range.first) * bar.length;
+    const long long offset =
+        static_cast<long long>(std::clamp(value, range.first, range.last) - range.first) * bar.length;
     return bar.start + static_cast<int>((offset + span / 2) / span);
 }
 

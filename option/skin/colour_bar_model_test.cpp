@@ -23,9 +23,8 @@ TEST(ColourBarModelTest, ValueUnderThePointerIsClampedToTheBar) {
     const struct {
         int position, value;
     } cases[] = {
-        {4, 0}, {203, 3599}, {-20, 0}, {500, 3599},
-        {104, 1809},  // 100 / 199 * 3599 + 0.5 = 1809.04
-        {5, 18},      // 18.09 + 0.5 truncated
+        {4, 0},  {203, 3599}, {-20, 0}, {500, 3599}, {104, 1809},  // 100 / 199 * 3599 + 0.5 = 1809.04
+        {5, 18},                                                   // 18.09 + 0.5 truncated
     };
     for (const auto& c : cases) EXPECT_EQ(BarValueAt(hue, bar, c.position), c.value) << c.position;
     // The marker of a value sits where the pointer picks that value again.
@@ -43,10 +42,10 @@ TEST(ColourBarModelTest, KeysStepAndStayInRange) {
         BarKey key;
         int from, to;
     } cases[] = {
-        {BarKey::PageUp, 500, 400}, {BarKey::PageDown, 500, 600}, {BarKey::End, 500, 1000},
-        {BarKey::Home, 500, 0},     {BarKey::Right, 500, 510},    {BarKey::Down, 500, 510},
-        {BarKey::Left, 500, 490},   {BarKey::Up, 500, 490},       {BarKey::PageUp, 50, 0},
-        {BarKey::PageDown, 950, 1000}, {BarKey::Left, 5, 0},      {BarKey::Right, 995, 1000},
+        {BarKey::PageUp, 500, 400},    {BarKey::PageDown, 500, 600}, {BarKey::End, 500, 1000},
+        {BarKey::Home, 500, 0},        {BarKey::Right, 500, 510},    {BarKey::Down, 500, 510},
+        {BarKey::Left, 500, 490},      {BarKey::Up, 500, 490},       {BarKey::PageUp, 50, 0},
+        {BarKey::PageDown, 950, 1000}, {BarKey::Left, 5, 0},         {BarKey::Right, 995, 1000},
     };
     for (const auto& c : cases) EXPECT_EQ(BarKeyMove(range, c.from, c.key), c.to) << static_cast<int>(c.key);
 }

@@ -63,7 +63,9 @@ void RenderColourPlane(int model, int z, const PlaneGeometry& plane, PixelSpan t
     if (r.Width() <= 0 || r.Height() <= 0 || target.pixels == nullptr) return;
 
     // The x component of column c, and the columns between which the colour is linear.
-    const auto xAt = [&](int column) { return static_cast<double>(column - plane.inner.left) * plane.xEnd / width; };
+    const auto xAt = [&](int column) {
+        return static_cast<double>(column - plane.inner.left) * plane.xEnd / width;
+    };
     std::vector<int> knots{r.left, r.right - 1};
     if (model == 4 || model == 5) {  // hue across: every sector border is a knot
         for (int border = 600; border < plane.xEnd; border += 600) {

@@ -18,11 +18,11 @@ PlaneGeometry Plane(int model) {
 TEST(ColourPlaneModelTest, PixelsOfPointsAndPointsOfPixels) {
     const PlaneGeometry plane = Plane(3);  // x 0..1000, y 0..1000
     EXPECT_EQ(plane.inner, (SkinRect{1, 1, 257, 201}));
-    EXPECT_EQ(PlanePixelOf(plane, {0, 0}), (PlaneXY{1, 201}));       // y grows upwards
+    EXPECT_EQ(PlanePixelOf(plane, {0, 0}), (PlaneXY{1, 201}));  // y grows upwards
     EXPECT_EQ(PlanePixelOf(plane, {1000, 1000}), (PlaneXY{257, 1}));
     EXPECT_EQ(PlanePixelOf(plane, {500, 500}), (PlaneXY{129, 101}));
     EXPECT_EQ(PlanePointAt(plane, 129, 101), (PlaneXY{500, 500}));
-    EXPECT_EQ(PlanePointAt(plane, 2, 200), (PlaneXY{4, 5}));          // ceil(3.9), ceil(5)
+    EXPECT_EQ(PlanePointAt(plane, 2, 200), (PlaneXY{4, 5}));  // ceil(3.9), ceil(5)
     for (int x = 0; x <= 1000; x += 37)
         for (int y = 0; y <= 1000; y += 41) {
             const PlaneXY pixel = PlanePixelOf(plane, {x, y});
@@ -54,19 +54,15 @@ TEST(ColourPlaneModelTest, KeysMoveThePointAndKeepItOnThePlane) {
         PlaneXY from, to;
     } cases[] = {
         {PlaneKey::PageUp, {10, 10}, {1000, 1000}},  // top-right corner
-        {PlaneKey::PageDown, {10, 10}, {1000, 0}},
-        {PlaneKey::End, {10, 10}, {0, 0}},
-        {PlaneKey::Home, {10, 10}, {0, 1000}},
-        {PlaneKey::Left, {10, 10}, {9, 10}},
-        {PlaneKey::Right, {10, 10}, {11, 10}},
-        {PlaneKey::Up, {10, 10}, {10, 11}},
-        {PlaneKey::Down, {10, 10}, {10, 9}},
-        {PlaneKey::Left, {0, 5}, {0, 5}},
-        {PlaneKey::Right, {1000, 5}, {1000, 5}},
-        {PlaneKey::Up, {5, 1000}, {5, 1000}},
+        {PlaneKey::PageDown, {10, 10}, {1000, 0}},  {PlaneKey::End, {10, 10}, {0, 0}},
+        {PlaneKey::Home, {10, 10}, {0, 1000}},      {PlaneKey::Left, {10, 10}, {9, 10}},
+        {PlaneKey::Right, {10, 10}, {11, 10}},      {PlaneKey::Up, {10, 10}, {10, 11}},
+        {PlaneKey::Down, {10, 10}, {10, 9}},        {PlaneKey::Left, {0, 5}, {0, 5}},
+        {PlaneKey::Right, {1000, 5}, {1000, 5}},    {PlaneKey::Up, {5, 1000}, {5, 1000}},
         {PlaneKey::Down, {5, 0}, {5, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(PlaneKeyMove(plane, c.from, c.key), c.to) << static_cast<int>(c.key);
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaneKeyMove(plane, c.from, c.key), c.to) << static_cast<int>(c.key);
 }
 
 TEST(ColourPlaneModelTest, RenderedPixelsHaveTheColourOfTheirPoint) {

@@ -35,12 +35,36 @@ Rgb HsvToRgb(double hueDegrees, double saturation, double value) {
     const double t = v * (1.0 - s * (1.0 - f));
     double r = 0, g = 0, b = 0;
     switch (i) {
-    case 0: r = v; g = t; b = p; break;
-    case 1: r = q; g = v; b = p; break;
-    case 2: r = p; g = v; b = t; break;
-    case 3: r = p; g = q; b = v; break;
-    case 4: r = t; g = p; b = v; break;
-    default: r = v; g = p; b = q; break;
+    case 0:
+        r = v;
+        g = t;
+        b = p;
+        break;
+    case 1:
+        r = q;
+        g = v;
+        b = p;
+        break;
+    case 2:
+        r = p;
+        g = v;
+        b = t;
+        break;
+    case 3:
+        r = p;
+        g = q;
+        b = v;
+        break;
+    case 4:
+        r = t;
+        g = p;
+        b = v;
+        break;
+    default:
+        r = v;
+        g = p;
+        b = q;
+        break;
     }
     return Rgb{Channel(r), Channel(g), Channel(b)};
 }
@@ -68,8 +92,6 @@ std::optional<Hsv> RgbToHsv(double red, double green, double blue) {
                CeilUnits(v * 1000.0, kUnitThousandthsEnd)};
 }
 
-Hsv RgbToHsv(Rgb colour) {
-    return *RgbToHsv(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0);
-}
+Hsv RgbToHsv(Rgb colour) { return *RgbToHsv(colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0); }
 
 }  // namespace tavrin

@@ -31,9 +31,9 @@ TEST(ColourSpaceTest, RgbToHsvInStoredUnits) {
         {{0, 255, 255}, {1800, 1000, 1000}},
         {{0, 0, 255}, {2400, 1000, 1000}},
         {{255, 0, 255}, {3000, 1000, 1000}},
-        {{128, 128, 128}, {0, 0, 502}},    // grey: no hue, ceil(0.50196 * 1000)
-        {{51, 51, 51}, {0, 0, 200}},       // 51 / 255 is exactly 0.2: not 201
-        {{0, 0, 0}, {0, 0, 0}},            // black: saturation 0 without dividing by 0
+        {{128, 128, 128}, {0, 0, 502}},      // grey: no hue, ceil(0.50196 * 1000)
+        {{51, 51, 51}, {0, 0, 200}},         // 51 / 255 is exactly 0.2: not 201
+        {{0, 0, 0}, {0, 0, 0}},              // black: saturation 0 without dividing by 0
         {{255, 143, 0}, {337, 1000, 1000}},  // orange: ceil(336.47)
         {{255, 0, 1}, {3598, 1000, 1000}},   // just below 360 degrees, negative before the wrap
         {{100, 50, 50}, {0, 500, 393}},
@@ -53,19 +53,15 @@ TEST(ColourSpaceTest, HsvToRgbSixSectors) {
         double h, s, v;
         Rgb colour;
     } cases[] = {
-        {0, 1, 1, {255, 0, 0}},       // the pure red of hue 0, saturation and value full
-        {30, 1, 1, {255, 127, 0}},    // half of 255 is rounded down: ceil(127.5 - 0.5)
-        {90, 1, 1, {127, 255, 0}},
-        {180, 1, 1, {0, 255, 255}},
-        {240, 0.5, 1, {127, 127, 255}},
-        {300, 1, 0.5, {127, 0, 127}},
-        {359.9, 1, 1, {255, 0, 0}},   // the last tenth of a degree is still red
-        {360, 1, 1, {255, 0, 0}},
-        {123, 0, 0.2, {51, 51, 51}},  // no saturation: grey whatever the hue
+        {0, 1, 1, {255, 0, 0}},     // the pure red of hue 0, saturation and value full
+        {30, 1, 1, {255, 127, 0}},  // half of 255 is rounded down: ceil(127.5 - 0.5)
+        {90, 1, 1, {127, 255, 0}},    {180, 1, 1, {0, 255, 255}},  {240, 0.5, 1, {127, 127, 255}},
+        {300, 1, 0.5, {127, 0, 127}}, {359.9, 1, 1, {255, 0, 0}},   // the last tenth of a degree is still red
+        {360, 1, 1, {255, 0, 0}},     {123, 0, 0.2, {51, 51, 51}},  // no saturation: grey whatever the hue
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(Same(HsvToRgb(c.h, c.s, c.v), c.colour)) << c.h << " " << c.s << " " << c.v << " -> "
-                                                             << Text(HsvToRgb(c.h, c.s, c.v));
+        EXPECT_TRUE(Same(HsvToRgb(c.h, c.s, c.v), c.colour))
+            << c.h << " " << c.s << " " << c.v << " -> " << Text(HsvToRgb(c.h, c.s, c.v));
 }
 
 TEST(ColourModeTest, ModesAndTheReverseFlag) {
@@ -101,7 +97,8 @@ TEST(ColourModeTest, EveryColourComesBackFromItsPoint) {
                 for (int b = 0; b < 256; b += 5) {
                     const Rgb colour{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
                                      static_cast<std::uint8_t>(b)};
-                    worst = std::max(worst, Distance(ColourAt(model, PointFromColour(model, colour)), colour));
+                    worst =
+                        std::max(worst, Distance(ColourAt(model, PointFromColour(model, colour)), colour));
                 }
         EXPECT_LE(worst, model < 3 ? 0 : 1) << "model " << model;
     }

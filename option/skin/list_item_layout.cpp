@@ -5,7 +5,8 @@
 
 namespace tavrin {
 
-ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth, const ListItemState& state) {
+ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth,
+                               const ListItemState& state) {
     ListItemDrawing drawing;
     const std::uint16_t icon = ItemIconId(data);
     drawing.textLeft = item.left + 5 + (icon != kNoIcon ? iconWidth : 0);
@@ -33,7 +34,8 @@ InPlaceCommit DecideInPlaceCommit(std::u16string_view text, bool rename) {
     InPlaceCommit commit;
     commit.insert = !text.empty();
     commit.removeOld = rename ? commit.insert : true;
-    if (commit.insert) commit.notice = rename ? InPlaceCommit::Notice::Renamed : InPlaceCommit::Notice::NewItem;
+    if (commit.insert)
+        commit.notice = rename ? InPlaceCommit::Notice::Renamed : InPlaceCommit::Notice::NewItem;
     return commit;
 }
 

@@ -25,17 +25,18 @@ struct ListItemState {
 
 struct ListItemDrawing {
     enum class TextColour { Normal, Selected, Disabled };
-    int textLeft = 0;          // the text runs from here to the item's right edge
-    SkinRect inner;            // the item less 2 pixels left and right, 1 top and bottom
-    bool eraseWhole = false;   // fill the item with the background first (an old highlight goes)
-    bool fillInner = false;    // fill the inner rectangle with the selection colour
+    int textLeft = 0;         // the text runs from here to the item's right edge
+    SkinRect inner;           // the item less 2 pixels left and right, 1 top and bottom
+    bool eraseWhole = false;  // fill the item with the background first (an old highlight goes)
+    bool fillInner = false;   // fill the inner rectangle with the selection colour
     TextColour textColour = TextColour::Normal;
-    bool drawIcon = false;     // at iconX, iconY, magenta transparent
+    bool drawIcon = false;  // at iconX, iconY, magenta transparent
     int iconX = 0;
     int iconY = 0;
 };
 
-ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth, const ListItemState& state);
+ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth,
+                               const ListItemState& state);
 
 // Where the in-place editor goes over an item: the whole item, or for a numbers-only edit of an
 // item with an icon, from the text start.

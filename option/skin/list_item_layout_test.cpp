@@ -42,7 +42,11 @@ TEST(ListItemLayoutTest, FillsAndTextColourByState) {
     };
     const Case cases[] = {
         {"plain item", {Action::DrawEntire, false, false, false}, false, false, Colour::Normal},
-        {"deselected: the old highlight goes", {Action::Select, false, false, false}, true, false, Colour::Normal},
+        {"deselected: the old highlight goes",
+         {Action::Select, false, false, false},
+         true,
+         false,
+         Colour::Normal},
         {"selected", {Action::Select, true, false, false}, false, true, Colour::Selected},
         {"selected, redrawn whole", {Action::DrawEntire, true, false, false}, false, true, Colour::Selected},
         {"selected, focus lost", {Action::Focus, true, false, false}, false, true, Colour::Selected},
@@ -89,10 +93,10 @@ TEST(ListItemLayoutTest, EditorRectAndWheelLines) {
     EXPECT_EQ(InPlaceEditorRect(item, 0x65, 16, false), item);
     EXPECT_EQ(InPlaceEditorRect(item, 0, 16, true), item);
 
-    EXPECT_EQ(ListWheelLines(-120), 1);   // towards the user: one line down
+    EXPECT_EQ(ListWheelLines(-120), 1);  // towards the user: one line down
     EXPECT_EQ(ListWheelLines(120), -1);
     EXPECT_EQ(ListWheelLines(-360), 3);
-    EXPECT_EQ(ListWheelLines(30), -1);    // a fine-grained wheel still scrolls
+    EXPECT_EQ(ListWheelLines(30), -1);  // a fine-grained wheel still scrolls
 }
 
 }  // namespace

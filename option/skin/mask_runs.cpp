@@ -23,8 +23,7 @@ bool IsTransparentPixel(std::uint32_t pixel, Rgb transparent, Rgb tolerance) {
            InRange(pixel & 0xFF, transparent.blue, tolerance.blue);
 }
 
-RegionRectangleBuffer::RegionRectangleBuffer()
-    : words_(kFirstRect + kGrowth * 4, 0), capacity_(kGrowth) {
+RegionRectangleBuffer::RegionRectangleBuffer() : words_(kFirstRect + kGrowth * 4, 0), capacity_(kGrowth) {
     words_[kSize] = static_cast<std::int32_t>(kHeaderBytes);
     words_[kType] = kRectangleType;
     Reset();
@@ -39,9 +38,7 @@ void RegionRectangleBuffer::Reset() {
     words_[kBound + 3] = 0;
 }
 
-std::size_t RegionRectangleBuffer::Count() const {
-    return static_cast<std::size_t>(words_[kCount]);
-}
+std::size_t RegionRectangleBuffer::Count() const { return static_cast<std::size_t>(words_[kCount]); }
 
 void RegionRectangleBuffer::Add(const SkinRect& rect) {
     const std::size_t count = Count();
@@ -71,8 +68,7 @@ SkinRect RegionRectangleBuffer::At(std::size_t index) const {
     return SkinRect{slot[0], slot[1], slot[2], slot[3]};
 }
 
-void BuildOutlineRuns(const PixelView& mask, Rgb transparent, Rgb tolerance,
-                      RegionRectangleBuffer& buffer,
+void BuildOutlineRuns(const PixelView& mask, Rgb transparent, Rgb tolerance, RegionRectangleBuffer& buffer,
                       const std::function<void(const RegionRectangleBuffer&)>& flush) {
     buffer.Reset();
     for (int y = 0; y < mask.height; ++y) {

@@ -63,8 +63,7 @@ inline constexpr std::size_t kOutlineBatch = 2000;
 // every run of non-transparent pixels. Whenever the buffer holds kOutlineBatch rectangles it is
 // handed to `flush` and reset; after the last row it is handed over once more with what is left,
 // possibly nothing.
-void BuildOutlineRuns(const PixelView& mask, Rgb transparent, Rgb tolerance,
-                      RegionRectangleBuffer& buffer,
+void BuildOutlineRuns(const PixelView& mask, Rgb transparent, Rgb tolerance, RegionRectangleBuffer& buffer,
                       const std::function<void(const RegionRectangleBuffer&)>& flush);
 
 }  // namespace tavrin

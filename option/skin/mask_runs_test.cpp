@@ -14,13 +14,12 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kNoTolerance{0, 0, 0};
 
 struct Outline {
-    std::vector<SkinRect> rects;         // every rectangle, all batches in order
-    std::vector<std::size_t> batches;    // rectangles per flush
-    std::vector<SkinRect> bounds;        // bounds per flush
+    std::vector<SkinRect> rects;       // every rectangle, all batches in order
+    std::vector<std::size_t> batches;  // rectangles per flush
+    std::vector<SkinRect> bounds;      // bounds per flush
 };
 
-Outline Scan(const std::vector<std::uint32_t>& pixels, int width, int height,
-             Rgb tolerance = kNoTolerance) {
+Outline Scan(const std::vector<std::uint32_t>& pixels, int width, int height, Rgb tolerance = kNoTolerance) {
     Outline outline;
     RegionRectangleBuffer buffer;
     BuildOutlineRuns(PixelView{pixels.data(), width, height}, kWhite, tolerance, buffer,

@@ -55,8 +55,15 @@ TEST(NumberSpinModelTest, TextReadsAsItsLeadingNumber) {
         int value;
     };
     const Case cases[] = {
-        {u"42", 42},       {u"  17ms", 17},  {u"-5", -5}, {u"+8", 8},         {u"abc", 0},
-        {u"", 0},          {u"3 4", 3},      {u"-", 0},   {u"99999999999", INT_MAX},
+        {u"42", 42},
+        {u"  17ms", 17},
+        {u"-5", -5},
+        {u"+8", 8},
+        {u"abc", 0},
+        {u"", 0},
+        {u"3 4", 3},
+        {u"-", 0},
+        {u"99999999999", INT_MAX},
         {u"-99999999999", INT_MIN},
     };
     for (const Case& c : cases) EXPECT_EQ(ReadLeadingInt(c.text), c.value);

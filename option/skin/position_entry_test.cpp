@@ -35,8 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No trailing comma: the last number doubles as the tip.
         PositionCase{u"B,10,20,30,40", u"B", {10, 20, 40, 60}, u"40"},
         // No comma at all: numbers from the start, the whole trimmed value as tip.
-        PositionCase{u" 17 ", u"", {17, 0, 17, 0}, u"17"},
-        PositionCase{u"", u"", {0, 0, 0, 0}, u""},
+        PositionCase{u" 17 ", u"", {17, 0, 17, 0}, u"17"}, PositionCase{u"", u"", {0, 0, 0, 0}, u""},
         // Blanks before a number are skipped; a number ends at its first non-digit.
         PositionCase{u"N, 5, 6,7x,8,t", u"N", {5, 6, 12, 6}, u"t"},
         // The scan stops at the first part that does not match; the rest stays 0.

@@ -61,9 +61,7 @@ ScreenPictures SkinIni::ReadScreen() const {
                           PicturePath(u"Down"), PicturePath(u"Disable")};
 }
 
-PositionEntry SkinIni::ButtonPosition(int number) const {
-    return Position(u"BUTTONPOS", Decimal(number));
-}
+PositionEntry SkinIni::ButtonPosition(int number) const { return Position(u"BUTTONPOS", Decimal(number)); }
 
 PositionEntry SkinIni::Position(std::u16string_view section, std::u16string_view key) const {
     return ParsePositionEntry(Read(section, key));

@@ -25,7 +25,8 @@ MenuItemSize SkinMenuModel::Measure(unsigned itemId) const {
 }
 
 MenuItemColours SkinMenuModel::Colours(const SkinMenuItem& item, bool selected) const {
-    MenuItemColours colours{selected ? selectedBackground : normalBackground, selected ? selectedText : normalText};
+    MenuItemColours colours{selected ? selectedBackground : normalBackground,
+                            selected ? selectedText : normalText};
     if (item.mark == 1) colours.text = kMenuMarkColour;
     return colours;
 }

@@ -16,7 +16,9 @@ int Truncate(double value, const SliderScale& scale) {
     return static_cast<int>(std::clamp(value, std::min(low, high), std::max(low, high)));
 }
 
-int TravelWidth(const SliderTravel& travel) { return travel.rightLimit - travel.thumbWidth - travel.leftLimit; }
+int TravelWidth(const SliderTravel& travel) {
+    return travel.rightLimit - travel.thumbWidth - travel.leftLimit;
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ SliderClick SliderClickValue(int x, int left, int right, const SliderScale& scal
 std::optional<int> SliderWheelValue(int stored, int wheelDelta, int wheelStep, const SliderScale& scale) {
     const long long moved = wheelDelta <= 0 ? static_cast<long long>(stored) - wheelStep
                                             : static_cast<long long>(stored) + wheelStep;
-    const int next = ClampToScale(static_cast<int>(std::clamp<long long>(moved, scale.minimum, scale.maximum)), scale);
+    const int next =
+        ClampToScale(static_cast<int>(std::clamp<long long>(moved, scale.minimum, scale.maximum)), scale);
     if (next == stored) return std::nullopt;
     return next;
 }
@@ -59,12 +62,14 @@ int SliderDragValue(int thumbLeft, const SliderScale& scale, const SliderTravel&
     const int width = TravelWidth(travel);
     if (width <= 0) return scale.minimum;
     const long long value = scale.minimum + static_cast<long long>(thumbLeft - travel.leftLimit) *
-                                                (static_cast<long long>(scale.maximum) - scale.minimum) / width;
+                                                (static_cast<long long>(scale.maximum) - scale.minimum) /
+                                                width;
     return static_cast<int>(std::clamp<long long>(value, std::min(scale.minimum, scale.maximum),
                                                   std::max(scale.minimum, scale.maximum)));
 }
 
-SliderRelease SliderReleaseValue(int thumbLeft, const SliderScale& scale, const SliderTravel& travel, bool snap) {
+SliderRelease SliderReleaseValue(int thumbLeft, const SliderScale& scale, const SliderTravel& travel,
+                                 bool snap) {
     const int width = TravelWidth(travel);
     double value = scale.minimum;
     if (width > 0) {

@@ -45,6 +45,7 @@ struct SliderRelease {
     int value;                   // reported with the notification id
     std::optional<int> snapped;  // with snapping on: the value snapped down to the step
 };
-SliderRelease SliderReleaseValue(int thumbLeft, const SliderScale& scale, const SliderTravel& travel, bool snap);
+SliderRelease SliderReleaseValue(int thumbLeft, const SliderScale& scale, const SliderTravel& travel,
+                                 bool snap);
 
 }  // namespace tavrin

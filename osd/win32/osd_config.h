@@ -13,21 +13,21 @@
 namespace tavrin::osd {
 
 class OsdConfigFile {
- public:
-  // The file "config.ini" beside the running program.
-  static OsdConfigFile BesideProgram();
-  explicit OsdConfigFile(std::string path) : path_(std::move(path)) {}
+public:
+    // The file "config.ini" beside the running program.
+    static OsdConfigFile BesideProgram();
+    explicit OsdConfigFile(std::string path) : path_(std::move(path)) {}
 
-  const std::string& Path() const { return path_; }
-  // "OSDSetting"/"config" when it holds a 340-byte record with a good checksum.
-  std::optional<OsdSettingRecord> ReadSettingRecord() const;
-  std::u16string ReadMessageText() const;
-  MacroSlot ReadMacroSlot() const;
+    const std::string& Path() const { return path_; }
+    // "OSDSetting"/"config" when it holds a 340-byte record with a good checksum.
+    std::optional<OsdSettingRecord> ReadSettingRecord() const;
+    std::u16string ReadMessageText() const;
+    MacroSlot ReadMacroSlot() const;
 
- private:
-  std::u16string ReadText(const char* section, const char* key) const;
+private:
+    std::u16string ReadText(const char* section, const char* key) const;
 
-  std::string path_;
+    std::string path_;
 };
 
 }  // namespace tavrin::osd

@@ -12,44 +12,44 @@ namespace {
 
 // The task bar is taken to lie along the bottom edge; measured once.
 int TaskBarHeight() {
-  HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
-  RECT rect{};
-  if (taskBar == nullptr || !GetWindowRect(taskBar, &rect)) return 0;
-  return rect.bottom - rect.top;
+    HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT rect{};
+    if (taskBar == nullptr || !GetWindowRect(taskBar, &rect)) return 0;
+    return rect.bottom - rect.top;
 }
 
 int RunOsd(HINSTANCE instance) {
-  MutexHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
-  if (!mutex) {
-    TraceFailure(L"CreateMutexW");
-  } else if (GetLastError() == ERROR_ALREADY_EXISTS) {
-    return 1;
-  }
-
-  OsdWindow window(instance, OsdConfigFile::BesideProgram(), TaskBarHeight());
-  if (!window.Create()) return 0;
-
-  MSG message;
-  BOOL got;
-  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
-    if (got == -1) {
-      TraceFailure(L"GetMessageW");
-      return 0;
+    MutexHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
+    if (!mutex) {
+        TraceFailure(L"CreateMutexW");
+    } else if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        return 1;
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
+
+    OsdWindow window(instance, OsdConfigFile::BesideProgram(), TaskBarHeight());
+    if (!window.Create()) return 0;
+
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1) {
+            TraceFailure(L"GetMessageW");
+            return 0;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
 }
 
 }  // namespace
 }  // namespace tavrin::osd
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-  try {
-    return tavrin::osd::RunOsd(instance);
-  } catch (...) {
-    tavrin::TraceLine(L"OSD: ended by an unexpected failure\n");
-    return 0;
-  }
+    try {
+        return tavrin::osd::RunOsd(instance);
+    } catch (...) {
+        tavrin::TraceLine(L"OSD: ended by an unexpected failure\n");
+        return 0;
+    }
 }

@@ -14,21 +14,22 @@ namespace {
 
 // Position of one key in quarter key units; row 0 is the function row, rows 1..5 the block.
 struct KeySpot {
-  int column;  // quarter units from the left edge of the main block
-  int width;   // quarter units
-  int row;
-  int rows;    // 2 for the keypad's plus and Enter and for the main Enter
-  const char* tip;  // empty for keys whose legend depends on the keyboard layout
+    int column;  // quarter units from the left edge of the main block
+    int width;   // quarter units
+    int row;
+    int rows;         // 2 for the keypad's plus and Enter and for the main Enter
+    const char* tip;  // empty for keys whose legend depends on the keyboard layout
 };
 
-constexpr int kUnit = 34;                  // pixels per key unit
-constexpr int kBlockUnits = 23;            // main block, navigation block and keypad with gaps
+constexpr int kUnit = 34;        // pixels per key unit
+constexpr int kBlockUnits = 23;  // main block, navigation block and keypad with gaps
 constexpr int kLeft = (kPageArea.w - kBlockUnits * kUnit) / 2;
 constexpr int kTop = 79;
 
 // Rows in half units from the top: the function row stands half a unit above the block.
 constexpr std::array<int, 7> kRowHalfUnits = {0, 3, 5, 7, 9, 11, 13};
 
+// clang-format off
 constexpr std::array<KeySpot, 104> kKeys = {{
     {0, 4, 0, 1, "Esc"},
     {8, 4, 0, 1, "F1"}, {12, 4, 0, 1, "F2"}, {16, 4, 0, 1, "F3"}, {20, 4, 0, 1, "F4"},
@@ -70,6 +71,7 @@ constexpr std::array<KeySpot, 104> kKeys = {{
     {84, 4, 4, 1, "Num 3"}, {84, 4, 5, 1, "Num ."}, {88, 4, 1, 1, "Num -"},
     {88, 4, 2, 2, "Num +"}, {88, 4, 4, 2, "Num Enter"},
 }};
+// clang-format on
 
 constexpr int QuarterToPixel(int quarters) { return kLeft + (quarters * kUnit + 2) / 4; }
 constexpr int RowToPixel(int row) { return kTop + kRowHalfUnits[row] * kUnit / 2; }
@@ -77,41 +79,41 @@ constexpr int RowToPixel(int row) { return kTop + kRowHalfUnits[row] * kUnit / 2
 }  // namespace
 
 WindowLayout KeyboardPageLayout() {
-  WindowLayout w;
-  w.iniName = "skin_main.ini";
-  w.pictureStem = "keyboard";
-  w.width = kPageArea.w;
-  w.height = kPageArea.h;
-  w.outline = Outline::Rectangle;
-  w.base = colours::kBase;
+    WindowLayout w;
+    w.iniName = "skin_main.ini";
+    w.pictureStem = "keyboard";
+    w.width = kPageArea.w;
+    w.height = kPageArea.h;
+    w.outline = Outline::Rectangle;
+    w.base = colours::kBase;
 
-  const int blockWidth = kBlockUnits * kUnit;
-  const int blockHeight = kRowHalfUnits[6] * kUnit / 2;
-  w.panels = {{PanelKind::Plate, {kLeft - 14, kTop - 14, blockWidth + 28, blockHeight + 28}}};
+    const int blockWidth = kBlockUnits * kUnit;
+    const int blockHeight = kRowHalfUnits[6] * kUnit / 2;
+    w.panels = {{PanelKind::Plate, {kLeft - 14, kTop - 14, blockWidth + 28, blockHeight + 28}}};
 
-  for (int k = 0; k < 104; ++k) {
-    const KeySpot& s = kKeys[k];
-    const int left = QuarterToPixel(s.column);
-    const int right = QuarterToPixel(s.column + s.width);
-    const int top = RowToPixel(s.row);
-    const int bottom = RowToPixel(s.row + s.rows);
-    // One pixel of the cell stays with the plate, so neighbouring buttons never touch.
-    Control key;
-    key.key = k + 40;
-    key.name = "KEY_" + std::to_string(k);
-    key.rect = {left + 1, top + 1, right - left - 2, bottom - top - 2};
-    key.tip = s.tip;
-    key.look = k == 43 ? Look::EnterKey : Look::KeyCap;
-    w.controls.push_back(key);
-  }
-  w.regionMasks = {{83, "enter_key_mask.bmp"}};
-  return w;
+    for (int k = 0; k < 104; ++k) {
+        const KeySpot& s = kKeys[k];
+        const int left = QuarterToPixel(s.column);
+        const int right = QuarterToPixel(s.column + s.width);
+        const int top = RowToPixel(s.row);
+        const int bottom = RowToPixel(s.row + s.rows);
+        // One pixel of the cell stays with the plate, so neighbouring buttons never touch.
+        Control key;
+        key.key = k + 40;
+        key.name = "KEY_" + std::to_string(k);
+        key.rect = {left + 1, top + 1, right - left - 2, bottom - top - 2};
+        key.tip = s.tip;
+        key.look = k == 43 ? Look::EnterKey : Look::KeyCap;
+        w.controls.push_back(key);
+    }
+    w.regionMasks = {{83, "enter_key_mask.bmp"}};
+    return w;
 }
 
 EnterShape EnterKeyShape() {
-  // The top of the cap ends where the other Tab-row caps end; the foot starts where "\" ends
-  // plus the gap every pair of neighbouring caps has.
-  return {QuarterToPixel(55) - QuarterToPixel(54), RowToPixel(3) - RowToPixel(2) - 2};
+    // The top of the cap ends where the other Tab-row caps end; the foot starts where "\" ends
+    // plus the gap every pair of neighbouring caps has.
+    return {QuarterToPixel(55) - QuarterToPixel(54), RowToPixel(3) - RowToPixel(2) - 2};
 }
 
 }  // namespace tavrin::skins

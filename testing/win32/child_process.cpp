@@ -17,8 +17,8 @@ HANDLE TestJob() {
         limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
         if (!created) {
             TraceFailure(L"CreateJobObjectW");
-        } else if (!SetInformationJobObject(created.Get(), JobObjectExtendedLimitInformation,
-                                            &limits, sizeof limits)) {
+        } else if (!SetInformationJobObject(created.Get(), JobObjectExtendedLimitInformation, &limits,
+                                            sizeof limits)) {
             TraceFailure(L"SetInformationJobObject");
         }
         return created;
@@ -50,8 +50,7 @@ void AppendQuoted(std::wstring& line, const std::wstring& word) {
 
 }  // namespace
 
-std::wstring CommandLine(const std::filesystem::path& program,
-                         const std::vector<std::wstring>& arguments) {
+std::wstring CommandLine(const std::filesystem::path& program, const std::vector<std::wstring>& arguments) {
     // The program's name ends at the next quote whatever comes before it; it never holds one.
     std::wstring line = L"\"" + program.wstring() + L"\"";
     for (const std::wstring& argument : arguments) {
@@ -71,8 +70,8 @@ bool ChildProcess::Start(const Launch& launch) {
     FileHandle nowhere;
     if (launch.silent) {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        nowhere.Reset(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                  &inherit, OPEN_EXISTING, 0, nullptr));
+        nowhere.Reset(CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                  OPEN_EXISTING, 0, nullptr));
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdOutput = nowhere.Get();
         startup.hStdError = nowhere.Get();
@@ -80,9 +79,8 @@ bool ChildProcess::Start(const Launch& launch) {
     // Suspended until it is in the job, so that nothing it starts escapes the job.
     const DWORD flags = launch.inTestJob ? CREATE_SUSPENDED : 0;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
-                        launch.silent ? TRUE : FALSE, flags, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, launch.silent ? TRUE : FALSE,
+                        flags, nullptr, folder.empty() ? nullptr : folder.c_str(), &startup, &info)) {
         TraceFailure(L"CreateProcessW");
         return false;
     }

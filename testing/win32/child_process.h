@@ -15,8 +15,7 @@ namespace tavrin::test {
 // A command line that gives `program` each of `arguments` unchanged, as the C runtime and
 // CommandLineToArgvW split it: words with blanks or quotes, and empty words, in quotes; a
 // quote inside a word, and the backslashes that come before a quote, escaped.
-std::wstring CommandLine(const std::filesystem::path& program,
-                         const std::vector<std::wstring>& arguments);
+std::wstring CommandLine(const std::filesystem::path& program, const std::vector<std::wstring>& arguments);
 
 struct Launch {
     std::filesystem::path program;

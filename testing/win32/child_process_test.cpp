@@ -26,12 +26,12 @@ TEST(CommandLine, EveryWordReachesTheProgramUnchanged) {
     const std::vector<std::wstring> words = {
         L"--no-osd",
         L"C:\\Temp\\folder with blanks",
-        L"C:\\Temp\\folder\\",             // a backslash at the end, before the closing quote
+        L"C:\\Temp\\folder\\",  // a backslash at the end, before the closing quote
         L"C:\\Temp\\blank folder\\",
-        L"",                                // an empty word still counts
+        L"",  // an empty word still counts
         L"say \"hello\"",
-        L"\\\"",                            // a backslash before a quote
-        L"a\\\\b\\\\\\\"c",                 // runs of backslashes, one before a quote
+        L"\\\"",             // a backslash before a quote
+        L"a\\\\b\\\\\\\"c",  // runs of backslashes, one before a quote
         L"tab\there",
         L"caf\u00e9 \u65e5\u672c",
     };

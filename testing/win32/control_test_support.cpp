@@ -105,11 +105,16 @@ void Key(WORD virtualKey, bool shift) {
 
 void Type(std::wstring_view text) {
     for (const wchar_t c : text) {
-        if (c >= L'0' && c <= L'9') Key(static_cast<WORD>(c));
-        else if (c >= L'A' && c <= L'Z') Key(static_cast<WORD>(c), true);
-        else if (c >= L'a' && c <= L'z') Key(static_cast<WORD>(c - L'a' + L'A'));
-        else if (c == L',') Key(VK_OEM_COMMA);
-        else if (c == L'.') Key(VK_OEM_PERIOD);
+        if (c >= L'0' && c <= L'9')
+            Key(static_cast<WORD>(c));
+        else if (c >= L'A' && c <= L'Z')
+            Key(static_cast<WORD>(c), true);
+        else if (c >= L'a' && c <= L'z')
+            Key(static_cast<WORD>(c - L'a' + L'A'));
+        else if (c == L',')
+            Key(VK_OEM_COMMA);
+        else if (c == L'.')
+            Key(VK_OEM_PERIOD);
     }
     Settle();
 }

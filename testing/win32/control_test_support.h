@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "option/skin/win32/picture.h"
 #include "common/win32/window.h"
+#include "option/skin/win32/picture.h"
 
 namespace tavrin::test {
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/win32/handles.h"
 #include "common/osd_protocol.h"
+#include "common/win32/handles.h"
 #include "option/device/device_channel.h"
 #include "option/device/notice_port.h"
 #include "option/device/win32/monitor_names.h"
@@ -55,9 +55,8 @@ public:
             wc.lpszClassName = L"TavrinDeviceTestWindow";
             return RegisterClassW(&wc);
         }();
-        window_.Reset(CreateWindowExW(0, MAKEINTATOM(windowClass), title, WS_OVERLAPPEDWINDOW, 0,
-                                      0, 100, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
-                                      this));
+        window_.Reset(CreateWindowExW(0, MAKEINTATOM(windowClass), title, WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
+                                      nullptr, nullptr, GetModuleHandleW(nullptr), this));
     }
     bool Exists() const { return static_cast<bool>(window_); }
 
@@ -73,11 +72,10 @@ public:
                     return found;
                 }
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                end - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
             if (left.count() <= 0) return std::nullopt;
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()),
-                                      QS_ALLINPUT);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left.count()), QS_ALLINPUT);
         }
     }
     std::vector<Message> Drain(DWORD forMs) {
@@ -97,8 +95,9 @@ private:
     }
     static LRESULT CALLBACK Procedure(HWND window, UINT number, WPARAM wParam, LPARAM lParam) {
         if (number == WM_NCCREATE) {
-            SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(
-                reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+            SetWindowLongPtrW(
+                window, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
         }
         auto* self = reinterpret_cast<RecordingWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         const bool fromMonitor = number >= MSG_SETTINGS_RELOAD && number <= MSG_MONITOR_IGNORED;
@@ -160,8 +159,8 @@ public:
         data.cbData = static_cast<DWORD>(payload.size() * sizeof(char16_t));
         data.lpData = payload.data();
         DWORD_PTR result = 0;
-        if (!SendMessageTimeoutW(window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                                 SMTO_NORMAL, 20000, &result))
+        if (!SendMessageTimeoutW(window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 20000,
+                                 &result))
             return -1;
         return static_cast<int>(result);
     }

@@ -21,7 +21,8 @@ void StageProgramFolder(const fs::path& folder) {
     fs::create_directories(folder / L"config");
     for (const wchar_t* file : {L"Option.exe", L"lan.dll"})
         fs::copy_file(bin / file, folder / file, fs::copy_options::overwrite_existing);
-    fs::copy(bin / L"skins", folder / L"skins", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(bin / L"skins", folder / L"skins",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
 }
 
 bool OptionProcess::Start(const fs::path& folder) {
@@ -108,7 +109,8 @@ SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
     return SkinPosition(folder, iniName, L"BUTTONPOS", std::to_wstring(key).c_str());
 }
 
-SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key) {
+SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section,
+                      const wchar_t* key) {
     ProfileSkinReader reader;
     const SkinIni ini(reader, FromWide((folder / L"skins").wstring() + L"\\"), FromWide(iniName));
     return ini.Position(FromWide(section), FromWide(key)).rect;

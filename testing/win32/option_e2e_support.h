@@ -10,10 +10,10 @@
 #include <string_view>
 
 #include "common/win32/handles.h"
-#include "testing/win32/child_process.h"
-#include "testing/win32/monitor_test_support.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/skin_rect.h"
+#include "testing/win32/child_process.h"
+#include "testing/win32/monitor_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
 namespace tavrin::e2e {
@@ -49,7 +49,8 @@ int CountWindows(const wchar_t* title);
 // The rectangle of "BUTTONPOS" `key` of the skin file `iniName` in `folder`\skins.
 SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key);
 // The rectangle of any `section` / `key` of that skin file.
-SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section, const wchar_t* key);
+SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section,
+                      const wchar_t* key);
 
 // The child window of `parent` under the centre of `rect` (client coordinates of `parent`).
 HWND ChildAt(HWND parent, const SkinRect& rect);

@@ -36,20 +36,20 @@ void Pump(DWORD milliseconds);
 // A running OSD.exe, in the tests' job. Whatever happens in the test, it is ended when this
 // object goes.
 class OsdProcess {
- public:
-  explicit OsdProcess(const std::wstring& exe);
-  OsdProcess(const OsdProcess&) = delete;
-  OsdProcess& operator=(const OsdProcess&) = delete;
+public:
+    explicit OsdProcess(const std::wstring& exe);
+    OsdProcess(const OsdProcess&) = delete;
+    OsdProcess& operator=(const OsdProcess&) = delete;
 
-  bool Started() const { return process_.Started(); }
-  DWORD Id() const { return process_.Id(); }
-  // The hidden window of this process, found by its title; nullptr when none came up in time.
-  HWND WaitForWindow(DWORD timeoutMs = 10000);
-  // The exit code, or nothing while it still runs after the timeout.
-  std::optional<DWORD> WaitForExit(DWORD timeoutMs = 10000);
+    bool Started() const { return process_.Started(); }
+    DWORD Id() const { return process_.Id(); }
+    // The hidden window of this process, found by its title; nullptr when none came up in time.
+    HWND WaitForWindow(DWORD timeoutMs = 10000);
+    // The exit code, or nothing while it still runs after the timeout.
+    std::optional<DWORD> WaitForExit(DWORD timeoutMs = 10000);
 
- private:
-  test::ChildProcess process_;
+private:
+    test::ChildProcess process_;
 };
 
 // Top-level windows of a class that belong to a process.
@@ -68,14 +68,14 @@ SIZE OverlayTextSize(std::wstring_view text);
 
 // A stand-in for the shell's task bar along the bottom edge of the screen.
 class TaskBarStandIn {
- public:
-  explicit TaskBarStandIn(int height);
-  TaskBarStandIn(const TaskBarStandIn&) = delete;
-  TaskBarStandIn& operator=(const TaskBarStandIn&) = delete;
-  HWND Get() const { return window_.Get(); }
+public:
+    explicit TaskBarStandIn(int height);
+    TaskBarStandIn(const TaskBarStandIn&) = delete;
+    TaskBarStandIn& operator=(const TaskBarStandIn&) = delete;
+    HWND Get() const { return window_.Get(); }
 
- private:
-  WindowHandle window_;
+private:
+    WindowHandle window_;
 };
 
 }  // namespace tavrin::osdtest

@@ -19,8 +19,7 @@ struct PlatformWriter {
         WritePrivateProfileStringW(L"Setting", ToWide(name).c_str(), ToWide(TextIn(field)).c_str(), file);
     }
     void Int(std::u16string_view name, std::int32_t value) {
-        WritePrivateProfileStringW(L"Setting", ToWide(name).c_str(), std::to_wstring(value).c_str(),
-                                   file);
+        WritePrivateProfileStringW(L"Setting", ToWide(name).c_str(), std::to_wstring(value).c_str(), file);
     }
     void Block(std::u16string_view name, const void* field, std::size_t size) {
         WritePrivateProfileStructW(L"Setting", ToWide(name).c_str(), const_cast<void*>(field),

@@ -16,9 +16,7 @@ std::wstring ProgramFolder() {
     return folder.substr(0, folder.find_last_of(L'\\') + 1);
 }
 
-std::u16string StagedSkin::SkinFolder() {
-    return FromWide(ProgramFolder() + L"skins\\");
-}
+std::u16string StagedSkin::SkinFolder() { return FromWide(ProgramFolder() + L"skins\\"); }
 
 InputScript::InputScript(std::function<void()> script)
     : thread_([this, script = std::move(script)] {
@@ -136,7 +134,8 @@ bool SaveScreenshot(const RECT& area, const std::wstring& name) {
     {
         MemoryDc memory(screen.Get());
         Selection selected(memory.Get(), section.Get());
-        if (!BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY)) return false;
+        if (!BitBlt(memory.Get(), 0, 0, width, height, screen.Get(), area.left, area.top, SRCCOPY))
+            return false;
     }
     GdiFlush();
     const DWORD rowBytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;

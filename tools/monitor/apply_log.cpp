@@ -134,8 +134,7 @@ bool ParseApplyLine(std::string_view line, int& applyKind, SettingsBlock& image)
             auto n = Number(value, 0, 1);
             ok = n.has_value();
             if (ok) scratch->HDDKeyboardChanged = *n;
-        } else if (i >= 5 && i < 5 + kProfileFlagFields.size() &&
-                   key == kProfileFlagFields[i - 5].name) {
+        } else if (i >= 5 && i < 5 + kProfileFlagFields.size() && key == kProfileFlagFields[i - 5].name) {
             ok = ReadProfileList(value, (*scratch).*kProfileFlagFields[i - 5].member);
         } else if (i == kWords - 1 && key == "KeyEntryChanged") {
             ok = ReadEntryList(value, *scratch);

@@ -25,8 +25,8 @@ bool AreaOwner::CreateArea(DWORD bytes) {
     view_.Reset();
     mapping_.Reset();
     viewBytes_ = 0;
-    mapping_.Reset(CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes,
-                                      kSharedAreaName));
+    mapping_.Reset(
+        CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, bytes, kSharedAreaName));
     const DWORD error = GetLastError();
     if (!mapping_) {
         TraceFailure(L"CreateFileMappingW", error);

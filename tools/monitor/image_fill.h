@@ -9,7 +9,6 @@ namespace tavrin::monitor {
 
 // The tail of change flags comes out all zero. A device always has an active profile, so a
 // missing or unusable "CurrentProfile" is served as profile 0.
-void FillImageFromFolder(SettingsBlock& image, const SettingsFiles& files,
-                         const LanguageLookup& language);
+void FillImageFromFolder(SettingsBlock& image, const SettingsFiles& files, const LanguageLookup& language);
 
 }  // namespace tavrin::monitor

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "option/settings/file_store.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_codec.h"
+#include "testing/settings_files_test_support.h"
 
 namespace tavrin::monitor {
 namespace {
@@ -53,8 +53,8 @@ TEST_F(ImageFillTest, ServesTheFolderFilesWithAClearTail) {
 
 TEST_F(ImageFillTest, UnusableCurrentProfileIsServedAsZero) {
     for (const char* value : {"7", "-1", "x"}) {
-        testing::WriteAll(folder / "config.ini", std::string("[Setting]\r\nCurrentProfile=") +
-                                                     value + "\r\n");
+        testing::WriteAll(folder / "config.ini",
+                          std::string("[Setting]\r\nCurrentProfile=") + value + "\r\n");
         EXPECT_EQ(Filled()->CurrentProfile, 0) << value;
     }
 }

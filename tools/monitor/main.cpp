@@ -42,8 +42,8 @@ int SendVerb(const std::vector<std::u16string>& args) {
     data.cbData = static_cast<DWORD>(payload.size() * sizeof(char16_t));
     data.lpData = payload.data();
     DWORD_PTR result = kVerbFailed;
-    if (!SendMessageTimeoutW(monitor, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
-                             SMTO_NORMAL, 60000, &result)) {
+    if (!SendMessageTimeoutW(monitor, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, 60000,
+                             &result)) {
         Print("the Monitor stand-in did not answer\n", STD_ERROR_HANDLE);
         return kVerbFailed;
     }
@@ -78,16 +78,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     const Invocation invocation = ParseInvocation(args);
     switch (invocation.kind) {
-    case Invocation::Kind::Help:
-        Print(HelpText(), STD_OUTPUT_HANDLE);
-        return kVerbDone;
-    case Invocation::Kind::Error:
-        Print(invocation.error + "\n", STD_ERROR_HANDLE);
-        return kVerbRejected;
-    case Invocation::Kind::Send:
-        return SendVerb(invocation.verbArgs);
-    case Invocation::Kind::Serve:
-        break;
+    case Invocation::Kind::Help: Print(HelpText(), STD_OUTPUT_HANDLE); return kVerbDone;
+    case Invocation::Kind::Error: Print(invocation.error + "\n", STD_ERROR_HANDLE); return kVerbRejected;
+    case Invocation::Kind::Send: return SendVerb(invocation.verbArgs);
+    case Invocation::Kind::Serve: break;
     }
     try {
         return Serve(instance, invocation.serve);

@@ -33,7 +33,15 @@ enum class Verb {
 };
 
 // The values that the keyboard changes by itself, named as the verb "keyboard" takes them.
-enum class DeviceField { LtSwitch, LtControl, LtPulsation, ColorOptions0, ModifyKey2, ModifyKey3, DeviceStatus };
+enum class DeviceField {
+    LtSwitch,
+    LtControl,
+    LtPulsation,
+    ColorOptions0,
+    ModifyKey2,
+    ModifyKey3,
+    DeviceStatus
+};
 
 // Exit codes of a verb sent from the command line.
 inline constexpr int kVerbDone = 0;
@@ -49,8 +57,8 @@ using ReplyDelay = std::optional<int>;
 
 struct VerbCommand {
     Verb verb = Verb::Ping;
-    int number = 0;   // profile, macro number, colour index or mapping size
-    int second = 0;   // transparency index
+    int number = 0;       // profile, macro number, colour index or mapping size
+    int second = 0;       // transparency index
     std::u16string text;  // message, macro name or image file
     std::vector<std::pair<DeviceField, int>> fields;
     ReplyDelay replyDelay = 0;

@@ -20,8 +20,11 @@ TEST(MonitorInvocationTest, ServeSendHelpOrError) {
     const Case cases[] = {
         {{}, Invocation::Kind::Serve, u"", 0, true},
         {{u"C:\\games\\vx60"}, Invocation::Kind::Serve, u"C:\\games\\vx60", 0, true},
-        {{u"--reply-delay=never", u"--no-osd", u"D:\\x"}, Invocation::Kind::Serve, u"D:\\x",
-         std::nullopt, false},
+        {{u"--reply-delay=never", u"--no-osd", u"D:\\x"},
+         Invocation::Kind::Serve,
+         u"D:\\x",
+         std::nullopt,
+         false},
         {{u"--reply-delay=250"}, Invocation::Kind::Serve, u"", 250, true},
         {{u"--reply-delay=soon"}, Invocation::Kind::Error, u"", 0, true},
         {{u"--bogus"}, Invocation::Kind::Error, u"", 0, true},
@@ -121,16 +124,18 @@ TEST(MonitorVerbTest, WordsSurviveTheCopyData) {
     const Args args{u"message", u"", u"two words \u65e5\u672c"};
     EXPECT_EQ(DecodeVerb(EncodeVerb(args)), args);
     // A sender that leaves off the last zero still delivers its last word.
-    EXPECT_EQ(DecodeVerb(std::u16string(u"profile\0" u"3", 9)), (Args{u"profile", u"3"}));
+    EXPECT_EQ(DecodeVerb(std::u16string(u"profile\0"
+                                        u"3",
+                                        9)),
+              (Args{u"profile", u"3"}));
     EXPECT_TRUE(DecodeVerb(u"").empty());
 }
 
 TEST(MonitorVerbTest, HelpNamesEveryVerb) {
     const std::string help = HelpText();
-    for (const char* verb : {"quit", "ping", "profile", "keyboard", "reload", "changed",
-                             "message", "macro", "osd-appearance", "osd-clear", "osd-close",
-                             "osd-setting", "abandon-mutex", "drop-mutex", "restore-mutex",
-                             "short-mapping", "full-mapping", "reply-delay"}) {
+    for (const char* verb : {"quit", "ping", "profile", "keyboard", "reload", "changed", "message", "macro",
+                             "osd-appearance", "osd-clear", "osd-close", "osd-setting", "abandon-mutex",
+                             "drop-mutex", "restore-mutex", "short-mapping", "full-mapping", "reply-delay"}) {
         EXPECT_NE(help.find(std::string("\n  ") + verb + " "), std::string::npos) << verb;
         EXPECT_TRUE(IsVerbName(std::u16string(verb, verb + std::char_traits<char>::length(verb))));
     }

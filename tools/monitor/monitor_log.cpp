@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "common/win32/trace.h"
 #include "common/win32/handles.h"
+#include "common/win32/trace.h"
 #include "tools/monitor/apply_log.h"
 
 namespace tavrin::monitor {
@@ -20,8 +20,8 @@ void MonitorLog::AppendMutexTimeout(int applyKind) const {
 
 void MonitorLog::Append(const std::string& line) const {
     FileHandle file(CreateFileW(path_.c_str(), FILE_APPEND_DATA,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         TraceFailure(L"CreateFileW");
         return;

@@ -4,11 +4,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "option/device/device_channel.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/settings_block.h"
-#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
@@ -50,16 +50,15 @@ bool MonitorWindow::Create(HINSTANCE instance) {
         return false;
     }
     window_ = CreateWindowExW(0, kWindowClass, kMonitorWindowTitle,
-                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                              CW_USEDEFAULT, CW_USEDEFAULT, 470, 250, nullptr, nullptr, instance,
-                              this);
+                              WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT,
+                              CW_USEDEFAULT, 470, 250, nullptr, nullptr, instance, this);
     if (!window_) {
         TraceFailure(L"CreateWindowExW");
         return false;
     }
     AddButtons(instance);
-    status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                              8, 150, 440, 60, window_, nullptr, instance, nullptr);
+    status_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 8, 150, 440,
+                              60, window_, nullptr, instance, nullptr);
     return true;
 }
 
@@ -69,22 +68,21 @@ void MonitorWindow::AddButtons(HINSTANCE instance) {
         const wchar_t* text;
     };
     const Button buttons[] = {
-        {kProfileButton, L"Profile 1"},     {kProfileButton + 1, L"Profile 2"},
-        {kProfileButton + 2, L"Profile 3"}, {kProfileButton + 3, L"Profile 4"},
-        {kProfileButton + 4, L"Profile 5"}, {kLightingButton, L"Lighting mode"},
-        {kReloadButton, L"Reload image"},   {kChangedButton, L"Image changed"},
-        {kMessageButton, L"OSD message"},   {kMacroButton, L"OSD macro"},
-        {kAbandonButton, L"Abandon mutex"}, {kDropMutexButton, L"Drop mutex"},
+        {kProfileButton, L"Profile 1"},          {kProfileButton + 1, L"Profile 2"},
+        {kProfileButton + 2, L"Profile 3"},      {kProfileButton + 3, L"Profile 4"},
+        {kProfileButton + 4, L"Profile 5"},      {kLightingButton, L"Lighting mode"},
+        {kReloadButton, L"Reload image"},        {kChangedButton, L"Image changed"},
+        {kMessageButton, L"OSD message"},        {kMacroButton, L"OSD macro"},
+        {kAbandonButton, L"Abandon mutex"},      {kDropMutexButton, L"Drop mutex"},
         {kRestoreMutexButton, L"Restore mutex"}, {kShortMappingButton, L"Short mapping"},
         {kFullMappingButton, L"Full mapping"},   {kQuitButton, L"Quit"},
     };
     int index = 0;
     for (const auto& button : buttons) {
         const int column = index % 5, row = index / 5;
-        CreateWindowExW(0, L"BUTTON", button.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                        8 + column * 90, 8 + row * 34, 86, 28, window_,
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(button.id)), instance,
-                        nullptr);
+        CreateWindowExW(0, L"BUTTON", button.text, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 8 + column * 90,
+                        8 + row * 34, 86, 28, window_,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(button.id)), instance, nullptr);
         ++index;
     }
 }
@@ -98,16 +96,13 @@ void MonitorWindow::ShowStatus(const std::wstring& text) {
 void MonitorWindow::Close() { PostMessageW(window_, WM_CLOSE, 0, 0); }
 
 void MonitorWindow::StartReplyTimer(int delayMs) {
-    if (!SetTimer(window_, nextTimer_++, static_cast<UINT>(delayMs), nullptr))
-        TraceFailure(L"SetTimer");
+    if (!SetTimer(window_, nextTimer_++, static_cast<UINT>(delayMs), nullptr)) TraceFailure(L"SetTimer");
 }
 
-LRESULT CALLBACK MonitorWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                           LPARAM lParam) {
+LRESULT CALLBACK MonitorWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto* self = reinterpret_cast<MonitorWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
@@ -127,11 +122,8 @@ LRESULT CALLBACK MonitorWindow::WindowProc(HWND window, UINT message, WPARAM wPa
 
 LRESULT MonitorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case MSG_APPLY_SETTINGS:
-        events_.OnApply(static_cast<int>(wParam));
-        return 0;
-    case WM_COPYDATA:
-        return OnCopyData(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    case MSG_APPLY_SETTINGS: events_.OnApply(static_cast<int>(wParam)); return 0;
+    case WM_COPYDATA: return OnCopyData(*reinterpret_cast<const COPYDATASTRUCT*>(lParam));
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED) OnButton(LOWORD(wParam));
         return 0;
@@ -146,15 +138,13 @@ LRESULT MonitorWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         events_.OnClosing();
         DestroyWindow(window_);
         return 0;
-    default:
-        break;
+    default: break;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 int MonitorWindow::OnCopyData(const COPYDATASTRUCT& data) {
-    if (data.dwData != kVerbCopyDataTag || (data.cbData % sizeof(char16_t)) != 0)
-        return kVerbRejected;
+    if (data.dwData != kVerbCopyDataTag || (data.cbData % sizeof(char16_t)) != 0) return kVerbRejected;
     const std::u16string_view payload(static_cast<const char16_t*>(data.lpData),
                                       data.cbData / sizeof(char16_t));
     std::string error;

@@ -12,8 +12,8 @@ void OsdChild::Start(const std::wstring& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                        CREATE_SUSPENDED, nullptr, folder.c_str(), &startup, &process)) {
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                        nullptr, folder.c_str(), &startup, &process)) {
         TraceFailure(L"CreateProcessW");
         return;
     }
@@ -23,8 +23,7 @@ void OsdChild::Start(const std::wstring& folder) {
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     if (!job_ ||
-        !SetInformationJobObject(job_.Get(), JobObjectExtendedLimitInformation, &limits,
-                                 sizeof limits) ||
+        !SetInformationJobObject(job_.Get(), JobObjectExtendedLimitInformation, &limits, sizeof limits) ||
         !AssignProcessToJobObject(job_.Get(), process_.Get()))
         TraceFailure(L"AssignProcessToJobObject");
     if (ResumeThread(thread.Get()) == static_cast<DWORD>(-1)) TraceFailure(L"ResumeThread");
@@ -34,8 +33,7 @@ void OsdChild::End() {
     if (!process_) return;
     if (WaitForSingleObject(process_.Get(), 0) == WAIT_TIMEOUT) {
         Post(kOsdShowRequest, kOsdClose, 0);
-        if (WaitForSingleObject(process_.Get(), 3000) == WAIT_TIMEOUT &&
-            !TerminateProcess(process_.Get(), 1))
+        if (WaitForSingleObject(process_.Get(), 3000) == WAIT_TIMEOUT && !TerminateProcess(process_.Get(), 1))
             TraceFailure(L"TerminateProcess");
     }
     process_.Reset();

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "tools/monitor/image_fill.h"
-#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
@@ -30,8 +30,7 @@ std::wstring FullFolder(const std::wstring& folder) {
     const DWORD n = GetFullPathNameW(folder.c_str(), 0, nullptr, nullptr);
     if (n != 0) {
         std::vector<wchar_t> buffer(n);
-        if (GetFullPathNameW(folder.c_str(), n, buffer.data(), nullptr) != 0)
-            result = buffer.data();
+        if (GetFullPathNameW(folder.c_str(), n, buffer.data(), nullptr) != 0) result = buffer.data();
     }
     if (!result.empty() && result.back() != L'\\' && result.back() != L'/') result += L'\\';
     return result;
@@ -42,26 +41,22 @@ std::wstring FullFolder(const std::wstring& folder) {
 ServedFolder::ServedFolder(const std::u16string& folder)
     : path_(FullFolder(folder.empty() ? ModuleFolder() : ToWide(folder))) {}
 
-void ServedFolder::FillImage(SettingsBlock& image) const {
-    FillImageFromFolder(image, Files(), language_);
-}
+void ServedFolder::FillImage(SettingsBlock& image) const { FillImageFromFolder(image, Files(), language_); }
 
-bool ServedFolder::WriteConfig(const char* section, const char* key,
-                               const std::wstring& value) const {
+bool ServedFolder::WriteConfig(const char* section, const char* key, const std::wstring& value) const {
     const std::wstring path = File(L"config.ini");
-    if (!WritePrivateProfileStringW(WideAscii(section).c_str(), WideAscii(key).c_str(),
-                                    value.c_str(), path.c_str())) {
+    if (!WritePrivateProfileStringW(WideAscii(section).c_str(), WideAscii(key).c_str(), value.c_str(),
+                                    path.c_str())) {
         TraceFailure(L"WritePrivateProfileStringW");
         return false;
     }
     return true;
 }
 
-bool ServedFolder::WriteConfigStruct(const char* section, const char* key, void* data,
-                                     UINT bytes) const {
+bool ServedFolder::WriteConfigStruct(const char* section, const char* key, void* data, UINT bytes) const {
     const std::wstring path = File(L"config.ini");
-    if (!WritePrivateProfileStructW(WideAscii(section).c_str(), WideAscii(key).c_str(), data,
-                                    bytes, path.c_str())) {
+    if (!WritePrivateProfileStructW(WideAscii(section).c_str(), WideAscii(key).c_str(), data, bytes,
+                                    path.c_str())) {
         TraceFailure(L"WritePrivateProfileStructW");
         return false;
     }

@@ -3,20 +3,20 @@
 #include <memory>
 
 #include "common/osd_protocol.h"
-#include "common/win32/trace.h"
+#include "common/wide_text.h"
 #include "common/win32/handles.h"
+#include "common/win32/trace.h"
 #include "option/device/device_channel.h"
 #include "tools/monitor/device_edits.h"
 #include "tools/monitor/option_window.h"
-#include "common/wide_text.h"
 
 namespace tavrin::monitor {
 namespace {
 
 // Nothing when the file cannot be read or is not exactly one image long.
 std::unique_ptr<SettingsBlock> ReadImageFile(const std::u16string& path) {
-    FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         TraceFailure(L"CreateFileW");
         return nullptr;
@@ -35,49 +35,27 @@ std::unique_ptr<SettingsBlock> ReadImageFile(const std::u16string& path) {
 
 int VerbRunner::Run(const VerbCommand& command) {
     switch (command.verb) {
-    case Verb::Quit:
-        window_.Close();
-        return kVerbDone;
-    case Verb::Ping:
-        return kVerbDone;
-    case Verb::Profile:
-        return SwitchProfile(command.number);
-    case Verb::Keyboard:
-        return ChangeKeyboard(command.fields);
-    case Verb::Reload:
-        return ReplaceImage(command.text, MSG_SETTINGS_RELOAD);
-    case Verb::Changed:
-        return ReplaceImage(command.text, MSG_SETTINGS_CHANGED);
-    case Verb::Message:
-        return ShowMessage(command.text);
-    case Verb::Macro:
-        return ShowMacro(command.number, command.text);
+    case Verb::Quit: window_.Close(); return kVerbDone;
+    case Verb::Ping: return kVerbDone;
+    case Verb::Profile: return SwitchProfile(command.number);
+    case Verb::Keyboard: return ChangeKeyboard(command.fields);
+    case Verb::Reload: return ReplaceImage(command.text, MSG_SETTINGS_RELOAD);
+    case Verb::Changed: return ReplaceImage(command.text, MSG_SETTINGS_CHANGED);
+    case Verb::Message: return ShowMessage(command.text);
+    case Verb::Macro: return ShowMacro(command.number, command.text);
     case Verb::OsdAppearance:
         osd_.Post(kOsdAppearanceRequest, 0,
                   MAKELPARAM(static_cast<WORD>(command.second), static_cast<WORD>(command.number)));
         return kVerbDone;
-    case Verb::OsdClear:
-        osd_.Post(kOsdShowRequest, kOsdRemove, 0);
-        return kVerbDone;
-    case Verb::OsdClose:
-        osd_.Post(kOsdShowRequest, kOsdClose, 0);
-        return kVerbDone;
-    case Verb::OsdSetting:
-        return WriteOsdSetting(command.number, command.second);
-    case Verb::AbandonMutex:
-        return area_.AbandonMutex() ? kVerbDone : kVerbFailed;
-    case Verb::DropMutex:
-        area_.DropMutex();
-        return kVerbDone;
-    case Verb::RestoreMutex:
-        return area_.RestoreMutex() ? kVerbDone : kVerbFailed;
-    case Verb::ShortMapping:
-        return ReplaceMapping(static_cast<DWORD>(command.number));
-    case Verb::FullMapping:
-        return ReplaceMapping(static_cast<DWORD>(sizeof(SettingsBlock)));
-    case Verb::ReplyDelay:
-        replyDelay_ = command.replyDelay;
-        return kVerbDone;
+    case Verb::OsdClear: osd_.Post(kOsdShowRequest, kOsdRemove, 0); return kVerbDone;
+    case Verb::OsdClose: osd_.Post(kOsdShowRequest, kOsdClose, 0); return kVerbDone;
+    case Verb::OsdSetting: return WriteOsdSetting(command.number, command.second);
+    case Verb::AbandonMutex: return area_.AbandonMutex() ? kVerbDone : kVerbFailed;
+    case Verb::DropMutex: area_.DropMutex(); return kVerbDone;
+    case Verb::RestoreMutex: return area_.RestoreMutex() ? kVerbDone : kVerbFailed;
+    case Verb::ShortMapping: return ReplaceMapping(static_cast<DWORD>(command.number));
+    case Verb::FullMapping: return ReplaceMapping(static_cast<DWORD>(sizeof(SettingsBlock)));
+    case Verb::ReplyDelay: replyDelay_ = command.replyDelay; return kVerbDone;
     }
     return kVerbRejected;
 }
@@ -97,8 +75,7 @@ int VerbRunner::ChangeKeyboard(const std::vector<std::pair<DeviceField, int>>& f
     if (!area_.Lock()) return kVerbFailed;
     area_.TakeArea();
     bool ok = true;
-    for (const auto& [field, value] : fields)
-        ok = SetDeviceValue(area_.Image(), field, value) && ok;
+    for (const auto& [field, value] : fields) ok = SetDeviceValue(area_.Image(), field, value) && ok;
     area_.PutArea();
     area_.Unlock();
     if (!ok) return kVerbFailed;

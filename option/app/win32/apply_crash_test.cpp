@@ -56,9 +56,9 @@ constexpr auto kWriteWait = std::chrono::seconds(10);
 // The apply's writes in their order: config.ini (the display block, "CurrentProfile"), the five
 // profile files, config.ini (the access stamp), sequence.dat.
 constexpr int kWriteCount = 9;
-constexpr const char* kWriteNames[kWriteCount] = {"display block", "CurrentProfile", "profile 0", "profile 1",
-                                                  "profile 2", "profile 3", "profile 4", "access stamp",
-                                                  "macro file"};
+constexpr const char* kWriteNames[kWriteCount] = {"display block", "CurrentProfile", "profile 0",
+                                                  "profile 1",     "profile 2",      "profile 3",
+                                                  "profile 4",     "access stamp",   "macro file"};
 
 unsigned EnvironmentNumber(const char* name, unsigned fallback) {
     const char* text = std::getenv(name);
@@ -69,7 +69,8 @@ unsigned EnvironmentNumber(const char* name, unsigned fallback) {
 std::uint64_t LastWrite(const fs::path& path) {
     WIN32_FILE_ATTRIBUTE_DATA data{};
     if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
-    return static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 | data.ftLastWriteTime.dwLowDateTime;
+    return static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32 |
+           data.ftLastWriteTime.dwLowDateTime;
 }
 
 std::unique_ptr<SettingsBlock> NewBlock() {
@@ -90,7 +91,8 @@ void PutMacroOnKey(ProfileRecord& profile, int entry, KeyIndex key, std::u16stri
     for (int i = 0; i < 4; ++i) {
         const auto transition = i % 2 == 0 ? KeyTransition::Press : KeyTransition::Release;
         slot.events[i] = MacroEvent::Make(static_cast<KeyCode>(4 + i / 2 + key % 7), transition,
-                                          static_cast<std::uint16_t>(15 * (i + 1))).value;
+                                          static_cast<std::uint16_t>(15 * (i + 1)))
+                             .value;
     }
     slot.count = 4;
     slot.repeatCount = 2;
@@ -121,7 +123,9 @@ bool SameRecords(const std::vector<MacroRecord>& a, const std::vector<MacroRecor
     return true;
 }
 
-bool SameProfile(const ProfileRecord& a, const ProfileRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameProfile(const ProfileRecord& a, const ProfileRecord& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // What the apply's files hold, read with the program's own readers.
 struct FilesRead {
@@ -173,7 +177,8 @@ protected:
         old->CurrentProfile = kOldCurrent;
         ASSERT_TRUE(SaveAllSettings(*old, files));
         OsdSettingsRecord display;
-        for (std::size_t i = 0; i < display.bytes.size(); ++i) display.bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
+        for (std::size_t i = 0; i < display.bytes.size(); ++i)
+            display.bytes[i] = static_cast<std::uint8_t>(i * 13 + 5);
         display.loaded = true;
         ASSERT_TRUE(SaveOsdSettings(display, files));
         ASSERT_TRUE(WriteAccessStamp(kOldStampTime, files));
@@ -226,7 +231,8 @@ protected:
         if (read.configPresent) {
             IniDocument config = IniDocument::Parse(bytes, codec);
             read.currentProfile = config.ReadInt(u"Setting", u"CurrentProfile", -9);
-            read.stampRead = config.ReadStruct(u"HidAccessCode", u"Code", read.stamp.data(), read.stamp.size());
+            read.stampRead =
+                config.ReadStruct(u"HidAccessCode", u"Code", read.stamp.data(), read.stamp.size());
             config.WriteInt(u"Setting", u"CurrentProfile", kOldCurrent);
             const AccessStamp oldStamp = MakeAccessStamp(kOldStampTime);
             config.WriteStruct(u"HidAccessCode", u"Code", oldStamp.data(), oldStamp.size());
@@ -242,7 +248,8 @@ protected:
 
     // A stamp of an apply made between `from` and now.
     static bool FreshStamp(const AccessStamp& stamp, std::uint32_t from) {
-        const std::uint32_t time = stamp[0] | stamp[2] << 8 | stamp[4] << 16 | static_cast<std::uint32_t>(stamp[6]) << 24;
+        const std::uint32_t time =
+            stamp[0] | stamp[2] << 8 | stamp[4] << 16 | static_cast<std::uint32_t>(stamp[6]) << 24;
         const std::uint32_t now = SecondsSince1970(std::chrono::system_clock::now());
         return MakeAccessStamp(time) == stamp && time + 2 >= from && time <= now + 2;
     }
@@ -251,11 +258,13 @@ protected:
     // writes had been made. `configBefore` and `macrosBefore` are the files' write times just
     // before the apply began: the display block and the macro file are written with the
     // content they already had.
-    std::array<bool, kWriteCount> Check(std::uint32_t from, std::uint64_t configBefore, std::uint64_t macrosBefore) {
+    std::array<bool, kWriteCount> Check(std::uint32_t from, std::uint64_t configBefore,
+                                        std::uint64_t macrosBefore) {
         const FilesRead now = Read();
         std::array<bool, kWriteCount> done{};
         EXPECT_TRUE(now.configPresent) << "config.ini is missing";
-        EXPECT_TRUE(now.configOtherwiseOld) << "config.ini lost or changed more than the keys an apply writes";
+        EXPECT_TRUE(now.configOtherwiseOld)
+            << "config.ini lost or changed more than the keys an apply writes";
         EXPECT_TRUE(now.currentProfile == kOldCurrent || now.currentProfile == kNewCurrent)
             << "CurrentProfile " << now.currentProfile;
         EXPECT_TRUE(now.stampRead) << "the access stamp cannot be read";
@@ -280,10 +289,12 @@ protected:
         // again unchanged, so only that content is right.
         EXPECT_TRUE(now.macrosPresent) << "sequence.dat is missing";
         EXPECT_TRUE(SameRecords(now.macros, newMacros))
-            << "sequence.dat holds " << now.macros.size() << " readable macros, not the library of " << newMacros.size();
+            << "sequence.dat holds " << now.macros.size() << " readable macros, not the library of "
+            << newMacros.size();
         done[8] = LastWrite(MacroFile()) != macrosBefore;
         const auto firstUndone = std::find(done.begin(), done.end(), false);
-        EXPECT_TRUE(std::find(firstUndone, done.end(), true) == done.end()) << "the writes were not made in order";
+        EXPECT_TRUE(std::find(firstUndone, done.end(), true) == done.end())
+            << "the writes were not made in order";
         return done;
     }
 
@@ -294,7 +305,9 @@ protected:
         if (window) WaitForInputIdle(option.Process(), 5000);
         return window;
     }
-    HWND ApplyButton(HWND window) const { return ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApplyKey)); }
+    HWND ApplyButton(HWND window) const {
+        return ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApplyKey));
+    }
     void PostApply(HWND window) {
         PostMessageW(window, WM_COMMAND, MAKEWPARAM(MainControlId(kApplyKey), BN_CLICKED),
                      reinterpret_cast<LPARAM>(ApplyButton(window)));
@@ -327,8 +340,9 @@ protected:
 
 TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSave) {
     const unsigned kills = EnvironmentNumber("TAVRIN_CRASH_KILLS", kDefaultKills);
-    const unsigned seed = EnvironmentNumber(
-        "TAVRIN_CRASH_SEED", static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
+    const unsigned seed =
+        EnvironmentNumber("TAVRIN_CRASH_SEED",
+                          static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count()));
     std::printf("apply crash test: seed %u, %u kills (TAVRIN_CRASH_SEED, TAVRIN_CRASH_KILLS)\n", seed, kills);
 
     // The new content: one apply by a real click on Apply, left to finish.
@@ -352,7 +366,8 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
         newProfiles = applied.profiles;
         for (int i = 0; i < kProfileCount; ++i) {
             ASSERT_TRUE(newProfiles[i].has_value()) << i;
-            EXPECT_FALSE(SameProfile(*newProfiles[i], *oldProfiles[i])) << "profile file " << i << " did not change";
+            EXPECT_FALSE(SameProfile(*newProfiles[i], *oldProfiles[i]))
+                << "profile file " << i << " did not change";
             EXPECT_EQ(TextIn(newProfiles[i]->ProFileName), TextIn(newImage->profiles[i].ProFileName)) << i;
             EXPECT_EQ(TextIn(newProfiles[i]->GameFile), TextIn(newImage->profiles[i].GameFile)) << i;
         }
@@ -408,15 +423,15 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
         const std::uint64_t macrosBefore = LastWrite(MacroFile());
         const auto start = Clock::now();
         PostApply(shown);
-        while (Clock::now() - start < delay) {
-        }
+        while (Clock::now() - start < delay) {}
         Kill();
         const auto done = Check(from, configBefore, macrosBefore);
         const int made = static_cast<int>(std::count(done.begin(), done.end(), true));
         ++byWrites[made];
         (made == 0 ? before : made == kWriteCount ? after : during) += 1;
-        ASSERT_FALSE(HasFailure()) << (made == 0 ? std::string("before the first write")
-                                                 : std::string("after the write of the ") + kWriteNames[made - 1]);
+        ASSERT_FALSE(HasFailure()) << (made == 0
+                                           ? std::string("before the first write")
+                                           : std::string("after the write of the ") + kWriteNames[made - 1]);
 
         if ((round + 1) % kStartCheckEvery == 0 || round + 1 == kills) {
             // Alone, so that it loads the files the kill left rather than the stand-in's image.
@@ -432,7 +447,9 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
     std::printf("kills: %d before the writes, %d during, %d after\n", before, during, after);
     std::printf("writes made at the kill:");
     for (int made = 0; made <= kWriteCount; ++made) std::printf(" %d:%d", made, byWrites[made]);
-    std::printf("\n(1 = the display block, 2 = CurrentProfile, 3..7 = profiles 0..4, 8 = access stamp, 9 = macro file)\n");
+    std::printf(
+        "\n(1 = the display block, 2 = CurrentProfile, 3..7 = profiles 0..4, 8 = access stamp, 9 = macro "
+        "file)\n");
     std::printf("starts on the files a kill left: %d, each showed its window\n", startChecks);
     std::printf("temporaries of interrupted saves found and removed: %d\n", temporariesLeft);
     std::fflush(stdout);

@@ -1,8 +1,8 @@
 #include "option/app/win32/confirm_dialog.h"
 
-#include "option/app/main_window_model.h"
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "option/app/main_window_model.h"
 
 namespace tavrin {
 

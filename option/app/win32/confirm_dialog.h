@@ -14,8 +14,7 @@ namespace tavrin {
 
 class ConfirmDialog final : public SkinnedWindow {
 public:
-    ConfirmDialog(SkinContext& context, ConfirmVariant variant)
-        : SkinnedWindow(context), variant_(variant) {}
+    ConfirmDialog(SkinContext& context, ConfirmVariant variant) : SkinnedWindow(context), variant_(variant) {}
 
     // Runs modally over `owner`: IDOK when the user confirmed, IDCANCEL otherwise.
     INT_PTR Run(HWND owner);

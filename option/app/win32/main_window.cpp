@@ -1,11 +1,11 @@
 #include "option/app/win32/main_window.h"
 
-#include "option/app/win32/confirm_dialog.h"
-#include "lan/string_numbers.h"
-#include "option/device/win32/monitor_names.h"
-#include "option/keys/win32/profile_settings_dialog.h"
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "lan/string_numbers.h"
+#include "option/app/win32/confirm_dialog.h"
+#include "option/device/win32/monitor_names.h"
+#include "option/keys/win32/profile_settings_dialog.h"
 
 namespace tavrin {
 
@@ -27,7 +27,11 @@ HFONT ArialFont(int height) {
 
 MainWindow::MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener,
                        ProfileFilePicker& picker, HICON icon, HICON smallIcon)
-    : SkinnedWindow(context), services_(services), opener_(opener), picker_(picker), icon_(icon),
+    : SkinnedWindow(context),
+      services_(services),
+      opener_(opener),
+      picker_(picker),
+      icon_(icon),
       smallIcon_(smallIcon) {}
 
 BitmapButton* MainWindow::Button(int key) const {
@@ -72,7 +76,8 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
     const RECT area = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
     for (const PageKind kind : kPageCreationOrder) {
         SkinnedPage* page = Page(kind);
-        if (page != nullptr && !page->CreatePage(Handle(), area, *this)) pages_[static_cast<int>(kind)].reset();
+        if (page != nullptr && !page->CreatePage(Handle(), area, *this))
+            pages_[static_cast<int>(kind)].reset();
     }
     if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
     if (auto* tab = regions_[PageButtonKey(PageKind::Keyboard)].get()) tab->SetOnState(true);
@@ -161,9 +166,7 @@ void MainWindow::RunCommand(int key) {
         break;
     case MainCommand::Minimise: ShowWindow(Handle(), SW_MINIMIZE); break;
     case MainCommand::Close: Close(); break;
-    case MainCommand::UserManual:
-        opener_.Open(UserManualPath(FromWide(services_.ProgramFolder())));
-        break;
+    case MainCommand::UserManual: opener_.Open(UserManualPath(FromWide(services_.ProgramFolder()))); break;
     case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
     case MainCommand::Ok:
         session.Apply(ApplyKind::Edits);
@@ -223,7 +226,8 @@ void MainWindow::PaintMinimised() {
     GetClientRect(Handle(), &client);
     if (icon_) {
         const int size = GetSystemMetrics(SM_CXICON);
-        DrawIcon(dc, (client.right - size + 1) / 2, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
+        DrawIcon(dc, (client.right - size + 1) / 2, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
+                 icon_);
     }
     EndPaint(Handle(), &paint);
 }
@@ -245,9 +249,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (IsEnterOrEscape(wParam)) return 0;
         break;
-    case WM_CLOSE:
-        EndModal(IDCANCEL);
-        return 0;
+    case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
         services_.GetSession().Shutdown();
         Context().mainWindow = nullptr;

@@ -27,8 +27,8 @@ public:
     static constexpr DWORD kStyle = WS_POPUP | WS_CLIPCHILDREN | WS_SYSMENU | WS_MINIMIZEBOX;
     static constexpr DWORD kExStyle = WS_EX_APPWINDOW;
 
-    MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener,
-               ProfileFilePicker& picker, HICON icon = nullptr, HICON smallIcon = nullptr);
+    MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener, ProfileFilePicker& picker,
+               HICON icon = nullptr, HICON smallIcon = nullptr);
 
     // The page of `kind`; given before the window is created, which creates it on the page area.
     void SetPage(PageKind kind, std::unique_ptr<SkinnedPage> page) {

@@ -12,15 +12,15 @@
 #include <thread>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/handles.h"
 #include "option/app/session_view_relay.h"
-#include "common/wide_text.h"
 #include "option/app/win32/profile_file_dialogs.h"
-#include "testing/win32/monitor_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/control_test_support.h"
+#include "testing/win32/monitor_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
@@ -49,7 +49,8 @@ public:
 // page's picture will do.
 class FakePage final : public SkinnedPage {
 public:
-    FakePage(SkinContext& context, char name, std::string& log) : SkinnedPage(context), name_(name), log_(log) {}
+    FakePage(SkinContext& context, char name, std::string& log)
+        : SkinnedPage(context), name_(name), log_(log) {}
     void Refresh() override { log_.push_back(name_); }
     void AskForRefreshAll() { Host().RefreshAll(); }
     void AskForKeyButtons() { Host().RefreshAllKeyButtons(); }
@@ -89,7 +90,8 @@ protected:
     }
     // The four pages, or the three besides the keyboard page, which the program does not have yet.
     void Open(bool withKeyboardPage = true) {
-        for (const PageKind kind : {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
+        for (const PageKind kind :
+             {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
             if (kind == PageKind::Keyboard && !withKeyboardPage) continue;
             auto page = std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes);
             pages[static_cast<int>(kind)] = page.get();

@@ -12,15 +12,15 @@
 #include <utility>
 #include <vector>
 
-#include "testing/win32/option_e2e_support.h"
-#include "option/device/monitor_messages.h"
 #include "common/wide_text.h"
+#include "option/device/monitor_messages.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
 namespace tavrin {
@@ -51,7 +51,9 @@ std::unique_ptr<SettingsBlock> NewBlock() {
 }
 
 // The name "<tag> <i>" and the game file "C:\Games\<tag>\game<i>.exe" of profile i.
-std::u16string TaggedName(const std::u16string& tag, int i) { return tag + u" " + std::u16string(1, char16_t(u'0' + i)); }
+std::u16string TaggedName(const std::u16string& tag, int i) {
+    return tag + u" " + std::u16string(1, char16_t(u'0' + i));
+}
 std::u16string TaggedGame(const std::u16string& tag, int i) {
     return u"C:\\Games\\" + tag + u"\\game" + std::u16string(1, char16_t(u'0' + i)) + u".exe";
 }
@@ -80,7 +82,9 @@ std::wstring ProfileText(const fs::path& folder, int profile, const wchar_t* key
     return text;
 }
 
-std::wstring ProfileName(const fs::path& folder, int profile) { return ProfileText(folder, profile, L"ProFileName"); }
+std::wstring ProfileName(const fs::path& folder, int profile) {
+    return ProfileText(folder, profile, L"ProFileName");
+}
 
 int ProfileInt(const fs::path& folder, int profile, const wchar_t* key) {
     return static_cast<int>(GetPrivateProfileIntW(L"Setting", key, -9, ProfileFile(folder, profile).c_str()));
@@ -104,7 +108,8 @@ std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWOR
 
 bool SameTail(const SettingsBlock& a, const SettingsBlock& b) {
     return std::memcmp(reinterpret_cast<const char*>(&a) + kSettingsTailOffset,
-                       reinterpret_cast<const char*>(&b) + kSettingsTailOffset, sizeof a - kSettingsTailOffset) == 0;
+                       reinterpret_cast<const char*>(&b) + kSettingsTailOffset,
+                       sizeof a - kSettingsTailOffset) == 0;
 }
 
 class OptionEndToEnd : public ::testing::Test {
@@ -202,7 +207,8 @@ TEST_F(OptionEndToEnd, CancelAfterAnEditLeavesTheFilesAsTheyWere) {
     WriteNamedProfiles(folder.Path(), u"Kept");
     const auto before = [&] {
         std::vector<std::string> files;
-        for (const fs::path& file : {folder.Path() / L"config.ini", folder.Path() / L"config" / L"Default2.gkp"}) {
+        for (const fs::path& file :
+             {folder.Path() / L"config.ini", folder.Path() / L"config" / L"Default2.gkp"}) {
             std::ifstream in(file, std::ios::binary);
             files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
@@ -288,7 +294,8 @@ struct ProfileDialogCase {
 };
 void PrintTo(const ProfileDialogCase& c, std::ostream* out) { *out << c.label; }
 
-class ProfileDialogEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<ProfileDialogCase> {};
+class ProfileDialogEndToEnd : public OptionEndToEnd,
+                              public ::testing::WithParamInterface<ProfileDialogCase> {};
 
 TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     const ProfileDialogCase& c = GetParam();
@@ -342,18 +349,22 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     EXPECT_EQ(ToWide(TextIn(image->profiles[kCurrent].ProFileName)), wantName);
     EXPECT_EQ(ToWide(TextIn(image->profiles[kCurrent].GameFile)), wantGame);
     for (const int other : {0, 1, 3, 4}) {
-        EXPECT_EQ(ProfileText(folder.Path(), other, L"ProFileName"), ToWide(TaggedName(u"Dialog", other))) << other;
-        EXPECT_EQ(ProfileText(folder.Path(), other, L"GameFile"), ToWide(TaggedGame(u"Dialog", other))) << other;
-        EXPECT_EQ(ToWide(TextIn(image->profiles[other].ProFileName)), ToWide(TaggedName(u"Dialog", other))) << other;
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"ProFileName"), ToWide(TaggedName(u"Dialog", other)))
+            << other;
+        EXPECT_EQ(ProfileText(folder.Path(), other, L"GameFile"), ToWide(TaggedGame(u"Dialog", other)))
+            << other;
+        EXPECT_EQ(ToWide(TextIn(image->profiles[other].ProFileName)), ToWide(TaggedName(u"Dialog", other)))
+            << other;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProfileDialogEndToEnd,
-                         ::testing::Values(ProfileDialogCase{"FilledConfirmed", kProfileSettingsFilled, 4, true},
-                                           ProfileDialogCase{"EmptyConfirmed", kProfileSettingsEmpty, 4, true},
-                                           ProfileDialogCase{"FilledCancelled", kProfileSettingsFilled, 5, false},
-                                           ProfileDialogCase{"EmptyClosed", kProfileSettingsEmpty, 6, false}),
-                         [](const ::testing::TestParamInfo<ProfileDialogCase>& each) { return std::string(each.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    , ProfileDialogEndToEnd,
+    ::testing::Values(ProfileDialogCase{"FilledConfirmed", kProfileSettingsFilled, 4, true},
+                      ProfileDialogCase{"EmptyConfirmed", kProfileSettingsEmpty, 4, true},
+                      ProfileDialogCase{"FilledCancelled", kProfileSettingsFilled, 5, false},
+                      ProfileDialogCase{"EmptyClosed", kProfileSettingsEmpty, 6, false}),
+    [](const ::testing::TestParamInfo<ProfileDialogCase>& each) { return std::string(each.param.label); });
 
 TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnly) {
     constexpr int kCurrent = 2;
@@ -400,7 +411,8 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     // PollingRate, ModifyKey[2], ReportDelayTimes.
     using Values = std::tuple<int, int, int>;
     const auto inFile = [&](int profile) {
-        return Values{ProfileInt(folder.Path(), profile, L"PollingRate"), ProfileInt(folder.Path(), profile, L"ModifyKey2"),
+        return Values{ProfileInt(folder.Path(), profile, L"PollingRate"),
+                      ProfileInt(folder.Path(), profile, L"ModifyKey2"),
                       ProfileInt(folder.Path(), profile, L"ReportDelayTimes")};
     };
     auto image = NewBlock();

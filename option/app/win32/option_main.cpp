@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "option/app/session_view_relay.h"
 #include "common/wide_text.h"
-#include "common/win32/trace.h"
 #include "common/win32/handles.h"
+#include "common/win32/trace.h"
 #include "common/win32/user_handles.h"
+#include "option/app/session_view_relay.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
@@ -72,8 +72,7 @@ int RunOption(HINSTANCE instance) {
     SessionViewRelay relay;
     OptionServices services(programFolder, relay);
     ProfileSkinReader reader;
-    SkinContext context{reader, services.Language(),
-                        FromWide(programFolder) + u"skins\\", nullptr, u""};
+    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u""};
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down

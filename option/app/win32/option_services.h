@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "option/device/program_state.h"
 #include "common/win32/language_library.h"
 #include "option/device/folder_settings_store.h"
+#include "option/device/program_state.h"
 #include "option/device/session.h"
 #include "option/device/win32/message_box_notice.h"
 #include "option/device/win32/shared_area.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "testing/win32/monitor_test_support.h"
 #include "option/keys/assignment_entry.h"
 #include "option/settings/config_file.h"
+#include "option/settings/text_field.h"
 #include "testing/scratch_folder.h"
 #include "testing/settings_files_test_support.h"
-#include "option/settings/text_field.h"
+#include "testing/win32/monitor_test_support.h"
 #include "tools/monitor/apply_log.h"
 
 namespace tavrin {
@@ -111,7 +111,8 @@ TEST_F(OptionServicesTest, WithMonitorTheImageComesFromTheAreaWithoutFlags) {
     EXPECT_EQ(Working().CurrentProfile, 2);
     const SettingsBlock& saved = services->State().SavedSettings();
     const auto* tail = reinterpret_cast<const unsigned char*>(&saved) + kSettingsTailOffset;
-    EXPECT_TRUE(std::all_of(tail, tail + (sizeof saved - kSettingsTailOffset), [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(tail, tail + (sizeof saved - kSettingsTailOffset),
+                            [](unsigned char b) { return b == 0; }));
 }
 
 TEST_F(OptionServicesTest, ApplyRoundTripCarriesExactlyTheChangedFlagsAndWritesTheFiles) {
@@ -137,7 +138,8 @@ TEST_F(OptionServicesTest, ApplyRoundTripCarriesExactlyTheChangedFlagsAndWritesT
     expected->StandardKeysChanged[4] = 1;
     EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(sent.get()) + kSettingsTailOffset,
                           reinterpret_cast<const char*>(expected.get()) + kSettingsTailOffset,
-                          sizeof(SettingsBlock) - kSettingsTailOffset), 0)
+                          sizeof(SettingsBlock) - kSettingsTailOffset),
+              0)
         << LogLines(monitorFolder.Path()).back();
 
     const std::string config = testing::ReadAll(optionFolder.Path() / "config.ini");

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/file_filter.h"
-#include "option/app/main_window_model.h"
 #include "common/wide_text.h"
 #include "common/win32/trace.h"
+#include "option/app/main_window_model.h"
 
 namespace tavrin {
 

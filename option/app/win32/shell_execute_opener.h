@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "option/app/shell_opener.h"
 #include "common/wide_text.h"
 #include "common/win32/trace.h"
+#include "option/app/shell_opener.h"
 
 namespace tavrin {
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "option/device/notice_port.h"
 #include "common/wide_text.h"
+#include "option/device/notice_port.h"
 
 namespace tavrin {
 

@@ -17,12 +17,12 @@
 #include "common/osd_protocol.h"
 #include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
-#include "testing/win32/monitor_test_support.h"
 #include "option/settings/config_file.h"
-#include "testing/scratch_folder.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
+#include "testing/scratch_folder.h"
+#include "testing/settings_files_test_support.h"
+#include "testing/win32/monitor_test_support.h"
 #include "tools/monitor/apply_log.h"
 #include "tools/monitor/image_fill.h"
 #include "tools/monitor/monitor_command.h"
@@ -47,9 +47,7 @@ std::unique_ptr<SettingsBlock> DefaultBlock() {
     return block;
 }
 
-bool SameBytes(const SettingsBlock& a, const SettingsBlock& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+bool SameBytes(const SettingsBlock& a, const SettingsBlock& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool SameTail(const SettingsBlock& a, const SettingsBlock& b) {
     return std::memcmp(reinterpret_cast<const char*>(&a) + kSettingsTailOffset,
@@ -91,9 +89,7 @@ protected:
         area.OpenSharedArea();
     }
 
-    std::u16string InFolder(const wchar_t* name) {
-        return FromWide((folder.Path() / name).wstring());
-    }
+    std::u16string InFolder(const wchar_t* name) { return FromWide((folder.Path() / name).wstring()); }
 
     testing::ScratchFolder folder;
     RecordingWindow option{kOptionWindowTitle};
@@ -235,7 +231,8 @@ TEST_F(SharedAreaTest, StandInChangesReachOptionsWindow) {
              b.profiles[3].ModifyKey[2] = 0;
              b.profiles[3].DeviceStatus = 12;
          }},
-        {{u"reload", InFolder(L"image.bin")}, MSG_SETTINGS_RELOAD,
+        {{u"reload", InFolder(L"image.bin")},
+         MSG_SETTINGS_RELOAD,
          [](SettingsBlock& b) { b = *DistinctBlock(); }},
         {{u"profile", u"0"}, MSG_DEVICE_CHANGED, [](SettingsBlock& b) { b.CurrentProfile = 0; }},
         {{u"changed"}, MSG_SETTINGS_CHANGED, [](SettingsBlock& b) { b = *DefaultBlock(); }},
@@ -298,8 +295,8 @@ TEST_F(SharedAreaTest, OsdRequestsAndKeys) {
 
     ASSERT_EQ(standIn.Verb({u"osd-setting", u"2", u"8"}), kVerbDone);
     unsigned char record[kOsdSettingRecordBytes] = {};
-    ASSERT_TRUE(GetPrivateProfileStructA(kOsdSettingSection, kOsdSettingKey, record,
-                                         sizeof record, config.c_str()));
+    ASSERT_TRUE(
+        GetPrivateProfileStructA(kOsdSettingSection, kOsdSettingKey, record, sizeof record, config.c_str()));
     std::int32_t colour = 0, transparency = 0;
     std::memcpy(&colour, record + kOsdColourOffset, 4);
     std::memcpy(&transparency, record + kOsdTransparencyOffset, 4);

@@ -7,11 +7,10 @@
 #include <vector>
 
 #include "common/file_filter.h"
-#include "common/win32/trace.h"
-#include "option/settings/text_field.h"
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
+#include "option/settings/text_field.h"
 
 namespace tavrin {
 namespace {
@@ -50,7 +49,8 @@ void LimitText(HWND field, int characters) {
 
 }  // namespace
 
-ProfileSettingsDialog::ProfileSettingsDialog(SkinContext& context, ProfileRecord& profile, ProfileDialogMode mode)
+ProfileSettingsDialog::ProfileSettingsDialog(SkinContext& context, ProfileRecord& profile,
+                                             ProfileDialogMode mode)
     : SkinnedWindow(context), profile_(profile), mode_(mode), chooser_(&ChooseGameFileWithDialog) {
     AddLabel({135, 38, 43, kTitleFont});
     AddLabel({136, 41, 94, kLabelFont});
@@ -152,11 +152,8 @@ LRESULT ProfileSettingsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
         default: break;
         }
         break;
-    case WM_CLOSE:
-        EndModal(IDCANCEL);
-        return 0;
-    default:
-        break;
+    case WM_CLOSE: EndModal(IDCANCEL); return 0;
+    default: break;
     }
     return SkinnedWindow::OnMessage(message, wParam, lParam);
 }

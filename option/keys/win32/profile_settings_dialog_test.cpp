@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "testing/win32/ui_test_support.h"
+#include "common/wide_text.h"
+#include "common/win32/gdi_handles.h"
 #include "option/settings/text_field.h"
 #include "testing/scratch_folder.h"
-#include "common/wide_text.h"
 #include "testing/win32/control_test_support.h"
-#include "common/win32/gdi_handles.h"
+#include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -31,7 +31,8 @@ void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
 // caller asks for, as the library cuts.
 class LongNoteLanguage final : public LanguageLookup {
 public:
-    LongNoteLanguage(const LanguageLookup& staged, std::u16string note) : staged_(staged), note_(std::move(note)) {}
+    LongNoteLanguage(const LanguageLookup& staged, std::u16string note)
+        : staged_(staged), note_(std::move(note)) {}
     std::u16string Text(unsigned number) const override { return TextInBuffer(number, kLanguageTextUnits); }
     std::u16string TextInBuffer(unsigned number, std::size_t units) const override {
         if (number != kNoteNumber) return staged_.TextInBuffer(number, units);
@@ -223,8 +224,8 @@ TEST_F(ProfileSettingsDialogTest, TheGameFileNoteRunsOnBeyondTheCommonTextBuffer
         ClickOn(dialog.ButtonWindow(ProfileSettingsDialog::kCancelId));
     });
     ASSERT_FALSE(noteRows.empty()) << "no note drawn";
-    EXPECT_GT(noteRows.back(), cutHeight) << "the note ends where its first " << kLanguageTextUnits - 1
-                                          << " characters end";
+    EXPECT_GT(noteRows.back(), cutHeight)
+        << "the note ends where its first " << kLanguageTextUnits - 1 << " characters end";
 }
 
 TEST_F(ProfileSettingsDialogTest, BrowseThroughThePlatformsOpenDialogThenOkStoresTheChosenFile) {

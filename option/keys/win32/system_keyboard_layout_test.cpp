@@ -37,9 +37,7 @@ bool RunsUnderWine() {
 }
 
 // Wine gives the German dead acute key (right of sharp s) no virtual key at all.
-bool IsKnownWineGap(int code) {
-    return RunsUnderWine() && LayoutName() == "de" && code == 46;
-}
+bool IsKnownWineGap(int code) { return RunsUnderWine() && LayoutName() == "de" && code == 46; }
 
 class SystemLayoutTest : public testing::Test {
 protected:

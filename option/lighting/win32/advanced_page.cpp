@@ -37,7 +37,8 @@ bool AdvancedPage::CreateControls(const SkinSource& skin) {
         button.SetPlacement(kCaptionPlacement);
         button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
     }
-    for (int i = 0; i < kPollingChoices; ++i) buttons_[i]->SetCaption(Context().language.Text(kPollingCaptions[i]));
+    for (int i = 0; i < kPollingChoices; ++i)
+        buttons_[i]->SetCaption(Context().language.Text(kPollingCaptions[i]));
     for (int i = 0; i < kSwitchChoices; ++i) {
         buttons_[kPollingChoices + i]->SetCaption(Context().language.Text(kSwitchCaptions[i]));
     }

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "common/wide_text.h"
-#include "testing/win32/ui_test_support.h"
-#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -203,8 +203,10 @@ TEST_F(AdvancedPageTest, OnTheScreenTheOneChosenButtonOfEachGroupIsLit) {
             const test::Pixels button = screen.Part(place);
             const test::Pixels lookNormal = test::PicturePixels(normal, place);
             const test::Pixels lookDown = test::PicturePixels(down, place);
-            if (test::ShowsRatherThan(button, lookDown, lookNormal)) lit += static_cast<char>('0' + key);
-            else if (!test::ShowsRatherThan(button, lookNormal, lookDown)) lit += '?';
+            if (test::ShowsRatherThan(button, lookDown, lookNormal))
+                lit += static_cast<char>('0' + key);
+            else if (!test::ShowsRatherThan(button, lookNormal, lookDown))
+                lit += '?';
         }
         return lit;
     };

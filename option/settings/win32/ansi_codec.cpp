@@ -9,9 +9,7 @@
 namespace tavrin {
 namespace {
 
-void ReportFailure(const wchar_t* function) {
-    TraceFailure(function, GetLastError(), L"the ANSI code page");
-}
+void ReportFailure(const wchar_t* function) { TraceFailure(function, GetLastError(), L"the ANSI code page"); }
 
 }  // namespace
 
@@ -21,8 +19,8 @@ std::u16string AnsiCodePageCodec::Decode(std::string_view bytes) const {
     if (bytes.empty()) return {};
     const int length = static_cast<int>(bytes.size());
     std::u16string text(bytes.size(), u'\0');
-    const int units = MultiByteToWideChar(CP_ACP, 0, bytes.data(), length,
-                                          reinterpret_cast<wchar_t*>(text.data()), length);
+    const int units =
+        MultiByteToWideChar(CP_ACP, 0, bytes.data(), length, reinterpret_cast<wchar_t*>(text.data()), length);
     if (units <= 0) {
         ReportFailure(L"MultiByteToWideChar");
         return {};
@@ -42,8 +40,8 @@ bool AnsiCodePageCodec::Encode(std::u16string_view text, std::string& out) const
     const std::size_t at = out.size();
     const int room = 4 * length;
     out.resize(at + static_cast<std::size_t>(room));
-    const int size = WideCharToMultiByte(CP_ACP, flags, wide, length, out.data() + at, room,
-                                         nullptr, utf8 ? nullptr : &usedDefault);
+    const int size = WideCharToMultiByte(CP_ACP, flags, wide, length, out.data() + at, room, nullptr,
+                                         utf8 ? nullptr : &usedDefault);
     if (size <= 0 || usedDefault) {
         out.resize(at);
         return false;

@@ -10,10 +10,10 @@
 #include "common/wide_text.h"
 #include "option/settings/ini_file.h"
 #include "option/settings/profile_files.h"
-#include "testing/settings_files_test_support.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
+#include "testing/settings_files_test_support.h"
 #include "testing/win32/platform_profile.h"
 
 namespace tavrin {
@@ -38,9 +38,9 @@ std::string FileName(const char* stem, int n, const char* extension) {
 std::u16string PlatformString(const std::filesystem::path& file, const std::u16string& section,
                               const std::u16string& key, const std::u16string& defaultText) {
     std::vector<wchar_t> buffer(70000);
-    const DWORD n = GetPrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(),
-                                             ToWide(defaultText).c_str(), buffer.data(),
-                                             static_cast<DWORD>(buffer.size()), file.c_str());
+    const DWORD n =
+        GetPrivateProfileStringW(ToWide(section).c_str(), ToWide(key).c_str(), ToWide(defaultText).c_str(),
+                                 buffer.data(), static_cast<DWORD>(buffer.size()), file.c_str());
     return FromWide(std::wstring_view(buffer.data(), n));
 }
 
@@ -63,14 +63,15 @@ std::vector<Content> DifferentialFiles() {
     const std::string sample =
         "[section1]\r\nname1=val1\r\nname2=\"val2\"\r\nname3\r\nname4=a\r\n[section2]\r\n";
     const std::vector<std::pair<std::u16string, std::u16string>> sampleKeys = {
-        {u"section1", u"NaMe1"}, {u"section1", u"name2"}, {u"section1", u"name3"},
-        {u"section1", u"name4"}, {u"", u"name1"},        {u"section2", u"name4"},
-        {u"section3", u"name1"},
+        {u"section1", u"NaMe1"}, {u"section1", u"name2"}, {u"section1", u"name3"}, {u"section1", u"name4"},
+        {u"", u"name1"},         {u"section2", u"name4"}, {u"section3", u"name1"},
     };
     auto crOnly = sample, lfOnly = sample;
-    for (char& c : crOnly) if (c == '\n') c = '\r';
+    for (char& c : crOnly)
+        if (c == '\n') c = '\r';
     std::string lf;
-    for (char c : lfOnly) if (c != '\r') lf.push_back(c);
+    for (char c : lfOnly)
+        if (c != '\r') lf.push_back(c);
     return {
         {sample, sampleKeys},
         {crOnly, sampleKeys},
@@ -79,24 +80,35 @@ std::vector<Content> DifferentialFiles() {
         // A comment line is no key for us, as the platform's key list has it; Wine still finds
         // it when asked for its name, so that lookup is not compared.
         {"[s]\r\nk=a ; b\r\n;c=1\r\nk2='x'\r\nk3='x\"\r\nk4=\"\"\r\nk5=\"\r\nk6=\r\n",
-         {{u"s", u"k"}, {u"s", u"c"}, {u"s", u"k2"}, {u"s", u"k3"}, {u"s", u"k4"},
-          {u"s", u"k5"}, {u"s", u"k6"}}},
+         {{u"s", u"k"},
+          {u"s", u"c"},
+          {u"s", u"k2"},
+          {u"s", u"k3"},
+          {u"s", u"k4"},
+          {u"s", u"k5"},
+          {u"s", u"k6"}}},
         {"[s]\r\nk=1\r\nk=2\r\n[A]\r\nx=1\r\n[a]\r\nx=2\r\ny=3\r\n",
          {{u"s", u"k"}, {u"a", u"x"}, {u"A", u"y"}}},
         {"[s]\r\nLtFlag =1\r\nstandardkey=00\r\n", {{u"s", u"LtFlag"}, {u"s", u"standardKey"}}},
         {"[s] junk\r\nk=v\r\n[t\r\nj=w\r\n", {{u"s", u"k"}, {u"s", u"j"}, {u"t", u"j"}}},
         {"[s]\r\nk=caf\xE9 \x80\r\n", {{u"s", u"k"}}},
-        {Utf16File(u"[s]\r\nk=\u65e5\u672c\u8a9e\r\nq=\" \U0001F3AE \"\r\n"),
-         {{u"s", u"k"}, {u"s", u"q"}}},
+        {Utf16File(u"[s]\r\nk=\u65e5\u672c\u8a9e\r\nq=\" \U0001F3AE \"\r\n"), {{u"s", u"k"}, {u"s", u"q"}}},
         {"[s]\r\nn1=-1\r\nn2=+1\r\nn3=42A94967297\r\nn4=B4294967297\r\nn5=\r\nn6= 12 \r\n"
          "n7=\"12\"\r\nn8=2147483647\r\nn9=-2147483648\r\nn10=4294967297\r\n",
-         {{u"s", u"n1"}, {u"s", u"n2"}, {u"s", u"n3"}, {u"s", u"n4"}, {u"s", u"n5"},
-          {u"s", u"n6"}, {u"s", u"n7"}, {u"s", u"n8"}, {u"s", u"n9"}, {u"s", u"n10"},
+         {{u"s", u"n1"},
+          {u"s", u"n2"},
+          {u"s", u"n3"},
+          {u"s", u"n4"},
+          {u"s", u"n5"},
+          {u"s", u"n6"},
+          {u"s", u"n7"},
+          {u"s", u"n8"},
+          {u"s", u"n9"},
+          {u"s", u"n10"},
           {u"s", u"missing"}}},
         {"[s]\r\nb1=616261637573006F\r\nb2=636163747573006F\r\nb3=6361637475730083\r\n"
          "b4=6361637475730Q83\r\nb5=616261637573006\r\nb6=616261637573006f\r\n",
-         {{u"s", u"b1"}, {u"s", u"b2"}, {u"s", u"b3"}, {u"s", u"b4"}, {u"s", u"b5"},
-          {u"s", u"b6"}}},
+         {{u"s", u"b1"}, {u"s", u"b2"}, {u"s", u"b3"}, {u"s", u"b4"}, {u"s", u"b5"}, {u"s", u"b6"}}},
     };
 }
 
@@ -109,20 +121,20 @@ TEST(IniFileDifferentialTest, OurReaderAndThePlatformsAgreeOnEveryKey) {
         const IniFile file(path, kPorts);
         for (const auto& [section, key] : content.lookups) {
             const std::wstring wideSection = ToWide(section), wideKey = ToWide(key);
-            const std::string where = ToUtf8(section) + "/" + ToUtf8(key) + " in case " +
-                                      std::to_string(n - 1);
+            const std::string where =
+                ToUtf8(section) + "/" + ToUtf8(key) + " in case " + std::to_string(n - 1);
             EXPECT_EQ(ToUtf8(file.ReadString(section, key, u"default  ")),
                       ToUtf8(PlatformString(path, section, key, u"default  ")))
                 << where;
             EXPECT_EQ(file.ReadInt(section, key, 77),
-                      static_cast<std::int32_t>(GetPrivateProfileIntW(wideSection.c_str(), wideKey.c_str(), 77,
-                                                                      path.c_str())))
+                      static_cast<std::int32_t>(
+                          GetPrivateProfileIntW(wideSection.c_str(), wideKey.c_str(), 77, path.c_str())))
                 << where;
             for (const std::size_t size : {6u, 7u, 8u}) {
                 char ours[8] = {}, theirs[8] = {};
                 const bool oursRead = file.ReadStruct(section, key, ours, size);
-                const bool theirsRead = GetPrivateProfileStructW(
-                    wideSection.c_str(), wideKey.c_str(), theirs, static_cast<UINT>(size), path.c_str());
+                const bool theirsRead = GetPrivateProfileStructW(wideSection.c_str(), wideKey.c_str(), theirs,
+                                                                 static_cast<UINT>(size), path.c_str());
                 EXPECT_EQ(oursRead, theirsRead != FALSE) << where << " size " << size;
                 if (oursRead && theirsRead) {
                     EXPECT_EQ(std::memcmp(ours, theirs, size), 0) << where;
@@ -184,13 +196,11 @@ TEST(IniFileDifferentialTest, TheEightBitReadersStillReadAFileTurnedUnicode) {
     GetPrivateProfileStringA("OSDData", "Message", "", text, sizeof text, path.string().c_str());
     EXPECT_STREQ(text, "Hello");
     unsigned char read[340] = {};
-    EXPECT_TRUE(GetPrivateProfileStructA("OSDSetting", "config", read, sizeof read,
-                                         path.string().c_str()));
+    EXPECT_TRUE(GetPrivateProfileStructA("OSDSetting", "config", read, sizeof read, path.string().c_str()));
     EXPECT_EQ(std::memcmp(read, block, sizeof block), 0);
 }
 
-void ExpectSameStoredFields(const ProfileRecord& expected, const ProfileRecord& actual,
-                            bool texts) {
+void ExpectSameStoredFields(const ProfileRecord& expected, const ProfileRecord& actual, bool texts) {
     ProfileRecord a = expected;
     a.reserved = actual.reserved;
     a.DeviceStatus = actual.DeviceStatus;
@@ -281,8 +291,8 @@ TEST(Win32FileStoreTest, ReplacesOrLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(TemporaryFor(folderTarget)));
 
     // The target is held open by a program that allows no delete or rename.
-    const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const bool replaced = kStore.Replace(target, "newer");
     CloseHandle(held);
@@ -302,8 +312,8 @@ TEST(Win32FileStoreTest, RenamesOnlyToAFreeName) {
     EXPECT_EQ(ReadAll(aside), "earlier");
 
     // Held open by a program that allows no delete or rename.
-    const HANDLE held = CreateFileW(damaged.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE held = CreateFileW(damaged.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     const RenameResult whileHeld = kStore.Rename(damaged, folder / "sequence.dat.unreadable.1");
     CloseHandle(held);

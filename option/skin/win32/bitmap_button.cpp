@@ -3,11 +3,11 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "option/skin/position_entry.h"
-#include "option/skin/win32/skinned_window.h"
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
+#include "option/skin/position_entry.h"
+#include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
 namespace {
@@ -55,11 +55,13 @@ void DrawCaption(HDC dc, const std::wstring& caption, const CaptionLayout& layou
 }
 
 bool BitmapButton::Create(HWND parent, const RECT& rectangle, int controlId) {
-    return CreateSubclassed(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rectangle, parent, controlId);
+    return CreateSubclassed(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rectangle, parent,
+                            controlId);
 }
 
-bool BitmapButton::CreateFromPictures(HWND parent, int controlId, std::u16string_view position, Picture normal,
-                                      Picture over, Picture down, Picture disabled, bool toggleMode) {
+bool BitmapButton::CreateFromPictures(HWND parent, int controlId, std::u16string_view position,
+                                      Picture normal, Picture over, Picture down, Picture disabled,
+                                      bool toggleMode) {
     const PositionEntry entry = ParsePositionEntry(position);
     const RECT rectangle{entry.rect.left, entry.rect.top, entry.rect.left + normal.width,
                          entry.rect.top + normal.height};
@@ -188,7 +190,8 @@ void BitmapButton::Notify(bool hovered) {
     HWND parent = Handle() != nullptr ? GetParent(Handle()) : nullptr;
     if (parent != nullptr) PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
     context_.hintText = hintText_;
-    if (context_.mainWindow != nullptr) PostMessageW(context_.mainWindow, kMsgHintChanged, hovered ? 1 : 0, 0);
+    if (context_.mainWindow != nullptr)
+        PostMessageW(context_.mainWindow, kMsgHintChanged, hovered ? 1 : 0, 0);
 }
 
 BitmapButtonLook BitmapButton::Look(bool pressed, bool disabled) const {
@@ -249,8 +252,9 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         SetTextColor(back.Get(), colour);
         Font font(CreateArialFont(fontHeight_, fontWidth_, ANSI_CHARSET));
         Selection fontSelected(back.Get(), font.Get());
-        DrawCaption(back.Get(), ToWide(caption_),
-                    LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
+        DrawCaption(
+            back.Get(), ToWide(caption_),
+            LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
     }
     if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client))) {
         for (int i = 0; i < 3; ++i) {
@@ -305,11 +309,8 @@ void BitmapButton::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToTooltip(message, wParam, lParam);
     switch (message) {
-    case kReflectedBase + WM_DRAWITEM:
-        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
-    case WM_ERASEBKGND:
-        return 1;
+    case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: {
         const LRESULT result = Default(message, wParam, lParam);
         TrackHover(wParam, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
@@ -352,8 +353,7 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (hovered_ && GetCapture() == Handle()) ReleaseCapture();
         Redraw();
         return Default(message, wParam, lParam);
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "common/win32/handles.h"
+#include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "common/win32/handles.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 
@@ -34,8 +34,8 @@ public:
     bool CreateFromPictures(HWND parent, int controlId, std::u16string_view position, Picture normal,
                             Picture over, Picture down, Picture disabled, bool toggleMode);
     // The four pictures cut from a window's state pictures at x, y, right, bottom.
-    void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
-                               const Picture& down, const Picture& disabled);
+    void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
+                               const Picture& over, const Picture& down, const Picture& disabled);
     void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
     void SetPictures(Picture normal, Picture over, Picture down, Picture disabled);
 

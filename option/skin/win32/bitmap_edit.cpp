@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "option/skin/win32/bitmap_button.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/bitmap_button.h"
 
 namespace tavrin {
 namespace {
@@ -32,10 +32,8 @@ bool LeavesTextAlone(UINT message) {
     case EM_GETRECT:
     case EM_GETLIMITTEXT:
     case WM_NCDESTROY:
-    case WM_DESTROY:
-        return true;
-    default:
-        return message >= kReflectedBase && message < kReflectedBase + WM_USER;
+    case WM_DESTROY: return true;
+    default: return message >= kReflectedBase && message < kReflectedBase + WM_USER;
     }
 }
 
@@ -200,11 +198,13 @@ void BitmapEdit::EraseAndCentre(HDC dc) {
     Selection selected(dc, font);
     TEXTMETRICW metrics{};
     if (!GetTextMetricsW(dc, &metrics)) return;
-    const RECT wanted = ToRect(CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight));
+    const RECT wanted =
+        ToRect(CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight));
     RECT current{};
     SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&current));
     // Only a change is set, and without redraw: setting it redraws, which erases again.
-    if (!EqualRect(&current, &wanted)) SendMessageW(window, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&wanted));
+    if (!EqualRect(&current, &wanted))
+        SendMessageW(window, EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&wanted));
 }
 
 LRESULT BitmapEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -225,9 +225,7 @@ LRESULT BitmapEdit::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
         SetBkColor(dc, backgroundColour_);
         return reinterpret_cast<LRESULT>(background_.Get());
     }
-    case WM_ERASEBKGND:
-        EraseAndCentre(reinterpret_cast<HDC>(wParam));
-        return 1;
+    case WM_ERASEBKGND: EraseAndCentre(reinterpret_cast<HDC>(wParam)); return 1;
     case WM_NCCALCSIZE: {
         LRESULT result = Default(message, wParam, lParam);
         if (wParam != 0) {
@@ -283,8 +281,7 @@ LRESULT BitmapEdit::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(Handle(), nullptr, TRUE);
         return result;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

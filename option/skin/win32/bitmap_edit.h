@@ -11,9 +11,9 @@
 
 #include <string>
 
-#include "option/skin/edit_filter.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
+#include "option/skin/edit_filter.h"
 
 namespace tavrin {
 

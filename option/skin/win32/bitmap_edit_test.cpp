@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/win32/control_test_support.h"
 #include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
 #include "common/win32/gdi_handles.h"
+#include "testing/win32/control_test_support.h"
 #include "testing/win32/menu_test_support.h"
 
 namespace tavrin {
@@ -56,7 +56,9 @@ TEST_F(EditTest, FiltersKeepTypedTextToTheirCharacters) {
 struct WindowPixels {
     int width = 0, height = 0;
     std::vector<std::uint32_t> pixels;
-    std::uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF; }
+    std::uint32_t At(int x, int y) const {
+        return pixels[static_cast<std::size_t>(y) * width + x] & 0xFFFFFF;
+    }
     // The first and last row holding a pixel of `colour`; nothing when none does.
     std::optional<std::pair<int, int>> RowsOf(std::uint32_t colour) const {
         std::optional<std::pair<int, int>> rows;
@@ -78,7 +80,8 @@ WindowPixels Capture(HWND window) {
     shot.width = area.right - area.left;
     shot.height = area.bottom - area.top;
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     WindowDc screen(nullptr);
     Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
@@ -116,7 +119,8 @@ TEST_F(EditTest, SingleLineTextSitsInTheMiddleOfTheField) {
     int left = 4;
     for (const Case& c : cases) {
         BitmapEdit edit;
-        ASSERT_TRUE(edit.Create(host.Handle(), RECT{left, 10, left + 45, 10 + c.height}, 4010, c.style)) << c.what;
+        ASSERT_TRUE(edit.Create(host.Handle(), RECT{left, 10, left + 45, 10 + c.height}, 4010, c.style))
+            << c.what;
         left += 48;
         edit.ApplyFont();
         edit.SetEditText(c.text);
@@ -128,8 +132,8 @@ TEST_F(EditTest, SingleLineTextSitsInTheMiddleOfTheField) {
         ASSERT_TRUE(test::PumpUntil(shown)) << c.what;
         const auto [first, last] = *shot.RowsOf(kWhite);
         const int above = first, below = shot.height - 1 - last;
-        EXPECT_LE(std::abs(above - below), 1) << c.what << ": " << above << " rows above the text, " << below
-                                              << " below";
+        EXPECT_LE(std::abs(above - below), 1)
+            << c.what << ": " << above << " rows above the text, " << below << " below";
         for (const int row : {0, shot.height - 1}) {
             for (int x = 0; x < shot.width; ++x) {
                 if (shot.At(x, row) != kFieldGrey) {
@@ -157,7 +161,8 @@ TEST_F(EditTest, AClickAboveOrBelowTheTextGoesToTheField) {
         test::LeftClick(edit.Handle(), point);
         EXPECT_EQ(GetFocus(), edit.Handle()) << "row " << row - area.top;
         DWORD start = 0, end = 0;
-        SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(edit.Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
         EXPECT_EQ(start, 10u) << "row " << row - area.top;
         EXPECT_EQ(end, 10u) << "row " << row - area.top;
     }
@@ -199,7 +204,8 @@ public:
 protected:
     bool OnCreate() override {
         SetWindowPos(Handle(), nullptr, 0, 0, 200, 60, SWP_NOMOVE | SWP_NOZORDER);
-        if (!edit.Create(Handle(), RECT{10, 10, 110, 27}, 4010, BitmapEdit::kDefaultStyle | ES_MULTILINE)) return false;
+        if (!edit.Create(Handle(), RECT{10, 10, 110, 27}, 4010, BitmapEdit::kDefaultStyle | ES_MULTILINE))
+            return false;
         SetTimer(Handle(), 1, 50, nullptr);
         return true;
     }
@@ -230,8 +236,7 @@ protected:
         case kMsgEditFocus:
             if (wParam == kEditEnterReleased) ++enterReleases;
             return 0;
-        default:
-            return Default(message, wParam, lParam);
+        default: return Default(message, wParam, lParam);
         }
     }
 };

@@ -37,7 +37,8 @@ bool SliderThumb::Create(const wchar_t* pictureFile, const SliderTravel& travel,
     top_ = (trackHeight - picture_.height) / 2;
     const int left = SliderThumbLeft(value_, scale_, travel_);
     return Window::Create(0, kThumbClass, L"", WS_CHILD | WS_VISIBLE,
-                          RECT{left, top_, left + picture_.width, top_ + picture_.height}, track_.Handle(), 0);
+                          RECT{left, top_, left + picture_.width, top_ + picture_.height}, track_.Handle(),
+                          0);
 }
 
 bool SliderThumb::OnCreate() {
@@ -74,11 +75,8 @@ void SliderThumb::Paint() {
 LRESULT SliderThumb::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN:
         if (!enabled_) return 0;
         SetCapture(Handle());
@@ -111,8 +109,7 @@ LRESULT SliderThumb::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
         dragging_ = false;  // taken away mid-drag: the thumb stays where it was last reported
         return 0;
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 
@@ -221,22 +218,12 @@ void ClickSlider::Paint() {
 
 LRESULT ClickSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_LBUTTONUP:
-        Click(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_MOUSEMOVE:
-        PointerOver();
-        return 0;
-    case WM_MOUSELEAVE:
-        PointerLeft();
-        return 0;
-    case WM_MOUSEHOVER:
-        return 0;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONUP: Click(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;
+    case WM_MOUSEMOVE: PointerOver(); return 0;
+    case WM_MOUSELEAVE: PointerLeft(); return 0;
+    case WM_MOUSEHOVER: return 0;
     case WM_MOUSEWHEEL: {
         if (!wheelEnabled_) return Default(message, wParam, lParam);
         const auto next = SliderWheelValue(stored_, GET_WHEEL_DELTA_WPARAM(wParam), wheelStep_, scale_);
@@ -247,11 +234,8 @@ LRESULT ClickSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    case WM_ENABLE:
-        thumb_.SetEnabled(wParam != FALSE);
-        return Default(message, wParam, lParam);
-    default:
-        return Default(message, wParam, lParam);
+    case WM_ENABLE: thumb_.SetEnabled(wParam != FALSE); return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "common/win32/window.h"
 #include "option/skin/slider_model.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 
@@ -62,7 +62,8 @@ public:
 
     // A visible child window at the rectangle (parent coordinates) with its thumb. False, and no
     // window, when the thumb file cannot be loaded.
-    bool Create(const wchar_t* thumbFile, int left, int top, int right, int bottom, HWND parent, int notificationId);
+    bool Create(const wchar_t* thumbFile, int left, int top, int right, int bottom, HWND parent,
+                int notificationId);
     // The track picture, cut from a window-sized state picture at the rectangle.
     void SetTrackPicture(int x, int y, int right, int bottom, const Picture& statePicture);
     void SetValue(int value);

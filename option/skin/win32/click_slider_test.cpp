@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/control_test_support.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {

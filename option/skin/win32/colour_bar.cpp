@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "option/skin/win32/colour_change.h"
-#include "option/skin/win32/navigation_key_input.h"
-#include "option/skin/win32/colour_plane.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/colour_plane.h"
+#include "option/skin/win32/navigation_key_input.h"
 
 namespace tavrin {
 
@@ -19,8 +19,9 @@ bool ColourBar::Create(const RECT& rectangle, HWND parent, int controlId, DWORD 
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
-    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | (style & kColourBarHorizontal),
-                          rectangle, parent, controlId);
+    return Window::Create(0, kClassName, L"",
+                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | (style & kColourBarHorizontal), rectangle,
+                          parent, controlId);
 }
 
 BarLayout ColourBar::Layout() const {
@@ -56,7 +57,8 @@ bool ColourBar::Change(int value) {
 }
 
 void ColourBar::Notify() {
-    SendColourChange(link_ != nullptr ? link_ : GetParent(Handle()), Handle(), static_cast<std::uint32_t>(value_));
+    SendColourChange(link_ != nullptr ? link_ : GetParent(Handle()), Handle(),
+                     static_cast<std::uint32_t>(value_));
 }
 
 int ColourBar::Along(LPARAM lParam) const {
@@ -84,14 +86,15 @@ void ColourBar::Paint() {
             int z = BarValueAt(range_, bar, bar.start + i);
             if (mode_.reversed) z = MirrorBarValue(range_, z);
             const Rgb c = ColourAt(mode_.model, planePoint_.x, planePoint_.y, z);
-            line[static_cast<std::size_t>(i)] = (static_cast<std::uint32_t>(c.red) << 16) | (c.green << 8) | c.blue;
+            line[static_cast<std::size_t>(i)] =
+                (static_cast<std::uint32_t>(c.red) << 16) | (c.green << 8) | c.blue;
         }
         BITMAPINFO info{};
         const int w = bar.horizontal ? count : 1;
         const int h = bar.horizontal ? 1 : count;
         info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        StretchDIBits(back.Get(), strip.left, strip.top, strip.Width(), strip.Height(), 0, 0, w, h, line.data(),
-                      &info, DIB_RGB_COLORS, SRCCOPY);
+        StretchDIBits(back.Get(), strip.left, strip.top, strip.Width(), strip.Height(), 0, 0, w, h,
+                      line.data(), &info, DIB_RGB_COLORS, SRCCOPY);
         RECT frame{strip.left - 1, strip.top - 1, strip.right + 1, strip.bottom + 1};
         Brush frameBrush(CreateSolidBrush(kColourControlFrame));
         FrameRect(back.Get(), &frame, frameBrush.Get());
@@ -102,11 +105,19 @@ void ColourBar::Paint() {
     const int a = kBarArrowDepth - 1;
     POINT first[3], second[3];
     if (bar.horizontal) {
-        first[0] = {at, strip.top - 1}; first[1] = {at - a, 0}; first[2] = {at + a, 0};
-        second[0] = {at, strip.bottom}; second[1] = {at - a, client.bottom - 1}; second[2] = {at + a, client.bottom - 1};
+        first[0] = {at, strip.top - 1};
+        first[1] = {at - a, 0};
+        first[2] = {at + a, 0};
+        second[0] = {at, strip.bottom};
+        second[1] = {at - a, client.bottom - 1};
+        second[2] = {at + a, client.bottom - 1};
     } else {
-        first[0] = {strip.left - 1, at}; first[1] = {0, at - a}; first[2] = {0, at + a};
-        second[0] = {strip.right, at}; second[1] = {client.right - 1, at - a}; second[2] = {client.right - 1, at + a};
+        first[0] = {strip.left - 1, at};
+        first[1] = {0, at - a};
+        first[2] = {0, at + a};
+        second[0] = {strip.right, at};
+        second[1] = {client.right - 1, at - a};
+        second[2] = {client.right - 1, at + a};
     }
     Pen arrowPen(CreatePen(PS_SOLID, 1, RGB(255, 255, 255)));
     Brush arrowBrush(CreateSolidBrush(RGB(255, 255, 255)));
@@ -121,16 +132,10 @@ void ColourBar::Paint() {
 
 LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_SIZE:
-        Redraw();
-        return 0;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_SIZE: Redraw(); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_LBUTTONDOWN:
         SetFocus(Handle());
         SetCapture(Handle());
@@ -147,9 +152,7 @@ LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (GetCapture() == Handle()) ReleaseCapture();
         Notify();
         return 0;
-    case WM_CAPTURECHANGED:
-        dragging_ = false;
-        return 0;
+    case WM_CAPTURECHANGED: dragging_ = false; return 0;
     case WM_KEYDOWN: {
         if (dragging_) return 0;
         const std::optional<NavigationKey> key = NavigationKeyOf(wParam);
@@ -160,15 +163,15 @@ LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kMsgColourChanged: {
         // The plane moved: its fixed component is the bar's value, its point shapes the gradient.
         const auto* change = reinterpret_cast<const ColourChange*>(lParam);
-        const auto* plane = change != nullptr ? dynamic_cast<ColourPlane*>(Window::FromHandle(change->sender)) : nullptr;
+        const auto* plane =
+            change != nullptr ? dynamic_cast<ColourPlane*>(Window::FromHandle(change->sender)) : nullptr;
         if (plane == nullptr) return 0;
         const ColourPoint point = plane->Point();
         planePoint_ = PlaneXY{point.x, point.y};
         SetValue(point.z);
         return 0;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

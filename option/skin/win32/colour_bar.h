@@ -6,10 +6,10 @@
 // take the plane's fixed component and point.
 #include <windows.h>
 
+#include "common/win32/window.h"
 #include "option/skin/colour_bar_model.h"
 #include "option/skin/colour_mode.h"
 #include "option/skin/colour_plane_model.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 

@@ -25,7 +25,8 @@ static_assert(offsetof(ColourChange, controlId) == 4 && offsetof(ColourChange, v
 inline void SendColourChange(HWND target, HWND sender, std::uint32_t value) {
     if (target == nullptr) return;
     ColourChange change{sender, GetDlgCtrlID(sender), value};
-    SendMessageW(target, kMsgColourChanged, static_cast<WPARAM>(change.controlId), reinterpret_cast<LPARAM>(&change));
+    SendMessageW(target, kMsgColourChanged, static_cast<WPARAM>(change.controlId),
+                 reinterpret_cast<LPARAM>(&change));
 }
 
 // The frame and background colours of the colour controls.

@@ -22,8 +22,8 @@ public:
         windowClass.lpszClassName = L"TavrinColourTestHost";
         windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
         return RegisterWindowClass(windowClass) &&
-               Create(0, L"TavrinColourTestHost", L"colour test", WS_POPUP | WS_VISIBLE, RECT{10, 10, 410, 250},
-                      nullptr, 0);
+               Create(0, L"TavrinColourTestHost", L"colour test", WS_POPUP | WS_VISIBLE,
+                      RECT{10, 10, 410, 250}, nullptr, 0);
     }
 
 protected:
@@ -59,7 +59,9 @@ protected:
     }
     void Key(Window& control, WPARAM key) { SendMessageW(control.Handle(), WM_KEYDOWN, key, 0); }
     void Mouse(UINT message, int x, int y) { SendMessageW(plane.Handle(), message, 0, MAKELPARAM(x, y)); }
-    COLORREF LastColourToParent() const { return host.changes.empty() ? 0xFFFFFFFF : host.changes.back().value; }
+    COLORREF LastColourToParent() const {
+        return host.changes.empty() ? 0xFFFFFFFF : host.changes.back().value;
+    }
 
     ColourHost host;
     ColourPlane plane;
@@ -115,9 +117,9 @@ TEST_F(ColourControlsTest, PlaneKeysMoveThePointAndStopAtTheEdges) {
         WPARAM key;
         PlaneXY to;
     } steps[] = {
-        {VK_LEFT, {19, 10}}, {VK_RIGHT, {20, 10}}, {VK_UP, {20, 11}}, {VK_DOWN, {20, 10}},
+        {VK_LEFT, {19, 10}},    {VK_RIGHT, {20, 10}},   {VK_UP, {20, 11}},   {VK_DOWN, {20, 10}},
         {VK_PRIOR, {255, 255}}, {VK_RIGHT, {255, 255}}, {VK_UP, {255, 255}}, {VK_NEXT, {255, 0}},
-        {VK_DOWN, {255, 0}}, {VK_END, {0, 0}}, {VK_LEFT, {0, 0}}, {VK_HOME, {0, 255}},
+        {VK_DOWN, {255, 0}},    {VK_END, {0, 0}},       {VK_LEFT, {0, 0}},   {VK_HOME, {0, 255}},
     };
     for (const auto& step : steps) {
         Key(plane, step.key);

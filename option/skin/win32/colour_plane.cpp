@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "option/skin/win32/colour_change.h"
-#include "option/skin/win32/navigation_key_input.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/navigation_key_input.h"
 
 namespace tavrin {
 namespace {
@@ -22,7 +22,8 @@ bool ColourPlane::Create(const RECT& rectangle, HWND parent, int controlId) {
     windowClass.hCursor = nullptr;  // chosen per position in WM_SETCURSOR
     windowClass.lpszClassName = kClassName;
     if (!RegisterWindowClass(windowClass)) return false;
-    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent, controlId);
+    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent,
+                          controlId);
 }
 
 bool ColourPlane::OnCreate() {
@@ -77,7 +78,8 @@ void ColourPlane::Resize() {
     stale_ = true;
     if (width_ <= 0 || height_ <= 0) return;
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width_, -height_, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     picture_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!picture_) {
@@ -112,7 +114,8 @@ void ColourPlane::Paint() {
     Pen markerPen(CreatePen(PS_SOLID, 1, brightest >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255)));
     {
         const int saved = SaveDC(back.Get());
-        IntersectClipRect(back.Get(), plane.inner.left, plane.inner.top, plane.inner.right, plane.inner.bottom);
+        IntersectClipRect(back.Get(), plane.inner.left, plane.inner.top, plane.inner.right,
+                          plane.inner.bottom);
         Selection pen(back.Get(), markerPen.Get());
         Selection brush(back.Get(), GetStockObject(NULL_BRUSH));
         Ellipse(back.Get(), at.x - 5, at.y - 5, at.x + 6, at.y + 6);
@@ -127,13 +130,9 @@ LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Resize();
         Redraw();
         return 0;
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETCURSOR: {
         POINT pointer{};
         GetCursorPos(&pointer);
@@ -170,9 +169,7 @@ LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (GetCapture() == Handle()) ReleaseCapture();
         Notify();
         return 0;
-    case WM_CAPTURECHANGED:
-        dragging_ = false;
-        return 0;
+    case WM_CAPTURECHANGED: dragging_ = false; return 0;
     case WM_KEYDOWN: {
         if (dragging_) return 0;
         const std::optional<NavigationKey> key = NavigationKeyOf(wParam);
@@ -199,8 +196,7 @@ LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Notify();
         return 0;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

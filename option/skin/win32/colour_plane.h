@@ -7,10 +7,10 @@
 // component.
 #include <windows.h>
 
-#include "option/skin/colour_mode.h"
-#include "option/skin/colour_plane_model.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
+#include "option/skin/colour_mode.h"
+#include "option/skin/colour_plane_model.h"
 
 namespace tavrin {
 
@@ -27,7 +27,10 @@ public:
     void SetColour(COLORREF colour);
     COLORREF GetColour() const { return colour_; }
     // Either may be null.
-    void Link(HWND first, HWND second) { links_[0] = first; links_[1] = second; }
+    void Link(HWND first, HWND second) {
+        links_[0] = first;
+        links_[1] = second;
+    }
 
     int Mode() const { return rawMode_; }
     const ColourMode& Model() const { return mode_; }

@@ -1,9 +1,9 @@
 #include "option/skin/win32/colour_swatch.h"
 
-#include "option/skin/win32/colour_change.h"
-#include "option/skin/win32/colour_plane.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/gdi_handles.h"
+#include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/colour_plane.h"
 
 namespace tavrin {
 
@@ -34,11 +34,8 @@ void ColourSwatch::Paint() {
 
 LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case kMsgColourChanged: {
         const auto* change = reinterpret_cast<const ColourChange*>(lParam);
         if (const auto* plane = dynamic_cast<ColourPlane*>(Window::FromHandle(followed_))) {
@@ -50,8 +47,7 @@ LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(Handle(), nullptr, FALSE);
         return 0;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

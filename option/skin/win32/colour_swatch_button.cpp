@@ -54,7 +54,8 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
     const int saved = SaveDC(item.hDC);
     ExtSelectClipRgn(item.hDC, swatch.Get(), RGN_AND);
     const BLENDFUNCTION half{AC_SRC_OVER, 0, 127, 0};
-    AlphaBlend(item.hDC, 0, 0, client.right, client.bottom, back.Get(), 0, 0, client.right, client.bottom, half);
+    AlphaBlend(item.hDC, 0, 0, client.right, client.bottom, back.Get(), 0, 0, client.right, client.bottom,
+               half);
     RestoreDC(item.hDC, saved);
 }
 

@@ -1,10 +1,10 @@
 #include "option/skin/win32/drop_down.h"
 
-#include "option/skin/win32/bitmap_button.h"
 #include "common/win32/gdi_handles.h"
-#include "option/skin/win32/skin_menu.h"
-#include "common/win32/user_handles.h"
 #include "common/win32/trace.h"
+#include "common/win32/user_handles.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/skin_menu.h"
 
 namespace tavrin {
 
@@ -21,7 +21,8 @@ bool OpenDropDown(DropDownGate& gate, HWND dialog, BitmapButton& anchor, const L
         skinMenu.Attach(menu.Get());
         for (const DropDownItem& item : items) skinMenu.Append(item.id, language.Text(item.textId));
         skinMenu.SetWidth(width);
-        skinMenu.Track(dialog, anchorRect.left, anchorRect.bottom, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON);
+        skinMenu.Track(dialog, anchorRect.left, anchorRect.bottom,
+                       TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON);
         PostMessageW(dialog, WM_NULL, 0, 0);
     }  // the menu, then the font
     anchor.SetHovered(false);

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "option/skin/win32/bitmap_button.h"
 #include "common/wide_text.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/bitmap_button.h"
 
 namespace tavrin {
 
@@ -43,8 +43,7 @@ protected:
                 return 0;
             }
             return Default(message, wParam, lParam);
-        default:
-            return Default(message, wParam, lParam);
+        default: return Default(message, wParam, lParam);
         }
     }
 
@@ -74,15 +73,17 @@ bool EditableList::OnCreate() {
 
 int EditableList::AddItem(std::u16string_view text, std::uint32_t data) {
     const std::wstring wide = ToWide(text);
-    const auto index = static_cast<int>(SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
-    if (index >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
+    const auto index =
+        static_cast<int>(SendMessageW(Handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    if (index >= 0)
+        SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data));
     return index;
 }
 
 int EditableList::InsertItem(int index, std::u16string_view text, std::uint32_t data) {
     const std::wstring wide = ToWide(text);
-    const auto at = static_cast<int>(
-        SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
+    const auto at = static_cast<int>(SendMessageW(Handle(), LB_INSERTSTRING, static_cast<WPARAM>(index),
+                                                  reinterpret_cast<LPARAM>(wide.c_str())));
     if (at >= 0) SendMessageW(Handle(), LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(data));
     return at;
 }
@@ -103,7 +104,8 @@ std::u16string EditableList::ItemText(int index) const {
     const auto length = SendMessageW(Handle(), LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
     if (length < 0) return {};
     std::vector<wchar_t> buffer(static_cast<std::size_t>(length) + 1, L'\0');
-    const auto got = SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    const auto got = SendMessageW(Handle(), LB_GETTEXT, static_cast<WPARAM>(index),
+                                  reinterpret_cast<LPARAM>(buffer.data()));
     if (got < 0) return {};
     return FromWide(std::wstring_view(buffer.data(), static_cast<std::size_t>(got)));
 }
@@ -158,8 +160,8 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
     SetBkMode(dc, TRANSPARENT);
     if (drawing.drawIcon) {
         // A picture id that does not load leaves the room empty.
-        Bitmap icon(static_cast<HBITMAP>(
-            LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ItemIconId(data)), IMAGE_BITMAP, 0, 0, 0)));
+        Bitmap icon(static_cast<HBITMAP>(LoadImageW(
+            GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ItemIconId(data)), IMAGE_BITMAP, 0, 0, 0)));
         BITMAP size{};
         if (icon && GetObjectW(icon.Get(), sizeof size, &size) != 0) {
             MemoryDc source(dc);
@@ -172,7 +174,8 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
     RECT box = item.rcItem;
     box.left = drawing.textLeft;
     Selection fontSelected(dc, font_.Get());
-    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box,
+              DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 }
 
 void EditableList::TrackHot(LPARAM point) {
@@ -243,7 +246,8 @@ void EditableList::CommitEdit() {
     SendMessageW(Handle(), LB_SETCURSEL, static_cast<WPARAM>(at), 0);
     CloseEditor();
     if (commit.insert && notify_ != nullptr && at >= 0) {
-        const UINT notice = commit.notice == InPlaceCommit::Notice::Renamed ? kMsgListRenamed : kMsgListNewItem;
+        const UINT notice =
+            commit.notice == InPlaceCommit::Notice::Renamed ? kMsgListRenamed : kMsgListNewItem;
         PostMessageW(notify_, notice, static_cast<WPARAM>(at), listId_);
     }
     rename_ = false;
@@ -260,20 +264,14 @@ void EditableList::CancelEdit() {
 
 LRESULT EditableList::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case kReflectedBase + WM_DRAWITEM:
-        Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-        return TRUE;
+    case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case kReflectedBase + WM_MEASUREITEM:
         reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(itemHeight_);
         return TRUE;
     case kReflectedBase + WM_CTLCOLORLISTBOX:
         return reinterpret_cast<LRESULT>(background_.Get());  // 0 until set: the default colours
-    case WM_MOUSEMOVE:
-        TrackHot(lParam);
-        return Default(message, wParam, lParam);
-    case WM_MOUSELEAVE:
-        leaveTracking_ = false;
-        return Default(message, wParam, lParam);
+    case WM_MOUSEMOVE: TrackHot(lParam); return Default(message, wParam, lParam);
+    case WM_MOUSELEAVE: leaveTracking_ = false; return Default(message, wParam, lParam);
     case WM_MOUSEWHEEL: {
         const int lines = ListWheelLines(GET_WHEEL_DELTA_WPARAM(wParam));
         for (int i = 0; i < (lines < 0 ? -lines : lines); ++i) {
@@ -319,8 +317,7 @@ LRESULT EditableList::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return result;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 

@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "option/skin/list_item_layout.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
+#include "option/skin/list_item_layout.h"
 
 namespace tavrin {
 

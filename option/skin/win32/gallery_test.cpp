@@ -9,6 +9,9 @@
 #include <functional>
 #include <utility>
 
+#include "common/wide_text.h"
+#include "common/win32/gdi_handles.h"
+#include "common/win32/user_handles.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/bitmap_edit.h"
 #include "option/skin/win32/click_slider.h"
@@ -16,21 +19,18 @@
 #include "option/skin/win32/colour_plane.h"
 #include "option/skin/win32/colour_swatch.h"
 #include "option/skin/win32/colour_swatch_button.h"
-#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/editable_list.h"
-#include "common/wide_text.h"
-#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
-#include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/number_spin.h"
 #include "option/skin/win32/profile_skin_reader.h"
-#include "testing/fake_language.h"
-#include "testing/scratch_folder.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skin_menu.h"
-#include "testing/win32/skin_test_support.h"
 #include "option/skin/win32/skinned_window.h"
-#include "common/win32/user_handles.h"
+#include "testing/fake_language.h"
+#include "testing/scratch_folder.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
+#include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -96,7 +96,7 @@ struct Slot {
     RECT rect;
 };
 constexpr Slot kSlots[] = {
-    {1, {16, 66, 136, 96}},    {2, {144, 66, 264, 96}},   {3, {272, 66, 392, 96}},
+    {1, {16, 66, 136, 96}},    {2, {144, 66, 264, 96}},  {3, {272, 66, 392, 96}},
     {4, {400, 66, 520, 96}},   {5, {528, 66, 648, 96}},   // normal, over, down, disabled, toggle on
     {6, {16, 110, 56, 140}},   {7, {64, 110, 104, 140}},  // swatch buttons: plain, blended
     {8, {144, 110, 264, 140}},                            // region button
@@ -106,7 +106,8 @@ constexpr Slot kSlots[] = {
 // A picture of the whole window drawn with GDI, written as a bitmap file.
 void DrawPicture(const std::wstring& path, const std::function<void(HDC)>& draw) {
     BITMAPINFO info{};
-    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    info.bmiHeader =
+        BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
     Bitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     {
@@ -148,7 +149,8 @@ void DrawState(HDC dc, COLORREF face, COLORREF border, int borderWidth, COLORREF
     for (int row = 0; row < 2; ++row) {  // spin arrows: a triangle up, a triangle down
         const RECT spin = Spin(row);
         for (const RECT& place : {kUpArrow, kDownArrow}) {
-            const RECT r{spin.left + place.left, spin.top + place.top, spin.left + place.right, spin.top + place.bottom};
+            const RECT r{spin.left + place.left, spin.top + place.top, spin.left + place.right,
+                         spin.top + place.bottom};
             Fill(dc, r, face);
             Frame(dc, r, border, borderWidth);
             const bool up = place.left == kUpArrow.left;
@@ -186,9 +188,12 @@ struct GallerySkin {
             RoundRect(dc, 0, 0, kWidth + 1, kHeight + 1, 16, 16);
         });
         const COLORREF white = RGB(255, 255, 255);
-        DrawPicture(folder + L"normal.bmp", [&](HDC dc) { DrawState(dc, RGB(30, 30, 30), kAccent, 1, white); });
-        DrawPicture(folder + L"over.bmp", [&](HDC dc) { DrawState(dc, RGB(24, 24, 24), kHoverBlue, 2, white); });
-        DrawPicture(folder + L"down.bmp", [&](HDC dc) { DrawState(dc, RGB(10, 10, 10), kHoverBlue, 2, white); });
+        DrawPicture(folder + L"normal.bmp",
+                    [&](HDC dc) { DrawState(dc, RGB(30, 30, 30), kAccent, 1, white); });
+        DrawPicture(folder + L"over.bmp",
+                    [&](HDC dc) { DrawState(dc, RGB(24, 24, 24), kHoverBlue, 2, white); });
+        DrawPicture(folder + L"down.bmp",
+                    [&](HDC dc) { DrawState(dc, RGB(10, 10, 10), kHoverBlue, 2, white); });
         DrawPicture(folder + L"disable.bmp",
                     [](HDC dc) { DrawState(dc, RGB(26, 26, 26), RGB(60, 60, 60), 1, RGB(110, 110, 110)); });
         // The thumb: a light face with a blue rim; its clipped corners carry the key colour of
@@ -268,7 +273,8 @@ protected:
         region.SetColours(RGB(255, 255, 255), kHoverBlue, kHoverBlue, RGB(110, 110, 110));
         if (!MakeButton(anchor, skin, 9, u"Lighting mode")) return false;
 
-        if (!plane.Create(RECT{16, 178, 274, 380}, Handle(), 100) || !bar.Create(RECT{284, 175, 304, 383}, Handle(), 101) ||
+        if (!plane.Create(RECT{16, 178, 274, 380}, Handle(), 100) ||
+            !bar.Create(RECT{284, 175, 304, 383}, Handle(), 101) ||
             !chosen.Create(RECT{316, 178, 376, 238}, Handle(), 102)) {
             return false;
         }
@@ -283,7 +289,8 @@ protected:
         for (int row = 0; row < 3; ++row) {
             const RECT track = SliderTrack(row);
             ClickSlider& slider = sliders[row];
-            if (!slider.Create(thumbFile.c_str(), track.left, track.top, track.right, track.bottom, Handle(), 110 + row)) {
+            if (!slider.Create(thumbFile.c_str(), track.left, track.top, track.right, track.bottom, Handle(),
+                               110 + row)) {
                 return false;
             }
             slider.SetTrackPicture(track.left, track.top, track.right, track.bottom, normalState);
@@ -305,7 +312,8 @@ protected:
         NumberSpin* spins[] = {&topSpin, &middleSpin};
         for (int row = 0; row < 2; ++row) {
             const RECT place = Spin(row);
-            if (!spins[row]->Create(place.left, place.top, place.right, place.bottom, Handle(), 130 + row)) return false;
+            if (!spins[row]->Create(place.left, place.top, place.right, place.bottom, Handle(), 130 + row))
+                return false;
             spins[row]->SetArrowPictures(place.left, place.top, place.right, place.bottom, normalState,
                                          skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
                                          skin.State(ButtonPicture::Disabled), kUpArrow, kDownArrow);
@@ -320,7 +328,8 @@ protected:
         for (const auto& [list, place] : lists) {
             // Exactly five lines: a list box left to fit whole lines would shrink before its
             // item height is known.
-            if (!list->Create(Handle(), place, 140, EditableList::kDefaultStyle | LBS_NOINTEGRALHEIGHT)) return false;
+            if (!list->Create(Handle(), place, 140, EditableList::kDefaultStyle | LBS_NOINTEGRALHEIGHT))
+                return false;
             list->SetColours(kAccent, kListBackground);
             list->SetTextColours(RGB(255, 255, 255), RGB(255, 255, 255));
         }
@@ -360,7 +369,8 @@ Icon ArrowIcon() {
             for (int column = 0; column <= reach; ++column) {
                 const int x = 13 + column, y = 15 + row;
                 SetPixel(dc.Get(), x, y, RGB(255, 255, 255));
-                maskBits[static_cast<std::size_t>(y * 4 + x / 8)] &= static_cast<unsigned char>(~(0x80 >> (x % 8)));
+                maskBits[static_cast<std::size_t>(y * 4 + x / 8)] &=
+                    static_cast<unsigned char>(~(0x80 >> (x % 8)));
             }
         }
     }
@@ -373,8 +383,8 @@ std::wstring ScreenshotPath() {
     wchar_t program[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, program, MAX_PATH);
     std::wstring folder(program);
-    folder.resize(folder.find_last_of(L'\\'));          // bin
-    folder.resize(folder.find_last_of(L'\\') + 1);      // the win32 build folder
+    folder.resize(folder.find_last_of(L'\\'));      // bin
+    folder.resize(folder.find_last_of(L'\\') + 1);  // the win32 build folder
     folder += L"screenshots\\";
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder + L"skin-gallery.bmp";
@@ -396,7 +406,8 @@ std::vector<std::uint32_t> Screenshot(const RECT& area, const std::wstring& path
     }
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
     std::vector<std::uint32_t> copy(pixels, pixels + static_cast<std::size_t>(w) * h);
-    test::WriteBmp(path, w, h, [&](int x, int y) { return copy[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; });
+    test::WriteBmp(path, w, h,
+                   [&](int x, int y) { return copy[static_cast<std::size_t>(y) * w + x] & 0xFFFFFF; });
     return copy;
 }
 
@@ -490,7 +501,7 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
         return shot[static_cast<std::size_t>(screen.y - area.top) * w + (screen.x - area.left)] & 0xFFFFFF;
     };
     for (const RECT& r : menuRects) {
-        EXPECT_EQ(pixel(POINT{r.left, r.top}), 0x355F77u) << "menu frame";      // 53,95,119
+        EXPECT_EQ(pixel(POINT{r.left, r.top}), 0x355F77u) << "menu frame";  // 53,95,119
         EXPECT_EQ(pixel(POINT{r.left + 1, r.top + 1}), 0x121212u) << "inner frame";
     }
     const auto at = [&](HWND window, POINT client) {
@@ -546,11 +557,13 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
         }
         ASSERT_GE(first, 0) << what;
         const int above = first - r.top, below = r.bottom - 1 - last;
-        EXPECT_LE(std::abs(above - below), 1) << what << ": " << above << " rows above the text, " << below << " below";
+        EXPECT_LE(std::abs(above - below), 1)
+            << what << ": " << above << " rows above the text, " << below << " below";
     }
     EXPECT_EQ(at(gallery.macros.Handle(), POINT{4, 22}), Rgb(kAccent)) << "selected macro";
     // The editor is a plain edit field in the system's colours, light over the dark list.
-    EXPECT_EQ(at(gallery.programs.Editor(), POINT{3, 3}), Rgb(GetSysColor(COLOR_WINDOW))) << "in-place editor";
+    EXPECT_EQ(at(gallery.programs.Editor(), POINT{3, 3}), Rgb(GetSysColor(COLOR_WINDOW)))
+        << "in-place editor";
     EXPECT_TRUE(holds(gallery.programs.Editor(), Rgb(GetSysColor(COLOR_WINDOWTEXT)))) << "its typed text";
 }
 

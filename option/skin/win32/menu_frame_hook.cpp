@@ -27,7 +27,8 @@ HHOOK MenuFrameHook::Install() noexcept {
     } catch (...) {
         return nullptr;
     }
-    hook_.Reset(SetWindowsHookExW(WH_CALLWNDPROC, &MenuFrameHook::HookProcedure, nullptr, GetCurrentThreadId()));
+    hook_.Reset(
+        SetWindowsHookExW(WH_CALLWNDPROC, &MenuFrameHook::HookProcedure, nullptr, GetCurrentThreadId()));
     if (!hook_) {
         TraceFailure(L"SetWindowsHookExW");
         return nullptr;
@@ -39,8 +40,8 @@ HHOOK MenuFrameHook::Install() noexcept {
 void MenuFrameHook::Uninstall() noexcept {
     if (!hook_) return;
     for (const auto& [window, record] : menus_) {
-        if (IsWindow(window) &&
-            GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) {
+        if (IsWindow(window) && GetWindowLongPtrW(window, GWLP_WNDPROC) ==
+                                    reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) {
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(record.previous));
         }
         if (IsWindow(window)) RemovePropW(window, kOldProcProperty);
@@ -64,7 +65,8 @@ void MenuFrameHook::TakeOver(HWND window) noexcept {
         return;
     }
     SetLastError(0);
-    if (SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) == 0 &&
+    if (SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) ==
+            0 &&
         GetLastError() != 0) {
         // The window keeps the system's frame; its items are still ours.
         TraceFailure(L"SetWindowLongPtrW");
@@ -75,8 +77,8 @@ void MenuFrameHook::TakeOver(HWND window) noexcept {
 
 void MenuFrameHook::GiveBack(HWND window) noexcept {
     const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kOldProcProperty));
-    if (previous != nullptr &&
-        GetWindowLongPtrW(window, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) {
+    if (previous != nullptr && GetWindowLongPtrW(window, GWLP_WNDPROC) ==
+                                   reinterpret_cast<LONG_PTR>(&MenuFrameHook::FrameProcedure)) {
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
     }
     RemovePropW(window, kOldProcProperty);
@@ -105,16 +107,15 @@ void MenuFrameHook::PaintFrame(HWND window, HDC dc) noexcept {
     }
 }
 
-LRESULT CALLBACK MenuFrameHook::FrameProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+LRESULT CALLBACK MenuFrameHook::FrameProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) noexcept {
     const auto previous = reinterpret_cast<WNDPROC>(GetPropW(window, kOldProcProperty));
     if (previous == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     switch (message) {
     case WM_SHOWWINDOW:
         if (wParam == FALSE) GiveBack(window);
         break;
-    case WM_NCDESTROY:
-        GiveBack(window);
-        break;
+    case WM_NCDESTROY: GiveBack(window); break;
     case WM_NCPAINT: {
         WholeWindowDc dc(window);
         PaintFrame(window, dc.Get());
@@ -138,8 +139,7 @@ LRESULT CALLBACK MenuFrameHook::FrameProcedure(HWND window, UINT message, WPARAM
         }
         return result;
     }
-    default:
-        break;
+    default: break;
     }
     return CallWindowProcW(previous, window, message, wParam, lParam);
 }

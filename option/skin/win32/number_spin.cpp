@@ -16,28 +16,31 @@ bool NumberSpin::Create(int left, int top, int right, int bottom, HWND owner, in
     if (!RegisterWindowClass(windowClass)) return false;
     owner_ = owner;
     notificationId_ = notificationId;
-    return Window::Create(0, kSpinClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, RECT{left, top, right, bottom},
-                          owner, notificationId);
+    return Window::Create(0, kSpinClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN,
+                          RECT{left, top, right, bottom}, owner, notificationId);
 }
 
 bool NumberSpin::OnCreate() {
-    if (!up_.Create(Handle(), RECT{0, 0, 0, 0}, kUpId) || !down_.Create(Handle(), RECT{0, 0, 0, 0}, kDownId)) {
+    if (!up_.Create(Handle(), RECT{0, 0, 0, 0}, kUpId) ||
+        !down_.Create(Handle(), RECT{0, 0, 0, 0}, kDownId)) {
         return false;
     }
     up_.SetTooltip(u"", false);
     down_.SetTooltip(u"", false);
-    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER)) return false;
+    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
+        return false;
     edit_.SetColours(RGB(255, 255, 255), RGB(0, 0, 0));
     edit_.ApplyFont();
     edit_.SetDecimalFilter(decimal_);
     edit_.SetHexFilter(hex_);
-    SendMessageW(edit_.Handle(), EM_LIMITTEXT, static_cast<WPARAM>(SpinTextLimit(range_.minimum, range_.maximum)), 0);
+    SendMessageW(edit_.Handle(), EM_LIMITTEXT,
+                 static_cast<WPARAM>(SpinTextLimit(range_.minimum, range_.maximum)), 0);
     return true;
 }
 
-void NumberSpin::SetArrowPictures(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
-                                  const Picture& down, const Picture& disabled, const RECT& upArrow,
-                                  const RECT& downArrow) {
+void NumberSpin::SetArrowPictures(int x, int y, int right, int bottom, const Picture& normal,
+                                  const Picture& over, const Picture& down, const Picture& disabled,
+                                  const RECT& upArrow, const RECT& downArrow) {
     {
         WindowDc reference(Handle());
         CutPicture(reference.Get(), normal, x, y, right, bottom, normal_);
@@ -47,9 +50,10 @@ void NumberSpin::SetArrowPictures(int x, int y, int right, int bottom, const Pic
     }
     const std::pair<BitmapButton*, RECT> arrows[] = {{&up_, upArrow}, {&down_, downArrow}};
     for (const auto& [button, place] : arrows) {
-        MoveWindow(button->Handle(), place.left, place.top, place.right - place.left, place.bottom - place.top, TRUE);
-        button->SetPicturesFromStates(x + place.left, y + place.top, x + place.right, y + place.bottom, normal, over,
-                                      down, disabled);
+        MoveWindow(button->Handle(), place.left, place.top, place.right - place.left,
+                   place.bottom - place.top, TRUE);
+        button->SetPicturesFromStates(x + place.left, y + place.top, x + place.right, y + place.bottom,
+                                      normal, over, down, disabled);
     }
     InvalidateRect(Handle(), nullptr, FALSE);
 }
@@ -96,7 +100,8 @@ void NumberSpin::TextChanged() {
         value_ = snapped;
         edit_.SetEditText(FormatInt(snapped));  // comes back here and then passes unchanged
     }
-    if (owner_ != nullptr) PostMessageW(owner_, kMsgSpinChanged, static_cast<WPARAM>(value_), notificationId_);
+    if (owner_ != nullptr)
+        PostMessageW(owner_, kMsgSpinChanged, static_cast<WPARAM>(value_), notificationId_);
 }
 
 void NumberSpin::PointerOver() {
@@ -133,21 +138,12 @@ LRESULT NumberSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return Default(message, wParam, lParam);
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEMOVE:
-        PointerOver();
-        return 0;
-    case WM_MOUSELEAVE:
-        tracking_ = false;
-        return 0;
-    case WM_MOUSEHOVER:
-        return 0;
-    default:
-        return Default(message, wParam, lParam);
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEMOVE: PointerOver(); return 0;
+    case WM_MOUSELEAVE: tracking_ = false; return 0;
+    case WM_MOUSEHOVER: return 0;
+    default: return Default(message, wParam, lParam);
     }
 }
 

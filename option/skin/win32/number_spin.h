@@ -6,12 +6,12 @@
 
 #include <string>
 
+#include "common/win32/window.h"
 #include "option/skin/number_spin_model.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/bitmap_edit.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 
@@ -30,7 +30,8 @@ public:
     // The spin's pictures cut from the owner's state pictures at x, y, right, bottom, and the
     // arrows placed at their rectangles (spin coordinates) with their pieces of the same pictures.
     void SetArrowPictures(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
-                          const Picture& down, const Picture& disabled, const RECT& upArrow, const RECT& downArrow);
+                          const Picture& down, const Picture& disabled, const RECT& upArrow,
+                          const RECT& downArrow);
     // Also limits the text to the characters the range needs.
     void SetRange(int minimum, int maximum);
     void SetValue(int value);

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "testing/win32/control_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
+#include "testing/win32/control_test_support.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -39,7 +39,8 @@ protected:
         ASSERT_TRUE(spin.Create(20, 20, 120, 40, host.Handle(), kId));
         spin.SetArrowPictures(20, 20, 120, 40, test::SolidPicture(200, 80, 0x404040),
                               test::SolidPicture(200, 80, 0x00FF00), test::SolidPicture(200, 80, 0x0000FF),
-                              test::SolidPicture(200, 80, 0x808080), RECT{60, 0, 80, 20}, RECT{80, 0, 100, 20});
+                              test::SolidPicture(200, 80, 0x808080), RECT{60, 0, 80, 20},
+                              RECT{80, 0, 100, 20});
         test::Settle();
         host.records.clear();
     }
@@ -95,7 +96,8 @@ TEST_F(SpinTest, EveryTextChangeSnapsToTheStepAndTheRange) {
         WPARAM value;
     };
     // Text that is no number reads as 0, which is already on the step and in the range.
-    const Case cases[] = {{L"126", u"130", 130}, {L"1005", u"1000", 1000}, {L"120", u"120", 120}, {L"x7", u"x7", 0}};
+    const Case cases[] = {
+        {L"126", u"130", 130}, {L"1005", u"1000", 1000}, {L"120", u"120", 120}, {L"x7", u"x7", 0}};
     for (const Case& c : cases) {
         host.records.clear();
         PasteOver(spin.Edit().Handle(), host.Handle(), c.pasted);

@@ -85,8 +85,8 @@ Picture LoadPicture(const wchar_t* path) {
     OLE_HANDLE handle = 0;
     decoded->get_Handle(&handle);
     if (type == PICTYPE_BITMAP) {
-        auto copy = static_cast<HBITMAP>(CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)),
-                                                   IMAGE_BITMAP, 0, 0, 0));
+        auto copy = static_cast<HBITMAP>(
+            CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, 0));
         if (copy == nullptr) TraceFailure(L"CopyImage");
         return PictureFromBitmap(copy);
     }
@@ -105,7 +105,8 @@ Picture LoadPicture(const wchar_t* path) {
     if (!picture.bitmap || !dc) return {};
     {
         Selection selected(dc.Get(), picture.bitmap.Get());
-        decoded->Render(dc.Get(), 0, 0, width, height, 0, himetricHeight, himetricWidth, -himetricHeight, nullptr);
+        decoded->Render(dc.Get(), 0, 0, width, height, 0, himetricHeight, himetricWidth, -himetricHeight,
+                        nullptr);
     }
     picture.width = width;
     picture.height = height;

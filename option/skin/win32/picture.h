@@ -3,8 +3,8 @@
 // pictures, and window outlines from mask pictures.
 #include <windows.h>
 
-#include "option/skin/mask_runs.h"
 #include "common/win32/gdi_handles.h"
+#include "option/skin/mask_runs.h"
 
 namespace tavrin {
 

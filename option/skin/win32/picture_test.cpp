@@ -15,7 +15,8 @@ using test::WriteBmp;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-Picture MaskOf(const std::wstring& path, int width, int height, const std::function<std::uint32_t(int, int)>& colour) {
+Picture MaskOf(const std::wstring& path, int width, int height,
+               const std::function<std::uint32_t(int, int)>& colour) {
     WriteBmp(path, width, height, colour);
     return LoadPicture(path.c_str());
 }
@@ -47,7 +48,8 @@ TEST(PictureTest, LoadsByContentAndFailsQuietly) {
 TEST(PictureTest, CutIsAOneToOneCopyAndAMissingSourceKeepsTheTarget) {
     const testing::ScratchFolder scratch;
     const std::wstring folder = scratch.Prefix();
-    WriteBmp(folder + L"state.bmp", 20, 10, [](int x, int y) { return static_cast<std::uint32_t>((x << 16) | (y << 8)); });
+    WriteBmp(folder + L"state.bmp", 20, 10,
+             [](int x, int y) { return static_cast<std::uint32_t>((x << 16) | (y << 8)); });
     const Picture state = LoadPicture((folder + L"state.bmp").c_str());
     Picture piece;
     CutPicture(nullptr, state, 5, 2, 12, 8, piece);
@@ -78,9 +80,8 @@ TEST(PictureTest, OutlineFromMask) {
     RECT box{};
     EXPECT_EQ(GetRgnBox(empty.Get(), &box), NULLREGION);
     // One inside pixel: exactly that pixel.
-    Region single = OutlineFromMask(MaskOf(folder + L"one.bmp", 8, 4, [](int x, int y) {
-        return x == 5 && y == 2 ? 0u : kWhite;
-    }));
+    Region single = OutlineFromMask(
+        MaskOf(folder + L"one.bmp", 8, 4, [](int x, int y) { return x == 5 && y == 2 ? 0u : kWhite; }));
     ASSERT_TRUE(single);
     EXPECT_EQ(GetRgnBox(single.Get(), &box), SIMPLEREGION);
     EXPECT_EQ(box.left, 5);
@@ -88,9 +89,8 @@ TEST(PictureTest, OutlineFromMask) {
     EXPECT_EQ(box.right, 6);
     EXPECT_EQ(box.bottom, 3);
     // Nearly white counts as inside.
-    Region nearly = OutlineFromMask(MaskOf(folder + L"nearly.bmp", 3, 1, [](int x, int) {
-        return x == 1 ? 0xFEFFFFu : kWhite;
-    }));
+    Region nearly = OutlineFromMask(
+        MaskOf(folder + L"nearly.bmp", 3, 1, [](int x, int) { return x == 1 ? 0xFEFFFFu : kWhite; }));
     EXPECT_TRUE(PtInRegion(nearly.Get(), 1, 0));
     EXPECT_FALSE(PtInRegion(nearly.Get(), 0, 0));
 }
@@ -125,9 +125,8 @@ TEST(PictureTest, OutlineFromMaskFileAndCornerColour) {
     EXPECT_FALSE(PtInRegion(region.Get(), 5, 4));
 
     // A 6 x 4 control on a flat magenta background with a black 2 x 2 body at 2, 1.
-    WriteBmp(folder + L"thumb.bmp", 6, 4, [](int x, int y) {
-        return x >= 2 && x < 4 && y >= 1 && y < 3 ? 0u : 0xFF00FFu;
-    });
+    WriteBmp(folder + L"thumb.bmp", 6, 4,
+             [](int x, int y) { return x >= 2 && x < 4 && y >= 1 && y < 3 ? 0u : 0xFF00FFu; });
     const Picture thumb = LoadPicture((folder + L"thumb.bmp").c_str());
     test::HostWindow host;
     ASSERT_TRUE(host.Open(40, 40));

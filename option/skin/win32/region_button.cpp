@@ -2,11 +2,11 @@
 
 #include <windowsx.h>
 
-#include "option/skin/win32/bitmap_button.h"
-#include "option/skin/win32/skinned_window.h"
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
 
@@ -21,7 +21,8 @@ bool RegionButton::RegisterClass() {
 
 bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND parent, int controlId) {
     if (!RegisterClass()) return false;
-    return Window::Create(0, kClassName, title, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent, controlId);
+    return Window::Create(0, kClassName, title, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rectangle, parent,
+                          controlId);
 }
 
 bool RegionButton::OnCreate() {
@@ -94,11 +95,11 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         inside_ = false;
         Redraw();
         return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PaintDc paint(Handle());
-        const Picture& picture = PictureFor(pressed_ && inside_ ? ButtonPicture::Down : ButtonPicture::Normal);
+        const Picture& picture =
+            PictureFor(pressed_ && inside_ ? ButtonPicture::Down : ButtonPicture::Normal);
         if (picture && paint.Get() != nullptr) {
             MemoryDc dc(paint.Get());
             Selection selected(dc.Get(), picture.bitmap.Get());
@@ -106,8 +107,7 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
-    default:
-        return Default(message, wParam, lParam);
+    default: return Default(message, wParam, lParam);
     }
 }
 
@@ -135,7 +135,8 @@ void CaptionedRegionButton::SetOnState(bool on) {
 }
 
 void CaptionedRegionButton::Notify(bool hovered) {
-    if (HWND parent = GetParent(Handle())) PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
+    if (HWND parent = GetParent(Handle()))
+        PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
 }
 
 LRESULT CaptionedRegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -190,19 +191,18 @@ LRESULT CaptionedRegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
         lookState_ = wParam != 0 ? 0 : 3;
         Redraw();
         return 0;
-    case WM_PAINT:
-        Paint();
-        return 0;
-    default:
-        return RegionButton::OnMessage(message, wParam, lParam);
+    case WM_PAINT: Paint(); return 0;
+    default: return RegionButton::OnMessage(message, wParam, lParam);
     }
 }
 
 void CaptionedRegionButton::Paint() {
     PaintDc paint(Handle());
     if (paint.Get() == nullptr) return;
-    if (!IsWindowEnabled(Handle())) lookState_ = 3;
-    else if (lookState_ == 3) lookState_ = 0;
+    if (!IsWindowEnabled(Handle()))
+        lookState_ = 3;
+    else if (lookState_ == 3)
+        lookState_ = 0;
     const ButtonPicture which = ChooseRegionButtonPicture(onState_, lookState_);
     const Picture& picture = PictureFor(which);
     MemoryDc pictureDc(paint.Get());
@@ -224,9 +224,12 @@ void CaptionedRegionButton::Paint() {
         BitBlt(back.Get(), 0, 0, width, height, pictureDc.Get(), 0, 0, SRCCOPY);
     }
     COLORREF colour = colourNormal_;
-    if (which == ButtonPicture::Down) colour = colourDown_;
-    else if (which == ButtonPicture::Over) colour = colourOver_;
-    else if (which == ButtonPicture::Disabled) colour = colourDisabled_;
+    if (which == ButtonPicture::Down)
+        colour = colourDown_;
+    else if (which == ButtonPicture::Over)
+        colour = colourOver_;
+    else if (which == ButtonPicture::Disabled)
+        colour = colourDisabled_;
     SetBkMode(back.Get(), TRANSPARENT);
     SetTextColor(back.Get(), colour);
     Font font(CreateArialFont(fontHeight_, fontWidth_, DEFAULT_CHARSET));

@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 
@@ -27,8 +27,8 @@ public:
     // A visible child window with tab stop; the mask is loaded while it is created.
     bool Create(const wchar_t* title, const RECT& rectangle, HWND parent, int controlId);
     void SetMaskFile(std::u16string path) { maskPath_ = std::move(path); }
-    void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
-                               const Picture& down, const Picture& disabled);
+    void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
+                               const Picture& over, const Picture& down, const Picture& disabled);
     void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
 
     bool Pressed() const { return pressed_; }

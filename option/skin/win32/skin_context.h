@@ -13,9 +13,9 @@ namespace tavrin {
 struct SkinContext {
     const SkinStringReader& reader;
     const LanguageLookup& language;
-    std::u16string skinFolder;       // ends in a backslash
-    HWND mainWindow = nullptr;       // receives kMsgHintChanged when the hint text changes
-    std::u16string hintText;         // filled by the hovered control
+    std::u16string skinFolder;  // ends in a backslash
+    HWND mainWindow = nullptr;  // receives kMsgHintChanged when the hint text changes
+    std::u16string hintText;    // filled by the hovered control
 };
 
 // Notifications of the skinned controls.

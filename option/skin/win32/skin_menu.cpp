@@ -8,9 +8,7 @@ namespace tavrin {
 namespace {
 
 COLORREF ToColorref(Rgb c) { return RGB(c.red, c.green, c.blue); }
-Rgb ToRgb(COLORREF c) {
-    return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)};
-}
+Rgb ToRgb(COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; }
 
 // While a SkinMenu is tracked, its owner's procedure is wrapped so that the owner-draw requests
 // of the menu's items reach the menu. The wrapper finds its route through a window property,
@@ -28,7 +26,8 @@ LRESULT CALLBACK RouteProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     auto* route = static_cast<OwnerRoute*>(GetPropW(window, kRouteProperty));
     if (route == nullptr) return DefWindowProcW(window, message, wParam, lParam);
     WNDPROC previous = route->previous;
-    for (OwnerRoute* outer = route; outer->outer != nullptr; outer = outer->outer) previous = outer->outer->previous;
+    for (OwnerRoute* outer = route; outer->outer != nullptr; outer = outer->outer)
+        previous = outer->outer->previous;
     try {
         if (message == WM_MEASUREITEM) {
             auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -116,9 +115,7 @@ bool SkinMenu::Append(int id, std::u16string text, HMENU submenu, int mark, bool
     const auto data = reinterpret_cast<LPCWSTR>(tag);
     BOOL appended = FALSE;
     switch (model_.Items()[index].kind) {
-    case MenuItemKind::Separator:
-        appended = AppendMenuW(menu_, MF_OWNERDRAW | MF_SEPARATOR, 0, data);
-        break;
+    case MenuItemKind::Separator: appended = AppendMenuW(menu_, MF_OWNERDRAW | MF_SEPARATOR, 0, data); break;
     case MenuItemKind::Popup:
         appended = AppendMenuW(menu_, MF_OWNERDRAW | MF_POPUP, reinterpret_cast<UINT_PTR>(submenu), data);
         break;
@@ -131,7 +128,8 @@ bool SkinMenu::Append(int id, std::u16string text, HMENU submenu, int mark, bool
 }
 
 bool SkinMenu::AppendSubmenu(int id, std::u16string text, SkinMenu& submenu, int mark, bool trademark) {
-    if (submenu.Menu() == nullptr || !Append(id, std::move(text), submenu.Menu(), mark, trademark)) return false;
+    if (submenu.Menu() == nullptr || !Append(id, std::move(text), submenu.Menu(), mark, trademark))
+        return false;
     submenus_.push_back(&submenu);
     return true;
 }
@@ -192,7 +190,8 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
             const int height = box.bottom - box.top;
-            TextOutW(dc, left, box.top + (height - extent.cy) / 2, text.c_str(), static_cast<int>(text.size()));
+            TextOutW(dc, left, box.top + (height - extent.cy) / 2, text.c_str(),
+                     static_cast<int>(text.size()));
             if (record.trademark) {
                 Font small(CreateFontW(8, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
@@ -204,7 +203,8 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
         SetTextColor(dc, oldColour);
         SetBkMode(dc, oldMode);
         if (record.kind == MenuItemKind::Popup) {
-            if (HICON arrow = SubmenuIcon()) DrawIconEx(dc, box.right - 19, box.top - 9, arrow, 0, 0, 0, nullptr, DI_NORMAL);
+            if (HICON arrow = SubmenuIcon())
+                DrawIconEx(dc, box.right - 19, box.top - 9, arrow, 0, 0, 0, nullptr, DI_NORMAL);
         }
     } else {
         Brush background(CreateSolidBrush(ToColorref(model_.normalBackground)));

@@ -42,7 +42,10 @@ public:
     void SetTextColours(COLORREF normal, COLORREF selected) noexcept;
     // The arrow of popup items (borrowed). Without one, the program's icon resource 145 is used,
     // and nothing is drawn when the program has none.
-    void SetSubmenuIcon(HICON icon) noexcept { icon_ = icon; iconChosen_ = true; }
+    void SetSubmenuIcon(HICON icon) noexcept {
+        icon_ = icon;
+        iconChosen_ = true;
+    }
 
     const SkinMenuModel& Model() const noexcept { return model_; }
 

@@ -4,15 +4,15 @@
 
 #include <array>
 
+#include "common/win32/gdi_handles.h"
+#include "common/win32/user_handles.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/drop_down.h"
-#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/menu_frame_hook.h"
-#include "testing/win32/menu_test_support.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
+#include "testing/win32/menu_test_support.h"
 #include "testing/win32/skin_test_support.h"
-#include "common/win32/user_handles.h"
 
 namespace tavrin {
 namespace {
@@ -80,7 +80,8 @@ protected:
         ASSERT_TRUE(GetMenuItemInfoW(handle, static_cast<UINT>(position), TRUE, &info));
         DRAWITEMSTRUCT item{};
         item.CtlType = ODT_MENU;
-        item.itemID = info.hSubMenu != nullptr ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hSubMenu)) : info.wID;
+        item.itemID = info.hSubMenu != nullptr ? static_cast<UINT>(reinterpret_cast<UINT_PTR>(info.hSubMenu))
+                                               : info.wID;
         item.itemAction = ODA_DRAWENTIRE;
         item.itemState = selected ? ODS_SELECTED : 0;
         item.hwndItem = reinterpret_cast<HWND>(handle);
@@ -176,7 +177,8 @@ TEST_F(MenuWindowTest, ThreeCommandsAndASeparatorAre20And20And20And5High) {
     std::vector<HWND> windows;
     bool takenOver = false;
     host.Script({[&] {
-                     for (int i = 0; i < 4; ++i) GetMenuItemRect(host.Handle(), menu.Get(), static_cast<UINT>(i), &items[i]);
+                     for (int i = 0; i < 4; ++i)
+                         GetMenuItemRect(host.Handle(), menu.Get(), static_cast<UINT>(i), &items[i]);
                      windows = test::MenuWindows();
                      takenOver = windows.size() == 1 && hook.IsTakenOver(windows[0]) &&
                                  GetPropW(windows[0], MenuFrameHook::kOldProcProperty) != nullptr;

@@ -63,11 +63,8 @@ HWND SkinnedWindow::DragTarget() const {
 
 LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_PAINT:
-        Paint();
-        return 0;
-    case WM_ERASEBKGND:
-        return 1;
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
     case WM_LBUTTONDOWN: {
         // The window system's own move loop follows the pointer from the pressed point.
         POINT pressed{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -81,8 +78,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         background_.Reset();
         return result;
     }
-    default:
-        break;
+    default: break;
     }
     return Default(message, wParam, lParam);
 }
@@ -104,8 +100,8 @@ void SkinnedWindow::Paint() {
     SetBkMode(back.Get(), TRANSPARENT);
     for (const SkinLabel& label : labels_) {
         Font font(CreateFontW(label.font.height, label.font.width, 0, 0, label.font.weight, FALSE, FALSE,
-                              FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, label.font.face));
+                              FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                              DEFAULT_PITCH | FF_SWISS, label.font.face));
         Selection fontSelected(back.Get(), font.Get());
         SetTextColor(back.Get(), label.colour);
         const std::wstring text = ToWide(context_.language.Text(label.textId));

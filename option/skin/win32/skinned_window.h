@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/skin_ini.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
-#include "common/win32/window.h"
 
 namespace tavrin {
 
@@ -40,7 +40,10 @@ struct SkinLabel {
 class SkinSource {
 public:
     SkinSource(const SkinIni& ini, const Picture& normal, Picture over, Picture down, Picture disable)
-        : ini_(ini), normal_(normal), over_(std::move(over)), down_(std::move(down)),
+        : ini_(ini),
+          normal_(normal),
+          over_(std::move(over)),
+          down_(std::move(down)),
           disable_(std::move(disable)) {}
 
     const SkinIni& Ini() const { return ini_; }

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <vector>
 
-#include "option/skin/win32/bitmap_button.h"
 #include "common/wide_text.h"
+#include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
@@ -28,9 +28,8 @@ struct SkinFolder {
     testing::ScratchFolder scratch;
     std::wstring folder = scratch.Prefix();
     SkinFolder() {
-        test::WriteBmp(folder + L"mask.bmp", 60, 40, [](int x, int y) {
-            return x < 2 || y < 2 || x >= 58 || y >= 38 ? kWhite : 0u;
-        });
+        test::WriteBmp(folder + L"mask.bmp", 60, 40,
+                       [](int x, int y) { return x < 2 || y < 2 || x >= 58 || y >= 38 ? kWhite : 0u; });
         test::WriteBmp(folder + L"normal.bmp", 60, 40, [](int, int) { return 0x202020u; });
         test::WriteBmp(folder + L"over.bmp", 60, 40, [](int, int) { return 0x00FF00u; });
         test::WriteBmp(folder + L"down.bmp", 60, 40, [](int, int) { return 0x0000FFu; });
@@ -58,7 +57,8 @@ protected:
         GetWindowRect(Handle(), &window);
         createdWidth = window.right - window.left;
         const PositionEntry entry = skin.ButtonPosition(1);
-        if (!button.Create(Handle(), RECT{entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom}, 1))
+        if (!button.Create(Handle(),
+                           RECT{entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom}, 1))
             return false;
         button.SetPicturesFromStates(skin, entry.rect);
         if (scriptKeys) SetTimer(Handle(), 99, 30, nullptr);
@@ -122,11 +122,11 @@ TEST_F(SkinnedWindowTest, ChildWindowTakesItsPictureSizeOutlineAndButtons) {
                                                 LoadCursorW(nullptr, IDC_ARROW), nullptr, nullptr,
                                                 L"TavrinSkinTestPage", nullptr});
     TestWindow page(context);
-    ASSERT_TRUE(page.Create(0, L"TavrinSkinTestPage", L"", WS_CHILD | WS_VISIBLE,
-                            RECT{50, 50, 250, 150}, host.Handle(), 7));
+    ASSERT_TRUE(page.Create(0, L"TavrinSkinTestPage", L"", WS_CHILD | WS_VISIBLE, RECT{50, 50, 250, 150},
+                            host.Handle(), 7));
     RECT client{};
     GetClientRect(page.Handle(), &client);
-    EXPECT_EQ(client.right, 60);   // the picture's size, whatever the size at creation
+    EXPECT_EQ(client.right, 60);  // the picture's size, whatever the size at creation
     EXPECT_EQ(client.bottom, 40);
     RECT placed{};
     GetWindowRect(page.Handle(), &placed);
