@@ -101,9 +101,7 @@ LRESULT OsdWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE: EndProgram(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_PAINT: {
-        PAINTSTRUCT paint;
-        BeginPaint(window_, &paint);
-        EndPaint(window_, &paint);
+        const PaintDc paint(window_);
         return 0;
     }
     case WM_ACTIVATEAPP:

@@ -85,7 +85,7 @@ bool ChildProcess::Start(const Launch& launch) {
         return false;
     }
     const ThreadHandle thread(info.hThread);
-    process_ = info.hProcess;
+    process_.Reset(info.hProcess);
     id_ = info.dwProcessId;
     if (launch.inTestJob) {
         if (!AssignProcessToJobObject(TestJob(), info.hProcess)) {
@@ -97,22 +97,21 @@ bool ChildProcess::Start(const Launch& launch) {
 }
 
 std::optional<DWORD> ChildProcess::WaitExit(DWORD timeoutMs) const {
-    if (process_ == nullptr || WaitForSingleObject(process_, timeoutMs) != WAIT_OBJECT_0) {
+    if (!process_ || WaitForSingleObject(process_.Get(), timeoutMs) != WAIT_OBJECT_0) {
         return std::nullopt;
     }
     DWORD code = 0;
-    GetExitCodeProcess(process_, &code);
+    GetExitCodeProcess(process_.Get(), &code);
     return code;
 }
 
 void ChildProcess::End() {
-    if (process_ == nullptr) return;
-    if (WaitForSingleObject(process_, 0) != WAIT_OBJECT_0) {
-        TerminateProcess(process_, 99);
-        WaitForSingleObject(process_, kEndWaitMs);
+    if (!process_) return;
+    if (WaitForSingleObject(process_.Get(), 0) != WAIT_OBJECT_0) {
+        TerminateProcess(process_.Get(), 99);
+        WaitForSingleObject(process_.Get(), kEndWaitMs);
     }
-    const ProcessHandle closed(process_);
-    process_ = nullptr;
+    process_.Reset();
 }
 
 }  // namespace tavrin::test

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/win32/handles.h"
+
 namespace tavrin::test {
 
 // A command line that gives `program` each of `arguments` unchanged, as the C runtime and
@@ -38,9 +40,9 @@ public:
 
     // False when the process could not be created (the failure is traced).
     bool Start(const Launch& launch);
-    bool Started() const { return process_ != nullptr; }
+    bool Started() const { return static_cast<bool>(process_); }
     DWORD Id() const { return id_; }
-    HANDLE Process() const { return process_; }
+    HANDLE Process() const { return process_.Get(); }
     // Its exit code once it has ended; nothing while it still runs after `timeoutMs`.
     std::optional<DWORD> WaitExit(DWORD timeoutMs) const;
     // Ends this very process (through its own handle, never by a name) if it still runs,
@@ -48,7 +50,7 @@ public:
     void End();
 
 private:
-    HANDLE process_ = nullptr;
+    ProcessHandle process_;
     DWORD id_ = 0;
 };
 

@@ -220,16 +220,14 @@ void MainWindow::PaintExtra(HDC dc) {
 }
 
 void MainWindow::PaintMinimised() {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(Handle(), &paint);
+    const PaintDc dc(Handle());
     RECT client{};
     GetClientRect(Handle(), &client);
     if (icon_) {
         const int size = GetSystemMetrics(SM_CXICON);
-        DrawIcon(dc, (client.right - size + 1) / 2, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2,
-                 icon_);
+        DrawIcon(dc.Get(), (client.right - size + 1) / 2,
+                 (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2, icon_);
     }
-    EndPaint(Handle(), &paint);
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
