@@ -315,9 +315,15 @@ void ImportExport(FuzzInput& input) {
         if (files.ProfilePath(i) != exported)
             FUZZ_CHECK(Content(store, files.ProfilePath(i)) == profileFiles[i]);
 
+    // An import copies the file into the program folder first, and stops when that copy fails:
+    // so when the copy's place is the locked picked file, the import back must fail too.
     const int next = (current + 1) % kProfileCount;
     working->CurrentProfile = next;
-    FUZZ_CHECK(ImportProfile(*working, exported, files));
+    const std::filesystem::path copy = kProgram / (title + u".gkp");
+    const bool copyLocked = pickedState == 1 && copy == picked && copy != exported;
+    const bool importedBack = ImportProfile(*working, exported, files);
+    FUZZ_CHECK(importedBack == !copyLocked);
+    if (!importedBack) return;
     FUZZ_CHECK(SameStoredFields(*record, working->profiles[next], encoding));
     FUZZ_CHECK(TextsTerminated(*working));
 }
