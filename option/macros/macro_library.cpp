@@ -77,9 +77,9 @@ bool MacroNameExists(const MacroLibrary& library, std::u16string_view name) {
 
 MacroMatch FindMacroForKey(const MacroLibrary& library, const KeyAssignment& entry) {
     MacroMatch match;
-    // Trimmed as well: a key's name keeps the blanks of the record it was made from or copied
-    // from, and must still find that record, whose name matches only trimmed.
-    const std::u16string_view name = TrimmedName(EntryName(entry));
+    // NamesMatch trims both sides: a key's name keeps the blanks of the record it was made from
+    // or copied from, and must still find that record.
+    const std::u16string_view name = EntryName(entry);
     for (std::size_t i = 0; i < library.size(); ++i) {
         const MacroRecord& record = library[i];
         if (!NamesMatch(RecordName(record), name)) continue;
