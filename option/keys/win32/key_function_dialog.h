@@ -1,0 +1,36 @@
+#pragma once
+// The key function dialog: edits what one key does. The keyboard map page runs it modally for
+// one key of the current profile; on a confirm it stores the state's result code (and for
+// kResultInPendingEntry the pending entry) into the profile.
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "option/keys/key_function_state.h"
+#include "option/keys/win32/key_function_panel.h"
+#include "option/settings/key_assignment.h"
+#include "option/settings/settings_block.h"
+#include "option/skin/drop_down_gate.h"
+#include "option/skin/win32/skin_context.h"
+
+namespace tavrin {
+
+// What the program lends to every key function dialog it runs.
+struct KeyFunctionDialogServices {
+    SkinContext& skin;
+    DropDownGate& dropDownGate;
+    KeyFunctionPanelFactory keyCapturePanel;  // the panel of the keyboard key kind
+    KeyFunctionPanelFactory macroPanel;       // the panel of the macro kind
+    // Asks the user for a program to launch; std::nullopt when the user cancelled. Empty: the
+    // platform's file-open dialog.
+    std::function<std::optional<std::u16string>(HWND dialog)> chooseProgram;
+};
+
+// Runs the dialog over `owner` until it ends. True when it was confirmed: `state` and `pending`
+// then hold the result. False when it was cancelled, closed or could not be created.
+bool RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services, KeyFunctionState& state,
+                          KeyAssignment& pending, const ProfileRecord& profile);
+
+}  // namespace tavrin
