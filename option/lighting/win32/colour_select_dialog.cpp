@@ -65,6 +65,7 @@ NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) {
 bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
     // Creation order is the Tab order: plane, bar, the channels, the value, then the buttons.
     if (!CreateColourControls(skin) || !CreateFields(skin) || !CreateButtons(skin)) return false;
+    for (ColourChannel channel : kChannels) Spin(channel).SetValue(model_.Channel(channel));
     MovePlane();
     ShowColour();
     return true;
