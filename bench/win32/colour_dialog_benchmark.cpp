@@ -1,8 +1,8 @@
 // A timed program, not a test: the colour select dialog from creation to its last paint against
 // a bare skinned dialog of the same skin (background, outline, no controls), opened the same
 // way and alternately, in the staged program folder of the win32 build.
-// "Painted" is the moment the thread has no message left, paints included, after the dialog was
-// shown: every control has drawn itself once.
+// "Painted" is the moment the thread has no message left but timers (which come after every
+// paint), after the dialog was shown: every control has drawn itself once.
 //   wine colour_dialog_benchmark.exe [RUNS]
 #include <windows.h>
 
@@ -26,6 +26,16 @@ void HandleEverything() {
     }
 }
 
+// Paints, posted, sent and input messages; a timer due meanwhile waits.
+void HandleAllButTimers() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, WM_TIMER - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, WM_TIMER + 1, 0xFFFFFFFF, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 // Milliseconds from creation to painted; negative when the dialog was not created.
 template <class Dialog>
 double OpenOnce(SkinContext& context, HWND owner) {
@@ -37,12 +47,13 @@ double OpenOnce(SkinContext& context, HWND owner) {
         if (dialog.CreateModeless(owner)) {
             ShowWindow(dialog.Handle(), SW_SHOW);
             UpdateWindow(dialog.Handle());
-            HandleEverything();
+            HandleAllButTimers();
             GdiFlush();
             elapsed = (benchmark::Now() - start) * 1e3;
+            HandleEverything();  // what waited, outside the timing
         }
     }
-    HandleEverything();  // the destruction's own messages, outside the timing
+    HandleEverything();  // the destruction's own messages
     return elapsed;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "option/lighting/colour_select_model.h"
 #include "option/skin/win32/bitmap_button.h"
@@ -73,6 +74,7 @@ private:
     // The fields and the value show the model's colour.
     void ShowColour();
     void CommitHex();
+    void AddPresetTips();
 
     ColourSelectModel model_;
     ColourPlane plane_;
@@ -85,6 +87,7 @@ private:
     std::array<BitmapButton, kColourPresets.size()> presets_{
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context()),
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context())};
+    std::array<std::u16string, kColourPresets.size()> presetTips_;
     BitmapButton confirm_{Context()};
     BitmapButton cancel_{Context()};
 };

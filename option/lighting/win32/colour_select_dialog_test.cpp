@@ -1,5 +1,6 @@
 #include "option/lighting/win32/colour_select_dialog.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -38,6 +39,23 @@ HWND FocusOf(HWND window) {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
     return info.hwndFocus;
+}
+
+BOOL CALLBACK FindShownTip(HWND candidate, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(candidate, name, 32);
+    if (!IsWindowVisible(candidate) || lstrcmpiW(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+    *reinterpret_cast<std::wstring*>(data) = test::TextOf(candidate);
+    return FALSE;
+}
+
+// The text of the tool tip that shows now among the windows of `window`'s thread; empty when
+// none shows.
+std::wstring ShownTip(HWND window) {
+    std::wstring text;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), &FindShownTip,
+                      reinterpret_cast<LPARAM>(&text));
+    return text;
 }
 
 // The dialog's windows, found the way any program would find them: by their ids.
@@ -131,6 +149,24 @@ TEST_F(ColourSelectDialogTest, TypedChannelValuesSetTheColourAndConfirmReturnsIt
     EXPECT_TRUE(typed) << "green 143 on red";
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(colour, 0x408FFFu);
+}
+
+TEST_F(ColourSelectDialogTest, EachPresetsToolTipNamesItsColour) {
+    const wchar_t* tips[] = {L"Red #FF0000",  L"Cyan #00FFFF",   L"Green #00FF00",
+                             L"Blue #0000FF", L"Yellow #FFFF00", L"Magenta #FF00FF"};
+    std::uint32_t colour = 0x008FFF;
+    Drive([&] { RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              for (int i = 0; i < 6; ++i) {
+                  const HWND preset = windows.Button(ColourSelectDialog::kFirstPresetKey + i);
+                  const POINT centre = CentreOf(preset);
+                  test::PointerTo(preset, centre);
+                  test::PointerTo(preset, POINT{centre.x + 1, centre.y});
+                  EXPECT_TRUE(WaitFor([&] { return ShownTip(windows.dialog) == tips[i]; }))
+                      << "preset " << i << " shows \"" << ShownTip(windows.dialog).c_str() << "\"";
+              }
+              ClickOn(windows.Button(ColourSelectDialog::kCancelKey));
+          });
 }
 
 TEST_F(ColourSelectDialogTest, APresetMovesThePlaneAndCancelLeavesTheCallersColour) {
@@ -231,17 +267,20 @@ TEST_F(ColourSelectDialogTest, TheKeyboardReachesEveryFieldAndEndsNothing) {
                   EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == next; }))
                       << "Tab to control " << GetDlgCtrlID(next);
               }
-              // Back to the bar: End there is hue 0 on a reversed bar.
-              for (int i = 0; i < 4; ++i) test::Key(VK_TAB, true);
+              // Back to the plane. Home is white: no saturation, full value. The fields echo
+              // 255, 255, 255; were the plane given white again, it would lose the hue there.
+              for (int i = 0; i < 5; ++i) test::Key(VK_TAB, true);
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Plane(); }));
+              test::Key(VK_HOME);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFFFF", L"255,255,255", 0xFFFFFF); }));
+              test::Key(VK_PRIOR);  // the top-right corner: the hue, full
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"00FF00", L"0,255,0", 0x00FF00); }))
+                  << "the hue kept through white";
+              // The bar: End is hue 0 on a reversed bar.
+              test::Key(VK_TAB);
               EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Bar(); }));
               test::Key(VK_END);
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF0000", L"255,0,0", 0xFF0000); }));
-              // The plane: Home is no saturation at full value.
-              test::Key(VK_TAB, true);
-              test::Key(VK_HOME);
-              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFFFF", L"255,255,255", 0xFFFFFF); }));
-              test::Key(VK_PRIOR);  // the top-right corner: the bar's hue, full
-              EXPECT_TRUE(WaitFor([&] { return windows.Label() == L"FF0000"; }));
 
               // Enter, Escape and Space on a button, on the plane and in a field; then a value
               // typed and committed with Enter shows they all went by with the dialog open.
