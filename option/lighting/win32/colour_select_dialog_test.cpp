@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,6 +26,12 @@ POINT CentreOf(HWND window) {
 }
 
 void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
+
+constexpr std::uint32_t kCaptionLit = 0x2A5982;  // 42, 89, 130
+
+bool Holds(const test::Pixels& pixels, std::uint32_t colour) {
+    return std::find(pixels.colours.begin(), pixels.colours.end(), colour) != pixels.colours.end();
+}
 
 // Polls `state` (the script's thread reads the dialog's windows across threads) until it holds.
 bool WaitFor(const std::function<bool()>& state, DWORD timeoutMs = 5000) {
@@ -143,7 +150,14 @@ TEST_F(ColourSelectDialogTest, TypedChannelValuesSetTheColourAndConfirmReturnsIt
               EXPECT_TRUE(test::SaveScreenshot(area, L"colour-dialog"));
               TypeChannel(windows, 2, L"64");
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF8F40", L"255,143,64", 0xFF8F40); }));
-              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+              // Under the pointer the caption turns this dialog's blue, not the 42,91,131 of the
+              // other dialogs.
+              const HWND confirm = windows.Button(ColourSelectDialog::kConfirmKey);
+              EXPECT_FALSE(Holds(test::ScreenPixelsOf(confirm), kCaptionLit));
+              test::PointerTo(confirm, CentreOf(confirm));
+              EXPECT_TRUE(WaitFor([&] { return Holds(test::ScreenPixelsOf(confirm), kCaptionLit); }));
+              EXPECT_FALSE(Holds(test::ScreenPixelsOf(confirm), 0x2A5B83));
+              ClickOn(confirm);
           });
     EXPECT_TRUE(initial) << "the dialog opens on the caller's colour";
     EXPECT_TRUE(typed) << "green 143 on red";
