@@ -251,10 +251,12 @@ TEST_F(ColourSelectDialogTest, TheHexValueIsAnInputToo) {
               test::Key(VK_RETURN);
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"A0B0C0", L"160,176,192", 0xA0B0C0); }))
                   << "pasted";
+              // Straight from typing to confirm: the click takes the focus, which commits first.
+              TypeHex(windows, L"112233");
               ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
           });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(colour, 0xC0B0A0u);
+    EXPECT_EQ(colour, 0x332211u);
 }
 
 // Tab visits plane, bar, the three channels, the value and both buttons; the plane's and the
