@@ -46,7 +46,7 @@ ColourSelectDialog::ColourSelectDialog(SkinContext& context, std::uint32_t colou
     : SkinnedWindow(context), model_(colour) {}
 
 HWND ColourSelectDialog::ChannelField(ColourChannel channel) const {
-    return const_cast<ColourSelectDialog*>(this)->Spin(channel).Edit().Handle();
+    return Spin(channel).Edit().Handle();
 }
 
 HWND ColourSelectDialog::ButtonWindow(int key) const {
@@ -57,13 +57,8 @@ HWND ColourSelectDialog::ButtonWindow(int key) const {
     return nullptr;
 }
 
-NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) {
-    switch (channel) {
-    case ColourChannel::Red: return red_;
-    case ColourChannel::Green: return green_;
-    case ColourChannel::Blue: return blue_;
-    }
-    return red_;
+NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) const {
+    return *spins_[static_cast<std::size_t>(channel)];
 }
 
 bool ColourSelectDialog::CreateControls(const SkinSource& skin) {

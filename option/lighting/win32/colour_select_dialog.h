@@ -68,7 +68,7 @@ private:
     bool CreateColourControls(const SkinSource& skin);
     bool CreateFields(const SkinSource& skin);
     bool CreateButtons(const SkinSource& skin);
-    NumberSpin& Spin(ColourChannel channel);
+    NumberSpin& Spin(ColourChannel channel) const;
     // The plane takes the model's colour; its swatch then reports it back.
     void MovePlane();
     // The fields and the value show the model's colour.
@@ -83,6 +83,7 @@ private:
     NumberSpin red_{Context()};
     NumberSpin green_{Context()};
     NumberSpin blue_{Context()};
+    const std::array<NumberSpin*, 3> spins_{&red_, &green_, &blue_};  // in ColourChannel order
     BitmapEdit hex_;
     std::array<BitmapButton, kColourPresets.size()> presets_{
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context()),
