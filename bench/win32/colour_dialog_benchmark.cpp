@@ -6,6 +6,7 @@
 //   wine colour_dialog_benchmark.exe [RUNS]
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -17,6 +18,15 @@
 namespace {
 
 using namespace tavrin;
+
+// Takes the colour it ignores, so that both dialogs are made the same way.
+class BareColourDialog final : public SkinnedWindow {
+public:
+    BareColourDialog(SkinContext& context, std::uint32_t) : SkinnedWindow(context) {}
+
+protected:
+    std::u16string SkinFileName() const override { return u"skin_Color_Select.ini"; }
+};
 
 void HandleEverything() {
     MSG message;
@@ -58,17 +68,6 @@ double OpenOnce(SkinContext& context, HWND owner) {
 }
 
 }  // namespace
-
-namespace tavrin {
-// The bare dialog takes a colour it ignores, so both open through the same template.
-class BareColourDialog final : public SkinnedWindow {
-public:
-    BareColourDialog(SkinContext& context, std::uint32_t) : SkinnedWindow(context) {}
-
-protected:
-    std::u16string SkinFileName() const override { return u"skin_Color_Select.ini"; }
-};
-}  // namespace tavrin
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
