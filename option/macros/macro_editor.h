@@ -165,7 +165,13 @@ private:
     void WriteRepeatIntoMacro();
     void ShowRepeat();
     std::vector<std::u16string> MacroNames() const;
+    // Both lists again, with `selected` (clamped to the library) selected and loaded.
+    void ShowMacroList(int selected);
+    void SaveToFile();
+    // The hook off and the recorder's clock reset; the view is not touched.
+    void EndRecording();
     int EventOfSelectedLine(int selectedLine) const;
+    bool SelectedLineIsDelay(int selectedLine) const;
 
     MacroEditorPorts ports_;
     MacroEditBuffer buffer_;
@@ -174,7 +180,6 @@ private:
     int editedEvent_ = -1;
     int repeatValue_ = 1;
     bool repeatToggle_ = false;
-    bool hookInstalled_ = false;
     EventListRendering rendering_;
 };
 
