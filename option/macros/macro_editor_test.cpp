@@ -1,0 +1,1 @@
+#include "option/macros/macro_editor.h"
