@@ -299,17 +299,14 @@ void MacroEditor::BeginDelayEdit(int selectedLine) {
 
 void MacroEditor::CommitDelayEdit(int line, std::u16string_view text) {
     // An emptied editor means nothing was typed: the list shows its line again.
-    if (TrimmedName(text).empty()) {
+    if (editedEvent_ < 0 || TrimmedName(text).empty()) {
         CancelDelayEdit();
         return;
     }
-    const std::uint16_t delay = ParseDelayText(text);
     const int event = editedEvent_;
     editedEvent_ = -1;
-    if (event >= 0) {
-        buffer_.SetDelayAt(event, delay);
-        buffer_.lastChangedEvent = event;
-    }
+    buffer_.SetDelayAt(event, ParseDelayText(text));
+    buffer_.lastChangedEvent = event;
     caretTarget_ = line;
     RenderEventList();
     CommitBuffer();

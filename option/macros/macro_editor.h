@@ -130,8 +130,9 @@ public:
     void InsertDelay(int selectedLine);
     // Opens the in-place editor when `selectedLine` is a delay line.
     void BeginDelayEdit(int selectedLine);
-    // The in-place editor committed `text` on `line`. Empty text changes nothing; anything else
-    // is parsed by ParseDelayText and becomes the edited event's delay.
+    // The in-place editor committed `text` on `line`. Without an edit begun by BeginDelayEdit, or
+    // with empty text, nothing changes and the list is shown again; anything else is parsed by
+    // ParseDelayText and becomes the edited event's delay.
     void CommitDelayEdit(int line, std::u16string_view text);
     // Escape in the in-place editor: the list is shown again as it was.
     void CancelDelayEdit();
