@@ -14,6 +14,9 @@ inline constexpr unsigned kButton5SubmenuString = 1063;
 // speed of the lighting page, and one text cannot be both.
 inline constexpr unsigned kMainWindowFooterString = 1067;
 
+// The macro manager's count of used event places while recording, "%d / %d" (used, 50).
+inline constexpr unsigned kRecordCountString = 1080;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -40,6 +43,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
+    {kRecordCountString, kRecordCountString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 
