@@ -49,8 +49,8 @@ public:
     const BitmapButton& RowSelector(int row) const { return *rowSelectors_[static_cast<std::size_t>(row)]; }
     const BitmapButton& RowToggle(int row) const { return *rowToggles_[static_cast<std::size_t>(row)]; }
     const BitmapButton& Direction(int choice) const { return *directions_[static_cast<std::size_t>(choice)]; }
-    const ClickSlider& ControlSlider() const { return controlSlider_; }
-    const ClickSlider& PulsationSlider() const { return pulsationSlider_; }
+    ClickSlider& ControlSlider() { return controlSlider_; }
+    ClickSlider& PulsationSlider() { return pulsationSlider_; }
     int ModeShown() const { return modeShown_; }
     // Paints of the page that reached into the colour grid's area.
     int GridPaints() const { return gridPaints_; }
