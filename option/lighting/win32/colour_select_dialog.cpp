@@ -1,0 +1,217 @@
+#include "option/lighting/win32/colour_select_dialog.h"
+
+#include "option/skin/win32/colour_change.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kPlaneKey = 1;
+constexpr int kBarKey = 2;
+constexpr int kSwatchKey = 3;
+constexpr int kRedKey = 4;
+constexpr int kHexKey = 7;
+
+// The spin's pieces inside its skin rectangle: the number at the left, the arrows stacked at
+// the right, as the skin draws them.
+constexpr RECT kUpArrow{57, 0, 73, 8};
+constexpr RECT kDownArrow{57, 9, 73, 17};
+
+// Not the 42,91,131 of the other dialogs.
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionLit = RGB(42, 89, 130);
+constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
+constexpr int kCaptionHeight = 15;
+constexpr int kCaptionCentred = 0;
+constexpr unsigned kConfirmCaption = 17;
+constexpr unsigned kCancelCaption = 18;
+
+constexpr COLORREF kFieldText = RGB(255, 255, 255);
+constexpr COLORREF kFieldBackground = RGB(0, 0, 0);
+// "#" and six digits, so a pasted "#RRGGBB" fits whole.
+constexpr int kHexInputLimit = 7;
+
+constexpr ColourChannel kChannels[] = {ColourChannel::Red, ColourChannel::Green, ColourChannel::Blue};
+
+void AddStyle(HWND window, int index, LONG_PTR flags) {
+    SetWindowLongPtrW(window, index, GetWindowLongPtrW(window, index) | flags);
+}
+
+}  // namespace
+
+ColourSelectDialog::ColourSelectDialog(SkinContext& context, std::uint32_t colour)
+    : SkinnedWindow(context), model_(colour) {}
+
+HWND ColourSelectDialog::ChannelField(ColourChannel channel) const {
+    return const_cast<ColourSelectDialog*>(this)->Spin(channel).Edit().Handle();
+}
+
+HWND ColourSelectDialog::ButtonWindow(int key) const {
+    if (key >= kFirstPresetKey && key < kFirstPresetKey + static_cast<int>(presets_.size()))
+        return presets_[static_cast<std::size_t>(key - kFirstPresetKey)].Handle();
+    if (key == kConfirmKey) return confirm_.Handle();
+    if (key == kCancelKey) return cancel_.Handle();
+    return nullptr;
+}
+
+NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) {
+    switch (channel) {
+    case ColourChannel::Red: return red_;
+    case ColourChannel::Green: return green_;
+    case ColourChannel::Blue: return blue_;
+    }
+    return red_;
+}
+
+bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
+    // Creation order is the Tab order: plane, bar, the channels, the value, then the buttons.
+    if (!CreateColourControls(skin) || !CreateFields(skin) || !CreateButtons(skin)) return false;
+    for (ColourChannel channel : kChannels) Spin(channel).SetValue(model_.Channel(channel));
+    MovePlane();
+    ShowColour();
+    return true;
+}
+
+bool ColourSelectDialog::CreateColourControls(const SkinSource& skin) {
+    if (!plane_.Create(ToRect(skin.ButtonPosition(kPlaneKey).rect), Handle(), kPlaneId) ||
+        !bar_.Create(ToRect(skin.ButtonPosition(kBarKey).rect), Handle(), kBarId) ||
+        !swatch_.Create(ToRect(skin.ButtonPosition(kSwatchKey).rect), Handle(), kSwatchId)) {
+        return false;
+    }
+    plane_.SetMode(kColourMode);
+    bar_.SetMode(kColourMode);
+    plane_.Link(bar_.Handle(), swatch_.Handle());
+    bar_.Link(plane_.Handle());
+    swatch_.Follow(plane_.Handle());
+    return true;
+}
+
+bool ColourSelectDialog::CreateFields(const SkinSource& skin) {
+    for (int i = 0; i < 3; ++i) {
+        NumberSpin& spin = Spin(kChannels[i]);
+        const RECT place = ToRect(skin.ButtonPosition(kRedKey + i).rect);
+        if (!spin.Create(place.left, place.top, place.right, place.bottom, Handle(), kRedFieldId + i))
+            return false;
+        spin.SetArrowPictures(place.left, place.top, place.right, place.bottom,
+                              skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
+                              skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled), kUpArrow,
+                              kDownArrow);
+        spin.SetRange(0, 255);
+        spin.SetFilters(true, false);
+        // Tab steps into the spin's number field.
+        AddStyle(spin.Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
+    }
+    // The value is typed as well as shown; the edit's own hex filter would drop lower case.
+    if (!hex_.Create(Handle(), ToRect(skin.ButtonPosition(kHexKey).rect), kHexId,
+                     BitmapEdit::kDefaultStyle | ES_CENTER)) {
+        return false;
+    }
+    hex_.SetColours(kFieldText, kFieldBackground);
+    hex_.ApplyFont();
+    SendMessageW(hex_.Handle(), EM_LIMITTEXT, kHexInputLimit, 0);
+    return true;
+}
+
+bool ColourSelectDialog::CreateButtons(const SkinSource& skin) {
+    for (std::size_t i = 0; i < presets_.size(); ++i) {
+        const int key = kFirstPresetKey + static_cast<int>(i);
+        const PositionEntry entry = skin.ButtonPosition(key);
+        BitmapButton& preset = presets_[i];
+        if (!preset.Create(Handle(), ToRect(entry.rect), key)) return false;
+        preset.SetPicturesFromStates(skin, entry.rect);
+        std::u16string tip = entry.tip;
+        if (!tip.empty()) tip += u' ';
+        preset.SetTooltip(tip + u'#' + HexLabel(kColourPresets[i]), true);
+    }
+    const std::pair<BitmapButton*, unsigned> captioned[] = {{&confirm_, kConfirmCaption},
+                                                            {&cancel_, kCancelCaption}};
+    int key = kConfirmKey;
+    for (const auto& [button, caption] : captioned) {
+        const PositionEntry entry = skin.ButtonPosition(key);
+        if (!button->Create(Handle(), ToRect(entry.rect), key)) return false;
+        button->SetPicturesFromStates(skin, entry.rect);
+        button->SetFont(kCaptionHeight, 0);
+        button->SetPlacement(kCaptionCentred);
+        button->SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        button->SetCaption(Context().language.Text(caption));
+        AddStyle(button->Handle(), GWL_STYLE, WS_TABSTOP);
+        ++key;
+    }
+    return true;
+}
+
+void ColourSelectDialog::MovePlane() { plane_.SetColour(model_.Colour()); }
+
+void ColourSelectDialog::ShowColour() {
+    for (ColourChannel channel : kChannels) {
+        NumberSpin& spin = Spin(channel);
+        // A field that already holds the value keeps its text, so one being typed in (emptied,
+        // which reads as 0) is not rewritten under the user's hands.
+        if (spin.Value() != model_.Channel(channel)) spin.SetValue(model_.Channel(channel));
+    }
+    const std::u16string label = model_.Label();
+    if (hex_.Text() != label) hex_.SetEditText(label);
+}
+
+void ColourSelectDialog::CommitHex() {
+    if (model_.SetHex(hex_.Text())) MovePlane();
+    ShowColour();  // also puts a refused or lower-case value back into the label's form
+}
+
+LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kMsgColourPicked:
+        model_.Pick(swatch_.Colour());
+        ShowColour();
+        return 0;
+    case kMsgSpinChanged:
+        if (model_.SetChannel(static_cast<int>(lParam), static_cast<int>(wParam))) {
+            MovePlane();
+            ShowColour();
+        }
+        return 0;
+    case kMsgColourChanged: return 0;  // the plane's own report; the swatch's follows
+    case kMsgEditFocus:
+        // Enter released in the value, or the value lost the focus.
+        CommitHex();
+        return 0;
+    case WM_COMMAND: {
+        if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) break;  // field notifications
+        const int id = LOWORD(wParam);
+        if (id >= kFirstPresetKey && id < kFirstPresetKey + static_cast<int>(presets_.size())) {
+            if (model_.SetPreset(static_cast<std::size_t>(id - kFirstPresetKey))) MovePlane();
+            ShowColour();
+            return 0;
+        }
+        if (id == kConfirmKey) {
+            EndModal(IDOK);
+            return 0;
+        }
+        if (id == kCancelKey || id == IDCANCEL) {  // IDCANCEL: the system's close request
+            EndModal(IDCANCEL);
+            return 0;
+        }
+        break;
+    }
+    case WM_CLOSE: EndModal(IDCANCEL); return 0;
+    default: break;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+bool ColourSelectDialog::FilterMessage(MSG& message) {
+    // Space would press a focused button; like Enter and Escape it neither confirms nor cancels.
+    if (message.message == WM_KEYDOWN && message.wParam == VK_SPACE &&
+        (message.hwnd == Handle() || IsChild(Handle(), message.hwnd))) {
+        return true;
+    }
+    return SkinnedWindow::FilterMessage(message);
+}
+
+bool RunColourSelectDialog(HWND owner, SkinContext& skin, std::uint32_t& colour) {
+    ColourSelectDialog dialog(skin, colour);
+    if (dialog.Run(owner) != IDOK) return false;
+    colour = dialog.Colour();
+    return true;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,266 @@
+#include "option/lighting/win32/colour_select_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "option/skin/colour_mode.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kRedSpinId = 401;
+constexpr int kNumberEditId = 401;  // the number field inside every spin
+constexpr WORD kEndingKeys[] = {VK_RETURN, VK_ESCAPE, VK_SPACE};
+
+POINT CentreOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return POINT{client.right / 2, client.bottom / 2};
+}
+
+void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
+
+// Polls `state` (the script's thread reads the dialog's windows across threads) until it holds.
+bool WaitFor(const std::function<bool()>& state, DWORD timeoutMs = 5000) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(10)) {
+        if (state()) return true;
+    }
+    return state();
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndFocus;
+}
+
+// The dialog's windows, found the way any program would find them: by their ids.
+struct DialogWindows {
+    HWND dialog;
+    HWND Control(int id) const { return GetDlgItem(dialog, id); }
+    HWND Plane() const { return Control(ColourSelectDialog::kPlaneId); }
+    HWND Bar() const { return Control(ColourSelectDialog::kBarId); }
+    HWND Swatch() const { return Control(ColourSelectDialog::kSwatchId); }
+    HWND Hex() const { return Control(ColourSelectDialog::kHexId); }
+    HWND Channel(int index) const { return GetDlgItem(Control(kRedSpinId + index), kNumberEditId); }
+    HWND Button(int key) const { return Control(key); }
+
+    std::wstring Label() const { return test::TextOf(Hex()); }
+    std::wstring Channels() const {
+        return test::TextOf(Channel(0)) + L"," + test::TextOf(Channel(1)) + L"," + test::TextOf(Channel(2));
+    }
+    // The swatch's patch as the screen shows it, 0x00RRGGBB.
+    std::uint32_t SwatchPixel() const {
+        const test::Pixels shown = test::ScreenPixelsOf(Swatch());
+        return shown.At(shown.width / 2, shown.height / 2);
+    }
+    bool Shows(const wchar_t* label, const wchar_t* channels, std::uint32_t pixel) const {
+        return Label() == label && Channels() == channels && SwatchPixel() == pixel;
+    }
+};
+
+class ColourSelectDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(skin.language.Loaded());
+        ASSERT_TRUE(host.Open(700, 600));
+    }
+
+    // Runs `run` (which shows the dialog modally over the host) while `script` drives the
+    // dialog from a second thread once it shows. A script that leaves the dialog open fails
+    // and has it closed, so no test waits forever.
+    void Drive(const std::function<void()>& run, const std::function<void(const DialogWindows&)>& script) {
+        const DWORD thread = GetCurrentThreadId();
+        bool shown = false, leftOpen = false;
+        test::InputScript input([&] {
+            const DialogWindows windows{test::WaitForWindow(thread, nullptr, host.Handle())};
+            shown = windows.dialog != nullptr;
+            if (!shown) return;
+            script(windows);
+            if (!WaitFor([&] { return !IsWindow(windows.dialog); })) {
+                leftOpen = true;
+                PostMessageW(windows.dialog, WM_CLOSE, 0, 0);
+            }
+        });
+        run();
+        input.Join();
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(leftOpen);
+    }
+
+    // Replaces a channel field's number by `text`, typed as a user types it.
+    static void TypeChannel(const DialogWindows& windows, int index, const wchar_t* text) {
+        ClickOn(windows.Channel(index));
+        test::Key(VK_END);
+        for (int i = 0; i < 3; ++i) test::Key(VK_BACK);
+        test::Type(text);
+    }
+    static void TypeHex(const DialogWindows& windows, const wchar_t* text) {
+        ClickOn(windows.Hex());
+        test::Key(VK_END);
+        for (int i = 0; i < 7; ++i) test::Key(VK_BACK);
+        test::TypeText(text);
+    }
+
+    test::StagedSkin skin;
+    test::RecordingHost host;
+};
+
+TEST_F(ColourSelectDialogTest, TypedChannelValuesSetTheColourAndConfirmReturnsIt) {
+    std::uint32_t colour = 0x0000FF;
+    bool confirmed = false, initial = false, typed = false;
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              initial = WaitFor([&] { return windows.Shows(L"FF0000", L"255,0,0", 0xFF0000); });
+              TypeChannel(windows, 1, L"143");
+              typed = WaitFor([&] { return windows.Shows(L"FF8F00", L"255,143,0", 0xFF8F00); });
+              RECT area{};
+              GetWindowRect(windows.dialog, &area);
+              EXPECT_TRUE(test::SaveScreenshot(area, L"colour-dialog"));
+              TypeChannel(windows, 2, L"64");
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF8F40", L"255,143,64", 0xFF8F40); }));
+              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+          });
+    EXPECT_TRUE(initial) << "the dialog opens on the caller's colour";
+    EXPECT_TRUE(typed) << "green 143 on red";
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(colour, 0x408FFFu);
+}
+
+TEST_F(ColourSelectDialogTest, APresetMovesThePlaneAndCancelLeavesTheCallersColour) {
+    std::uint32_t colour = 0x008FFF;
+    bool confirmed = true;
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              ClickOn(windows.Button(ColourSelectDialog::kFirstPresetKey + 1));  // cyan
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"00FFFF", L"0,255,255", 0x00FFFF); }));
+              ClickOn(windows.Button(ColourSelectDialog::kCancelKey));
+          });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(colour, 0x008FFFu);
+
+    // The same through the object: the plane's point and the bar stand on the preset.
+    ColourSelectDialog dialog(skin.context, 0x008FFF);
+    INT_PTR result = 0;
+    Drive([&] { result = dialog.Run(host.Handle()); },
+          [&](const DialogWindows& windows) {
+              ClickOn(windows.Button(ColourSelectDialog::kFirstPresetKey + 4));  // yellow
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFF00", L"255,255,0", 0xFFFF00); }));
+              ClickOn(windows.Button(ColourSelectDialog::kCancelKey));
+          });
+    EXPECT_EQ(result, IDCANCEL);
+    const ColourPoint yellow = PointFromColour(3, Rgb{255, 255, 0});
+    EXPECT_EQ(dialog.Plane().Point(), yellow);
+    EXPECT_EQ(dialog.Plane().GetColour(), 0x00FFFFu);
+    EXPECT_EQ(dialog.Bar().Value(), BarComponentEnd(3) - yellow.z);
+}
+
+// Typed, pasted, committed by Enter or by the focus leaving; whatever is refused gives way to
+// the current colour again.
+TEST_F(ColourSelectDialogTest, TheHexValueIsAnInputToo) {
+    std::uint32_t colour = 0x0000FF;
+    bool confirmed = false;
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              TypeHex(windows, L"#00ff80");
+              test::Key(VK_RETURN);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"00FF80", L"0,255,128", 0x00FF80); }))
+                  << "lower case with a hash, on Enter";
+
+              TypeHex(windows, L"12G456");
+              test::Key(VK_RETURN);
+              EXPECT_TRUE(WaitFor([&] { return windows.Label() == L"00FF80"; })) << "refused";
+              EXPECT_EQ(windows.SwatchPixel(), 0x00FF80u);
+
+              TypeHex(windows, L"3366cc");
+              test::Key(VK_TAB);  // the focus leaves
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"3366CC", L"51,102,204", 0x3366CC); }))
+                  << "on focus loss";
+
+              ClickOn(windows.Hex());
+              if (OpenClipboard(nullptr)) {
+                  EmptyClipboard();
+                  const wchar_t pasted[] = L"#A0b0C0";
+                  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+                  std::memcpy(GlobalLock(memory), pasted, sizeof pasted);
+                  GlobalUnlock(memory);
+                  SetClipboardData(CF_UNICODETEXT, memory);  // the clipboard owns it now
+                  CloseClipboard();
+              }
+              test::Key(VK_END);
+              for (int i = 0; i < 7; ++i) test::Key(VK_BACK);
+              test::KeyDown(VK_CONTROL);
+              test::Key('V');
+              test::KeyUp(VK_CONTROL);
+              test::Key(VK_RETURN);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"A0B0C0", L"160,176,192", 0xA0B0C0); }))
+                  << "pasted";
+              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+          });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(colour, 0xC0B0A0u);
+}
+
+// Tab visits plane, bar, the three channels, the value and both buttons; the plane's and the
+// bar's keys reach them; Enter, Escape and Space end nothing.
+TEST_F(ColourSelectDialogTest, TheKeyboardReachesEveryFieldAndEndsNothing) {
+    std::uint32_t colour = 0x00FF00;  // green: hue 120 degrees, full saturation and value
+    bool confirmed = false;
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              ClickOn(windows.Hex());
+              const HWND order[] = {
+                  windows.Button(ColourSelectDialog::kConfirmKey),
+                  windows.Button(ColourSelectDialog::kCancelKey),
+                  windows.Plane(),
+                  windows.Bar(),
+                  windows.Channel(0),
+                  windows.Channel(1),
+                  windows.Channel(2),
+                  windows.Hex(),
+              };
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Hex(); }));
+              for (HWND next : order) {
+                  test::Key(VK_TAB);
+                  EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == next; }))
+                      << "Tab to control " << GetDlgCtrlID(next);
+              }
+              // Back to the bar: End there is hue 0 on a reversed bar.
+              for (int i = 0; i < 4; ++i) test::Key(VK_TAB, true);
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Bar(); }));
+              test::Key(VK_END);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF0000", L"255,0,0", 0xFF0000); }));
+              // The plane: Home is no saturation at full value.
+              test::Key(VK_TAB, true);
+              test::Key(VK_HOME);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFFFF", L"255,255,255", 0xFFFFFF); }));
+              test::Key(VK_PRIOR);  // the top-right corner: the bar's hue, full
+              EXPECT_TRUE(WaitFor([&] { return windows.Label() == L"FF0000"; }));
+
+              // Enter, Escape and Space on a button, on the plane and in a field; then a value
+              // typed and committed with Enter shows they all went by with the dialog open.
+              for (HWND target : {windows.Button(ColourSelectDialog::kConfirmKey), windows.Plane()}) {
+                  SendMessageW(windows.dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(target), TRUE);
+                  EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == target; }));
+                  for (WORD key : kEndingKeys) test::Key(key);
+              }
+              ClickOn(windows.Channel(0));
+              for (WORD key : kEndingKeys) test::Key(key);
+              TypeHex(windows, L"102030");
+              for (WORD key : kEndingKeys) test::Key(key);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"102030", L"16,32,48", 0x102030); }));
+              EXPECT_TRUE(IsWindowVisible(windows.dialog));
+              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+          });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(colour, 0x302010u);
+}
+
+}  // namespace
+}  // namespace tavrin
