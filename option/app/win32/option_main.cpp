@@ -18,6 +18,8 @@
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
 #include "option/lighting/win32/advanced_page.h"
+#include "option/lighting/win32/colour_select_dialog.h"
+#include "option/lighting/win32/lighting_page.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -77,6 +79,8 @@ int RunOption(HINSTANCE instance) {
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
+    window.SetPage(PageKind::Lighting, std::make_unique<LightingPage>(context, services.State().WorkingSettings(),
+                                                                      dropDownGate, &RunColourSelectDialog));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
     relay.Bind(&window);
