@@ -228,9 +228,10 @@ void LightingPage::PickSwatchColour(int set, int row) {
     if (profile == nullptr || pickColour_ == nullptr) return;
     std::uint32_t colour = SwatchColourOf(*profile, set, row);
     if (!pickColour_(Handle(), Context(), colour)) return;
-    // The dialog ran its own loop: the profile it was opened for is still the current one.
+    // The dialog ran its own message loop, where the Monitor may have switched profiles: the
+    // colour belongs to the profile it was picked for, and shows only while that one is current.
     StoreSwatchColour(*profile, set, row, colour);
-    ShowSwatch(set, row, colour);
+    if (CurrentProfileOf(working_) == profile) ShowSwatch(set, row, colour);
 }
 
 void LightingPage::OnButton(int key) {
