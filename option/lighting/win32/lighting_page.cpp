@@ -36,9 +36,10 @@ std::u16string WebColour(Colour colour) {
     return std::u16string(text, text + 7);
 }
 
+// Shown and enabled, or hidden and disabled. Only a change touches the window: each hide or show
+// of a child invalidates the page below it. The control's own style decides, since the page
+// itself may still be hidden.
 void Show(HWND control, bool shown) {
-    // Only a change touches the window: each hide or show of a child invalidates the page below it.
-    // The control's own style: the page itself may still be hidden.
     const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
     if (visible != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
     if ((IsWindowEnabled(control) != FALSE) != shown) EnableWindow(control, shown ? TRUE : FALSE);
