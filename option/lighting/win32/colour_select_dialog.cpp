@@ -30,6 +30,10 @@ constexpr COLORREF kFieldBackground = RGB(0, 0, 0);
 // "#" and six digits, so a pasted "#RRGGBB" fits whole.
 constexpr int kHexInputLimit = 7;
 
+// The presets' tool tips are made once the dialog has painted: six tool tip windows cost a
+// good part of the opening, and none can show before the pointer has rested on a preset.
+constexpr UINT_PTR kTooltipTimer = 1;
+
 constexpr ColourChannel kChannels[] = {ColourChannel::Red, ColourChannel::Green, ColourChannel::Blue};
 
 void AddStyle(HWND window, int index, LONG_PTR flags) {
@@ -42,7 +46,7 @@ ColourSelectDialog::ColourSelectDialog(SkinContext& context, std::uint32_t colou
     : SkinnedWindow(context), model_(colour) {}
 
 HWND ColourSelectDialog::ChannelField(ColourChannel channel) const {
-    return const_cast<ColourSelectDialog*>(this)->Spin(channel).Edit().Handle();
+    return Spin(channel).Edit().Handle();
 }
 
 HWND ColourSelectDialog::ButtonWindow(int key) const {
@@ -53,13 +57,8 @@ HWND ColourSelectDialog::ButtonWindow(int key) const {
     return nullptr;
 }
 
-NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) {
-    switch (channel) {
-    case ColourChannel::Red: return red_;
-    case ColourChannel::Green: return green_;
-    case ColourChannel::Blue: return blue_;
-    }
-    return red_;
+NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) const {
+    return *spins_[static_cast<std::size_t>(channel)];
 }
 
 bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
@@ -118,10 +117,11 @@ bool ColourSelectDialog::CreateButtons(const SkinSource& skin) {
         BitmapButton& preset = presets_[i];
         if (!preset.Create(Handle(), ToRect(entry.rect), key)) return false;
         preset.SetPicturesFromStates(skin, entry.rect);
-        std::u16string tip = entry.tip;
-        if (!tip.empty()) tip += u' ';
-        preset.SetTooltip(tip + u'#' + HexLabel(kColourPresets[i]), true);
+        presetTips_[i] = entry.tip.empty() ? u"" : entry.tip + u' ';
+        presetTips_[i] += u'#' + HexLabel(kColourPresets[i]);
     }
+    // Timers come after every paint.
+    if (SetTimer(Handle(), kTooltipTimer, USER_TIMER_MINIMUM, nullptr) == 0) AddPresetTips();
     const std::pair<BitmapButton*, unsigned> captioned[] = {{&confirm_, kConfirmCaption},
                                                             {&cancel_, kCancelCaption}};
     int key = kConfirmKey;
@@ -137,6 +137,10 @@ bool ColourSelectDialog::CreateButtons(const SkinSource& skin) {
         ++key;
     }
     return true;
+}
+
+void ColourSelectDialog::AddPresetTips() {
+    for (std::size_t i = 0; i < presets_.size(); ++i) presets_[i].SetTooltip(presetTips_[i], true);
 }
 
 void ColourSelectDialog::MovePlane() { plane_.SetColour(model_.Colour()); }
@@ -192,6 +196,11 @@ LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     }
+    case WM_TIMER:
+        if (wParam != kTooltipTimer) break;
+        KillTimer(Handle(), kTooltipTimer);
+        AddPresetTips();
+        return 0;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     default: break;
     }

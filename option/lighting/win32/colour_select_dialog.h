@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "option/lighting/colour_select_model.h"
 #include "option/skin/win32/bitmap_button.h"
@@ -67,12 +68,13 @@ private:
     bool CreateColourControls(const SkinSource& skin);
     bool CreateFields(const SkinSource& skin);
     bool CreateButtons(const SkinSource& skin);
-    NumberSpin& Spin(ColourChannel channel);
+    NumberSpin& Spin(ColourChannel channel) const;
     // The plane takes the model's colour; its swatch then reports it back.
     void MovePlane();
     // The fields and the value show the model's colour.
     void ShowColour();
     void CommitHex();
+    void AddPresetTips();
 
     ColourSelectModel model_;
     ColourPlane plane_;
@@ -81,10 +83,12 @@ private:
     NumberSpin red_{Context()};
     NumberSpin green_{Context()};
     NumberSpin blue_{Context()};
+    const std::array<NumberSpin*, 3> spins_{&red_, &green_, &blue_};  // in ColourChannel order
     BitmapEdit hex_;
     std::array<BitmapButton, kColourPresets.size()> presets_{
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context()),
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context())};
+    std::array<std::u16string, kColourPresets.size()> presetTips_;
     BitmapButton confirm_{Context()};
     BitmapButton cancel_{Context()};
 };

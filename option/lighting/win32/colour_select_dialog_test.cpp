@@ -1,7 +1,9 @@
 #include "option/lighting/win32/colour_select_dialog.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -25,6 +27,12 @@ POINT CentreOf(HWND window) {
 
 void ClickOn(HWND window) { test::LeftClick(window, CentreOf(window)); }
 
+constexpr std::uint32_t kCaptionLit = 0x2A5982;  // 42, 89, 130
+
+bool Holds(const test::Pixels& pixels, std::uint32_t colour) {
+    return std::find(pixels.colours.begin(), pixels.colours.end(), colour) != pixels.colours.end();
+}
+
 // Polls `state` (the script's thread reads the dialog's windows across threads) until it holds.
 bool WaitFor(const std::function<bool()>& state, DWORD timeoutMs = 5000) {
     for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(10)) {
@@ -38,6 +46,23 @@ HWND FocusOf(HWND window) {
     info.cbSize = sizeof info;
     GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
     return info.hwndFocus;
+}
+
+BOOL CALLBACK FindShownTip(HWND candidate, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(candidate, name, 32);
+    if (!IsWindowVisible(candidate) || lstrcmpiW(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+    *reinterpret_cast<std::wstring*>(data) = test::TextOf(candidate);
+    return FALSE;
+}
+
+// The text of the tool tip that shows now among the windows of `window`'s thread; empty when
+// none shows.
+std::wstring ShownTip(HWND window) {
+    std::wstring text;
+    EnumThreadWindows(GetWindowThreadProcessId(window, nullptr), &FindShownTip,
+                      reinterpret_cast<LPARAM>(&text));
+    return text;
 }
 
 // The dialog's windows, found the way any program would find them: by their ids.
@@ -125,12 +150,37 @@ TEST_F(ColourSelectDialogTest, TypedChannelValuesSetTheColourAndConfirmReturnsIt
               EXPECT_TRUE(test::SaveScreenshot(area, L"colour-dialog"));
               TypeChannel(windows, 2, L"64");
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF8F40", L"255,143,64", 0xFF8F40); }));
-              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+              // Under the pointer the caption turns this dialog's blue, not the 42,91,131 of the
+              // other dialogs.
+              const HWND confirm = windows.Button(ColourSelectDialog::kConfirmKey);
+              EXPECT_FALSE(Holds(test::ScreenPixelsOf(confirm), kCaptionLit));
+              test::PointerTo(confirm, CentreOf(confirm));
+              EXPECT_TRUE(WaitFor([&] { return Holds(test::ScreenPixelsOf(confirm), kCaptionLit); }));
+              EXPECT_FALSE(Holds(test::ScreenPixelsOf(confirm), 0x2A5B83));
+              ClickOn(confirm);
           });
     EXPECT_TRUE(initial) << "the dialog opens on the caller's colour";
     EXPECT_TRUE(typed) << "green 143 on red";
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(colour, 0x408FFFu);
+}
+
+TEST_F(ColourSelectDialogTest, EachPresetsToolTipNamesItsColour) {
+    const wchar_t* tips[] = {L"Red #FF0000",  L"Cyan #00FFFF",   L"Green #00FF00",
+                             L"Blue #0000FF", L"Yellow #FFFF00", L"Magenta #FF00FF"};
+    std::uint32_t colour = 0x008FFF;
+    Drive([&] { RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              for (int i = 0; i < 6; ++i) {
+                  const HWND preset = windows.Button(ColourSelectDialog::kFirstPresetKey + i);
+                  const POINT centre = CentreOf(preset);
+                  test::PointerTo(preset, centre);
+                  test::PointerTo(preset, POINT{centre.x + 1, centre.y});
+                  EXPECT_TRUE(WaitFor([&] { return ShownTip(windows.dialog) == tips[i]; }))
+                      << "preset " << i << " shows \"" << ShownTip(windows.dialog).c_str() << "\"";
+              }
+              ClickOn(windows.Button(ColourSelectDialog::kCancelKey));
+          });
 }
 
 TEST_F(ColourSelectDialogTest, APresetMovesThePlaneAndCancelLeavesTheCallersColour) {
@@ -201,10 +251,12 @@ TEST_F(ColourSelectDialogTest, TheHexValueIsAnInputToo) {
               test::Key(VK_RETURN);
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"A0B0C0", L"160,176,192", 0xA0B0C0); }))
                   << "pasted";
+              // Straight from typing to confirm: the click takes the focus, which commits first.
+              TypeHex(windows, L"112233");
               ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
           });
     EXPECT_TRUE(confirmed);
-    EXPECT_EQ(colour, 0xC0B0A0u);
+    EXPECT_EQ(colour, 0x332211u);
 }
 
 // Tab visits plane, bar, the three channels, the value and both buttons; the plane's and the
@@ -231,17 +283,20 @@ TEST_F(ColourSelectDialogTest, TheKeyboardReachesEveryFieldAndEndsNothing) {
                   EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == next; }))
                       << "Tab to control " << GetDlgCtrlID(next);
               }
-              // Back to the bar: End there is hue 0 on a reversed bar.
-              for (int i = 0; i < 4; ++i) test::Key(VK_TAB, true);
+              // Back to the plane. Home is white: no saturation, full value. The fields echo
+              // 255, 255, 255; were the plane given white again, it would lose the hue there.
+              for (int i = 0; i < 5; ++i) test::Key(VK_TAB, true);
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Plane(); }));
+              test::Key(VK_HOME);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFFFF", L"255,255,255", 0xFFFFFF); }));
+              test::Key(VK_PRIOR);  // the top-right corner: the hue, full
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"00FF00", L"0,255,0", 0x00FF00); }))
+                  << "the hue kept through white";
+              // The bar: End is hue 0 on a reversed bar.
+              test::Key(VK_TAB);
               EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Bar(); }));
               test::Key(VK_END);
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF0000", L"255,0,0", 0xFF0000); }));
-              // The plane: Home is no saturation at full value.
-              test::Key(VK_TAB, true);
-              test::Key(VK_HOME);
-              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FFFFFF", L"255,255,255", 0xFFFFFF); }));
-              test::Key(VK_PRIOR);  // the top-right corner: the bar's hue, full
-              EXPECT_TRUE(WaitFor([&] { return windows.Label() == L"FF0000"; }));
 
               // Enter, Escape and Space on a button, on the plane and in a field; then a value
               // typed and committed with Enter shows they all went by with the dialog open.
