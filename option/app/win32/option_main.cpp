@@ -19,6 +19,8 @@
 #include "option/app/win32/shell_execute_opener.h"
 #include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/lighting/win32/advanced_page.h"
+#include "option/lighting/win32/colour_select_dialog.h"
+#include "option/lighting/win32/lighting_page.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -81,6 +83,8 @@ int RunOption(HINSTANCE instance) {
     // it outlives every target and is removed last.
     LowLevelKeyboardHook keyboardHook;
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
+    window.SetPage(PageKind::Lighting, std::make_unique<LightingPage>(context, services.State().WorkingSettings(),
+                                                                      dropDownGate, &RunColourSelectDialog));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
     relay.Bind(&window);

@@ -1,0 +1,152 @@
+// Timed comparison, run by hand under Wine: the lighting page's refresh (48 swatches, the row
+// lamps, the sliders, four captions and the mode's layout) against the advanced page's refresh,
+// side by side, each measured from the call until the page and its controls have painted.
+//   wine lighting_refresh_benchmark.exe [rounds]
+// Each round refreshes both pages to a profile that differs in everything they show but the
+// lighting mode, to one that differs in the mode too (the lighting page hides and shows its
+// row lamps and a slider), and to the same profile again (nothing to change).
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "bench/win32/benchmark_timing.h"
+#include "option/lighting/lighting_page_model.h"
+#include "option/lighting/win32/advanced_page.h"
+#include "option/lighting/win32/lighting_page.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace {
+
+using namespace tavrin;
+
+class QuietHost final : public PageHost {
+public:
+    void RefreshAll() override {}
+    void RefreshAllKeyButtons() override {}
+};
+
+// Profiles 0, 1 and 2 differ in every field either page shows, but 0 and 1 share mode 0;
+// profile 2 is in mode 5.
+void FillProfiles(SettingsBlock& block) {
+    ClearSettingsBlock(block);
+    ResetToDefaults(block, NoLanguage());
+    for (int p = 0; p < 3; ++p) {
+        ProfileRecord& profile = block.profiles[p];
+        profile.LtSwitch = p == 2 ? 5 : 0;
+        profile.LtControl = 1 + 3 * p;
+        profile.LtPulsation = 3 + 3 * p;
+        profile.LtTimeout = 4 + p;
+        profile.ColorOptions[0] = 2 + 2 * p;
+        profile.ColorOptions[1] = p % 2;
+        for (int row = 0; row < kColourRows; ++row) profile.ColorFlag[row] = static_cast<std::uint8_t>((row + p) % 2);
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row)
+                StoreSwatchColour(profile, set, row, RGB(40 * set + 20 * p, 30 * row, 200 - 80 * p));
+        profile.PollingRate = p;
+        profile.ModifyKey[kAdvancedSwitchIndex] = p % 2;
+        profile.ReportDelayTimes = 2 << p;
+    }
+}
+
+struct Timing {
+    double call = 0;   // Refresh itself: the state set, the windows invalidated
+    double total = 0;  // until the page and its children have painted
+};
+
+// One refresh of `page`, until it and its children have painted.
+Timing TimedRefresh(SkinnedPage& page) {
+    const double start = benchmark::Now();
+    page.Refresh();
+    const double called = benchmark::Now();
+    RedrawWindow(page.PageWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    return {called - start, benchmark::Now() - start};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR gdiplus = 0;
+    if (Gdiplus::GdiplusStartup(&gdiplus, &input, nullptr) != Gdiplus::Ok) {
+        std::printf("GDI+ did not start\n");
+        return 1;
+    }
+    {
+        test::StagedSkin skin;
+        if (!skin.language.Loaded()) {
+            std::printf("lan.dll not found beside the program\n");
+            return 1;
+        }
+        auto lightingImage = std::make_unique<SettingsBlock>();
+        auto advancedImage = std::make_unique<SettingsBlock>();
+        FillProfiles(*lightingImage);
+        FillProfiles(*advancedImage);
+        DropDownGate gate;
+        QuietHost pageHost;
+        test::RecordingHost lightingHost, advancedHost;
+        LightingPage lighting(skin.context, *lightingImage, gate, nullptr);
+        AdvancedPage advanced(skin.context, *advancedImage, gate);
+        const RECT area{0, 0, 820, 380};
+        if (!lightingHost.Open(820, 380) || !advancedHost.Open(820, 380) ||
+            !lighting.CreatePage(lightingHost.Handle(), area, pageHost) ||
+            !advanced.CreatePage(advancedHost.Handle(), area, pageHost)) {
+            std::printf("the pages could not be made\n");
+            return 1;
+        }
+        ShowWindow(lighting.PageWindow(), SW_SHOW);
+        ShowWindow(advanced.PageWindow(), SW_SHOW);
+        test::Settle(200);
+
+        std::vector<Timing> lighting1, advanced1, lighting2, advanced2, lightingSame, advancedSame;
+        // Both pages to `profile`, timed into the two lists; which page goes first alternates so
+        // that neither always meets the other's warm caches.
+        const auto both = [&](int round, int profile, std::vector<Timing>* mine, std::vector<Timing>* theirs) {
+            lightingImage->CurrentProfile = profile;
+            advancedImage->CurrentProfile = profile;
+            Timing a{}, b{};
+            if (round % 2 == 0) {
+                a = TimedRefresh(lighting);
+                b = TimedRefresh(advanced);
+            } else {
+                b = TimedRefresh(advanced);
+                a = TimedRefresh(lighting);
+            }
+            if (mine != nullptr) mine->push_back(a);
+            if (theirs != nullptr) theirs->push_back(b);
+            test::Settle(0);
+        };
+        for (int round = 0; round < rounds; ++round) {
+            both(round, 0, nullptr, nullptr);
+            both(round, 1, &lighting1, &advanced1);
+            both(round, 2, &lighting2, &advanced2);
+            both(round, 2, &lightingSame, &advancedSame);
+        }
+        const auto report = [](const char* what, const std::vector<Timing>& page, const std::vector<Timing>& base,
+                               double Timing::*part) {
+            std::vector<double> mine, theirs;
+            for (const Timing& t : page) mine.push_back(t.*part);
+            for (const Timing& t : base) theirs.push_back(t.*part);
+            const double a = benchmark::Median(mine), b = benchmark::Median(theirs);
+            std::printf("%-42s lighting %8.3f ms   advanced (baseline) %8.3f ms   ratio %.2f\n", what, a * 1e3,
+                        b * 1e3, b > 0 ? a / b : 0.0);
+        };
+        std::printf("medians of %d rounds\n", rounds);
+        report("another profile, same mode, the call:", lighting1, advanced1, &Timing::call);
+        report("another profile, same mode, painted:", lighting1, advanced1, &Timing::total);
+        report("another profile and mode, the call:", lighting2, advanced2, &Timing::call);
+        report("another profile and mode, painted:", lighting2, advanced2, &Timing::total);
+        report("the same profile, the call:", lightingSame, advancedSame, &Timing::call);
+        report("the same profile, painted:", lightingSame, advancedSame, &Timing::total);
+    }
+    Gdiplus::GdiplusShutdown(gdiplus);
+    return 0;
+}

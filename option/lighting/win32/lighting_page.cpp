@@ -1,0 +1,296 @@
+#include "option/lighting/win32/lighting_page.h"
+
+#include <objidl.h>  // left out by WIN32_LEAN_AND_MEAN; GDI+ needs it
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/wide_text.h"
+#include "option/lighting/advanced_settings.h"
+#include "option/skin/win32/drop_down.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
+constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
+constexpr int kCaptionHeight = 15;
+// Captions start right of the chevron at the drop-down's left end.
+constexpr int kCaptionPlacement = 6;
+
+constexpr LabelFont kHeadingFont{15, 0, FW_BOLD, L"Arial"};
+constexpr LabelFont kSmallFont{12, 0, FW_NORMAL, L"Arial"};
+constexpr COLORREF kDimText = RGB(150, 150, 150);
+
+constexpr wchar_t kThumbFile[] = L"slider.bmp";
+
+RECT ToWinRect(const SkinRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
+
+// The tool tip of a swatch: its colour as a web colour, red first.
+std::u16string WebColour(Colour colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(colour & 0xFF),
+                  static_cast<unsigned>((colour >> 8) & 0xFF), static_cast<unsigned>((colour >> 16) & 0xFF));
+    return std::u16string(text, text + 7);
+}
+
+// Shown and enabled, or hidden and disabled. Only a change touches the window: each hide or show
+// of a child invalidates the page below it. The control's own style decides, since the page
+// itself may still be hidden.
+void Show(HWND control, bool shown) {
+    const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (visible != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+    if ((IsWindowEnabled(control) != FALSE) != shown) EnableWindow(control, shown ? TRUE : FALSE);
+}
+
+void Cover(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush, const SkinRect& area) {
+    graphics.FillRectangle(&brush, area.left, area.top, area.Width(), area.Height());
+}
+
+}  // namespace
+
+LightingPage::LightingPage(SkinContext& context, SettingsBlock& working, DropDownGate& gate,
+                           ColourPicker pickColour)
+    : SkinnedPage(context), working_(working), gate_(gate), pickColour_(pickColour) {
+    for (auto& swatch : swatches_) swatch = std::make_unique<ColourSwatchButton>(Context());
+    for (auto& selector : rowSelectors_) selector = std::make_unique<BitmapButton>(Context());
+    for (auto& toggle : rowToggles_) toggle = std::make_unique<BitmapButton>(Context());
+    for (auto& choice : directions_) choice = std::make_unique<BitmapButton>(Context());
+
+    // The left column: a heading over or beside each chooser, the ends of the two sliders.
+    AddLabel({58, 41, 9, kHeadingFont});    // lighting mode
+    AddLabel({144, 41, 59, kHeadingFont});  // light timeout
+    AddLabel({78, 41, 166, kHeadingFont});  // brightness, chooser B and slider "4"
+    AddLabel({72, 45, 222, kSmallFont, kDimText});
+    AddLabel({110, 100, 222, kSmallFont, kDimText});  // fine adjustment, the sliders
+    AddLabel({73, 212, 222, kSmallFont, kDimText});
+    AddLabel({67, 45, 268, kSmallFont, kDimText});
+    AddLabel({68, 212, 268, kSmallFont, kDimText});
+    AddLabel({59, 41, 298, kHeadingFont});  // speed, chooser C and slider "5"
+    AddLabel({79, 41, 326, kHeadingFont});  // direction, the two-way choice
+    // Over the grid: its heading, the row column and the six colour sets.
+    AddLabel({60, 250, 28, kHeadingFont});
+    AddLabel({57, 254, 61, kSmallFont, kDimText});
+    for (int set = 0; set < kColourSets; ++set)
+        AddLabel({static_cast<unsigned>(51 + set), 336 + 74 * set, 61, kSmallFont, kDimText});
+}
+
+bool LightingPage::CreateButton(BitmapButton& button, const SkinSource& skin, int key) {
+    const PositionEntry entry = skin.ButtonPosition(key);
+    if (!button.Create(Handle(), ToRect(entry.rect), kControlIdBase + key)) return false;
+    button.SetPicturesFromStates(skin, entry.rect);
+    return true;
+}
+
+bool LightingPage::CreateSlider(ClickSlider& slider, const SkinSource& skin, int key, int notificationId) {
+    const SkinRect place = skin.ButtonPosition(key).rect;
+    const std::wstring thumb = ToWide(Context().skinFolder) + kThumbFile;
+    if (!slider.Create(thumb.c_str(), place.left, place.top, place.right, place.bottom, Handle(), notificationId))
+        return false;
+    slider.SetTrackPicture(place.left, place.top, place.right, place.bottom, skin.State(ButtonPicture::Normal));
+    slider.SetRange(kSliderMinimum, kSliderMaximum);
+    slider.SetStep(1);
+    slider.SetValue(0);
+    return true;
+}
+
+bool LightingPage::CreateControls(const SkinSource& skin) {
+    const std::array<int, 4> chooserKeys{kModeChooserKey, kControlChooserKey, kPulsationChooserKey,
+                                         kTimeoutChooserKey};
+    const auto makeChooser = [&](std::size_t which) {
+        BitmapButton& chooser = *choosers_[which];
+        if (!CreateButton(chooser, skin, chooserKeys[which])) return false;
+        chooser.SetFont(kCaptionHeight, 0);
+        chooser.SetPlacement(kCaptionPlacement);
+        chooser.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        return true;
+    };
+    // The skin's order: "1", "2", "3", "4", "5", "65", the swatches, the row selectors, the row
+    // toggles, "63", "64".
+    if (!makeChooser(0) || !makeChooser(1) || !makeChooser(2)) return false;
+    if (!CreateSlider(controlSlider_, skin, kControlSliderKey, kControlSliderId) ||
+        !CreateSlider(pulsationSlider_, skin, kPulsationSliderKey, kPulsationSliderId)) {
+        return false;
+    }
+    if (!makeChooser(3)) return false;
+    for (int set = 0; set < kColourSets; ++set) {
+        for (int row = 0; row < kColourRows; ++row) {
+            ColourSwatchButton& swatch = *swatches_[Cell(set, row)];
+            if (!CreateButton(swatch, skin, kFirstSwatchKey + set * kColourRows + row)) return false;
+            swatch.SetTooltip(WebColour(swatch.SwatchColour()), true);
+        }
+    }
+    for (int row = 0; row < kColourRows; ++row)
+        if (!CreateButton(*rowSelectors_[static_cast<std::size_t>(row)], skin, kFirstRowSelectorKey + row))
+            return false;
+    for (int row = 0; row < kColourRows; ++row) {
+        BitmapButton& toggle = *rowToggles_[static_cast<std::size_t>(row)];
+        if (!CreateButton(toggle, skin, kFirstRowToggleKey + row)) return false;
+        toggle.SetToggleMode(true);
+        EnableWindow(toggle.Handle(), FALSE);
+        ShowWindow(toggle.Handle(), SW_HIDE);
+    }
+    for (int choice = 0; choice < kDirectionChoices; ++choice)
+        if (!CreateButton(*directions_[static_cast<std::size_t>(choice)], skin, kFirstDirectionKey + choice))
+            return false;
+    // A page made after the profile was loaded shows it without waiting for the next refresh.
+    Refresh();
+    return true;
+}
+
+void LightingPage::Refresh() {
+    const ProfileRecord* profile = CurrentProfileOf(working_);
+    if (profile == nullptr) return;
+    const LightingView view = ViewOfLighting(*profile);
+    for (int set = 0; set < kColourSets; ++set)
+        for (int row = 0; row < kColourRows; ++row) ShowSwatch(set, row, SwatchColourOf(*profile, set, row));
+    for (int row = 0; row < kColourRows; ++row)
+        rowToggles_[static_cast<std::size_t>(row)]->SetOnState(view.rowFlags[static_cast<std::size_t>(row)]);
+    ShowRowSelectors(view.rowOn);
+    ShowDirection(view.directionOn);
+    controlSlider_.SetValue(view.controlSlider);
+    pulsationSlider_.SetValue(view.pulsationSlider);
+    for (const LightingMenuTable& table : kLightingMenus) ShowCaption(table.menu, FieldOf(*profile, table.menu));
+    ApplyLayout(view.mode);
+}
+
+void LightingPage::ShowSwatch(int set, int row, Colour colour) {
+    ColourSwatchButton& swatch = *swatches_[Cell(set, row)];
+    // The button holds a COLORREF, which has the record's byte order.
+    if (swatch.SwatchColour() == colour) return;
+    swatch.SetSwatchColour(colour);
+    swatch.SetTooltip(WebColour(colour), true);
+}
+
+void LightingPage::ShowCaption(LightingMenu menu, std::int32_t value) {
+    const std::size_t which = static_cast<std::size_t>(menu);
+    const unsigned caption = CaptionOf(menu, value);
+    if (captions_[which] == caption) return;
+    captions_[which] = caption;
+    choosers_[which]->SetCaption(Context().language.Text(caption));
+}
+
+void LightingPage::ShowRowSelectors(int rowOn) {
+    for (int row = 0; row < kColourRows; ++row) rowSelectors_[static_cast<std::size_t>(row)]->SetOnState(row == rowOn);
+}
+
+void LightingPage::ShowDirection(int choiceOn) {
+    for (int choice = 0; choice < kDirectionChoices; ++choice)
+        directions_[static_cast<std::size_t>(choice)]->SetOnState(choice == choiceOn);
+}
+
+void LightingPage::ApplyLayout(std::int32_t mode) {
+    modeShown_ = mode;
+    const LightingLayout layout = LayoutOfMode(mode);
+    layout_ = layout;
+    for (const auto& swatch : swatches_) Show(swatch->Handle(), layout.swatches);
+    for (const auto& selector : rowSelectors_) Show(selector->Handle(), layout.rowSelectors);
+    for (const auto& toggle : rowToggles_) Show(toggle->Handle(), layout.rowToggles);
+    for (const auto& choice : directions_) Show(choice->Handle(), layout.directionChoice);
+    Show(pulsationSlider_.Handle(), layout.pulsationSlider);
+    // Invalidated only: the page paints the three areas once, together with what the hidden
+    // controls uncovered, when the queue is empty.
+    for (const SkinRect& area : kLayoutInvalidated) {
+        const RECT rect = ToWinRect(area);
+        InvalidateRect(Handle(), &rect, FALSE);
+    }
+}
+
+void LightingPage::PaintExtra(HDC dc) {
+    Gdiplus::Graphics graphics(dc);
+    const Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
+    if (layout_.coverGrid) Cover(graphics, black, kGridCover);
+    if (layout_.coverDirection) Cover(graphics, black, kDirectionCover);
+    if (layout_.coverSlider) Cover(graphics, black, kSliderCover);
+}
+
+void LightingPage::OpenMenu(LightingMenu menu) {
+    const LightingMenuTable& table = MenuTable(menu);
+    std::array<DropDownItem, kTimeoutItems.size()> items{};
+    for (std::size_t i = 0; i < table.items.size(); ++i)
+        items[i] = {static_cast<int>(table.items[i].commandId), table.items[i].textId};
+    // The chosen item arrives as WM_COMMAND after tracking ends.
+    OpenDropDown(gate_, Handle(), *choosers_[static_cast<std::size_t>(menu)], Context().language,
+                 std::span<const DropDownItem>(items.data(), table.items.size()), table.width);
+}
+
+void LightingPage::OnMenuCommand(LightingMenu menu, unsigned commandId) {
+    ProfileRecord* profile = CurrentProfileOf(working_);
+    if (profile == nullptr) return;
+    ChooseFromMenu(*profile, menu, commandId);
+    ShowCaption(menu, FieldOf(*profile, menu));
+    if (menu == LightingMenu::Mode) ApplyLayout(profile->LtSwitch);
+}
+
+void LightingPage::PickSwatchColour(int set, int row) {
+    ProfileRecord* profile = CurrentProfileOf(working_);
+    if (profile == nullptr || pickColour_ == nullptr) return;
+    std::uint32_t colour = SwatchColourOf(*profile, set, row);
+    if (!pickColour_(Handle(), Context(), colour)) return;
+    // The dialog ran its own message loop, where the Monitor may have switched profiles: the
+    // colour belongs to the profile it was picked for, and shows only while that one is current.
+    StoreSwatchColour(*profile, set, row, colour);
+    if (CurrentProfileOf(working_) == profile) ShowSwatch(set, row, colour);
+}
+
+void LightingPage::OnButton(int key) {
+    ProfileRecord* profile = CurrentProfileOf(working_);
+    if (profile == nullptr) return;
+    int set = 0, row = 0;
+    if (key == kModeChooserKey) {
+        OpenMenu(LightingMenu::Mode);
+    } else if (key == kControlChooserKey) {
+        OpenMenu(LightingMenu::Control);
+    } else if (key == kPulsationChooserKey) {
+        OpenMenu(LightingMenu::Pulsation);
+    } else if (key == kTimeoutChooserKey) {
+        OpenMenu(LightingMenu::Timeout);
+    } else if (SwatchOfKey(key, set, row)) {
+        PickSwatchColour(set, row);
+    } else if (key >= kFirstRowSelectorKey && key < kFirstRowSelectorKey + kColourRows) {
+        ChooseColourRow(*profile, key - kFirstRowSelectorKey);
+        ShowRowSelectors(key - kFirstRowSelectorKey);
+    } else if (key >= kFirstRowToggleKey && key < kFirstRowToggleKey + kColourRows) {
+        const int toggled = key - kFirstRowToggleKey;
+        SetRowFlag(*profile, toggled, rowToggles_[static_cast<std::size_t>(toggled)]->OnState());
+    } else if (key >= kFirstDirectionKey && key < kFirstDirectionKey + kDirectionChoices) {
+        ChooseDirection(*profile, key - kFirstDirectionKey);
+        ShowDirection(key - kFirstDirectionKey);
+    }
+}
+
+LRESULT LightingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        RECT update{};
+        const RECT grid = ToWinRect(kGridCover);
+        RECT inGrid{};
+        if (GetUpdateRect(Handle(), &update, FALSE) && IntersectRect(&inGrid, &update, &grid)) ++gridPaints_;
+        break;
+    }
+    case kMsgSliderMoved: {
+        if (ProfileRecord* profile = CurrentProfileOf(working_))
+            MoveSlider(*profile, static_cast<int>(lParam), static_cast<int>(wParam));
+        return 0;
+    }
+    case WM_COMMAND: {
+        const unsigned id = LOWORD(wParam);
+        if (const auto menu = MenuOfCommand(id)) {
+            OnMenuCommand(*menu, id);
+            return 0;
+        }
+        const int key = static_cast<int>(id) - kControlIdBase;
+        if (HIWORD(wParam) == BN_CLICKED && key >= 1 && key <= kFirstRowToggleKey + kColourRows) {
+            OnButton(key);
+            return 0;
+        }
+        break;
+    }
+    default: break;
+    }
+    return SkinnedPage::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,489 @@
+#include "option/lighting/win32/lighting_page.h"
+
+#include <gtest/gtest.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <commctrl.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/wide_text.h"
+#include "option/lighting/advanced_settings.h"
+#include "option/skin/win32/menu_frame_hook.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace tavrin {
+namespace {
+
+constexpr RECT kPageArea{230, 110, 1050, 490};
+constexpr int kCurrent = 1;
+
+class SilentHost final : public PageHost {
+public:
+    void RefreshAll() override { ADD_FAILURE() << "RefreshAll asked for"; }
+    void RefreshAllKeyButtons() override { ADD_FAILURE() << "RefreshAllKeyButtons asked for"; }
+};
+
+// The colour dialog's stand-in: answers as told and remembers what it was asked.
+struct ScriptedPicker {
+    bool confirm = false;
+    std::uint32_t answer = 0;
+    std::uint32_t offered = 0xFFFFFFFFu;
+    int runs = 0;
+};
+ScriptedPicker picker;
+bool PickColour(HWND, SkinContext&, std::uint32_t& colour) {
+    ++picker.runs;
+    picker.offered = colour;
+    if (picker.confirm) colour = picker.answer;
+    return picker.confirm;
+}
+
+// A colour of the record (0x00BBGGRR) as the screen's pixels hold it (0x00RRGGBB).
+std::uint32_t OnScreen(Colour colour) {
+    return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+// Distinct, bright, and unlike anything of the skin.
+Colour GridColour(int set, int row) {
+    return RGB(200 + set * 9, 40 + row * 25, 250 - set * 30);
+}
+
+POINT CentreOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return POINT{client.right / 2, client.bottom / 2};
+}
+
+class GdiplusOn {
+public:
+    GdiplusOn() {
+        Gdiplus::GdiplusStartupInput input;
+        if (Gdiplus::GdiplusStartup(&token_, &input, nullptr) != Gdiplus::Ok) token_ = 0;
+    }
+    ~GdiplusOn() {
+        if (token_ != 0) Gdiplus::GdiplusShutdown(token_);
+    }
+    bool On() const { return token_ != 0; }
+
+private:
+    ULONG_PTR token_ = 0;
+};
+
+// Pumps this thread's messages until `done` holds, for up to three seconds; the last answer.
+bool WaitUntil(const std::function<bool()>& done) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > 3000) return done();
+        test::Settle(20);
+    }
+    return true;
+}
+
+std::vector<HWND> thisThreadsTips;
+BOOL CALLBACK CollectTip(HWND window, LPARAM) {
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    if (std::wstring(name) == TOOLTIPS_CLASSW) thisThreadsTips.push_back(window);
+    return TRUE;
+}
+
+// The text of the tool tip that holds `tool` (a tool tip is owned by the top-level window, so
+// each of the thread's is asked whether it knows the tool).
+std::wstring TooltipOf(HWND tool) {
+    thisThreadsTips.clear();
+    EnumThreadWindows(GetCurrentThreadId(), CollectTip, 0);
+    for (HWND tip : thisThreadsTips) {
+        wchar_t text[80] = L"";
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = tool;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) continue;
+        info.lpszText = text;
+        SendMessageW(tip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
+        return text;
+    }
+    return L"(no tool tip)";
+}
+
+class LightingPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(gdiplus.On());
+        ASSERT_TRUE(skin.language.Loaded());
+        ASSERT_NE(menuFrames.Install(), nullptr);
+        picker = ScriptedPicker{};
+        ClearSettingsBlock(*working);
+        ResetToDefaults(*working, skin.language);
+        working->CurrentProfile = kCurrent;
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row) StoreSwatchColour(Current(), set, row, GridColour(set, row));
+        ASSERT_TRUE(host.Open(1060, 500));
+        ASSERT_TRUE(page.CreatePage(host.Handle(), kPageArea, pageHost));
+        ShowWindow(page.Handle(), SW_SHOW);
+        test::Settle(100);
+    }
+
+    ProfileRecord& Current() { return working->profiles[kCurrent]; }
+    void Click(const BitmapButton& button) { test::LeftClick(button.Handle(), CentreOf(button.Handle())); }
+    void ShowMode(std::int32_t mode) {
+        Current().LtSwitch = mode;
+        page.Refresh();
+    }
+    // The chooser opened by a real click, then item `index` of its menu taken with the keys.
+    void ChooseInMenu(LightingMenu menu, int index, const wchar_t* screenshot = nullptr) {
+        const DWORD thread = GetCurrentThreadId();
+        HWND anchor = page.Chooser(menu).Handle();
+        bool opened = false;
+        test::Settle(250);  // past the quiet time of the last menu
+        test::InputScript script([&] {
+            test::LeftClick(anchor, CentreOf(anchor));
+            HWND shown = test::WaitForWindow(thread, L"#32768", nullptr);
+            opened = shown != nullptr;
+            if (!opened) return;
+            if (screenshot != nullptr) {
+                RECT area{}, menuArea{};
+                GetWindowRect(page.Handle(), &area);
+                GetWindowRect(shown, &menuArea);
+                UnionRect(&area, &area, &menuArea);
+                EXPECT_TRUE(test::SaveScreenshot(area, screenshot));
+            }
+            for (int i = 0; i <= index; ++i) test::Key(VK_DOWN);
+            test::Key(VK_RETURN);
+            EXPECT_TRUE(test::WaitForNoWindow(thread, L"#32768"));
+        });
+        ASSERT_TRUE(test::PumpWhileScripting(script));
+        script.Join();
+        test::Settle(60);
+        ASSERT_TRUE(opened);
+    }
+    // How many of the grid's swatch colours the screen shows at their swatches' centres, and
+    // whether any pixel of the grid area has one of them.
+    int SwatchesShowingTheirColour() {
+        const test::Pixels screen = test::ScreenPixelsOf(page.Handle());
+        int showing = 0;
+        for (int set = 0; set < kColourSets; ++set) {
+            for (int row = 0; row < kColourRows; ++row) {
+                RECT place{};
+                GetWindowRect(page.Swatch(set, row).Handle(), &place);
+                MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+                const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
+                if (screen.At(x, y) == OnScreen(SwatchColourOf(Current(), set, row))) ++showing;
+            }
+        }
+        return showing;
+    }
+    bool AnySwatchColourInTheGrid() {
+        std::set<std::uint32_t> colours;
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row) colours.insert(OnScreen(SwatchColourOf(Current(), set, row)));
+        const test::Pixels grid = test::ScreenPixelsOf(page.Handle()).Part(RECT{240, 50, 780, 345});
+        for (const std::uint32_t pixel : grid.colours)
+            if (colours.count(pixel) != 0) return true;
+        return false;
+    }
+    bool GridAllBlack() {
+        const test::Pixels grid = test::ScreenPixelsOf(page.Handle()).Part(RECT{240, 50, 780, 345});
+        for (const std::uint32_t pixel : grid.colours)
+            if (pixel != 0) return false;
+        return !grid.Empty();
+    }
+    void Screenshot(const wchar_t* name) {
+        test::PointerTo(page.Handle(), POINT{5, 370});  // nothing under the pointer lights up
+        test::Settle(100);
+        RECT area{};
+        GetWindowRect(page.Handle(), &area);
+        EXPECT_TRUE(test::SaveScreenshot(area, name));
+    }
+
+    GdiplusOn gdiplus;
+    test::StagedSkin skin;
+    MenuFrameHook menuFrames;
+    std::unique_ptr<SettingsBlock> working = std::make_unique<SettingsBlock>();
+    DropDownGate gate;
+    test::RecordingHost host;
+    SilentHost pageHost;
+    LightingPage page{skin.context, *working, gate, &PickColour};
+};
+
+TEST_F(LightingPageTest, ControlsSitAtTheirSkinPlacesAndTheDefaultsShowInModeThree) {
+    const SkinIni ini(skin.reader, skin.context.skinFolder, u"Skin_color_control.ini");
+    const auto placeOf = [&](HWND control) {
+        RECT place{};
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        return place;
+    };
+    std::vector<std::pair<int, HWND>> controls{
+        {1, page.Chooser(LightingMenu::Mode).Handle()},
+        {2, page.Chooser(LightingMenu::Control).Handle()},
+        {3, page.Chooser(LightingMenu::Pulsation).Handle()},
+        {4, page.ControlSlider().Handle()},
+        {5, page.PulsationSlider().Handle()},
+        {65, page.Chooser(LightingMenu::Timeout).Handle()},
+        {63, page.Direction(0).Handle()},
+        {64, page.Direction(1).Handle()},
+    };
+    for (int set = 0; set < kColourSets; ++set)
+        for (int row = 0; row < kColourRows; ++row) controls.push_back({7 + set * 8 + row, page.Swatch(set, row).Handle()});
+    for (int row = 0; row < kColourRows; ++row) {
+        controls.push_back({55 + row, page.RowSelector(row).Handle()});
+        controls.push_back({66 + row, page.RowToggle(row).Handle()});
+    }
+    std::set<HWND> distinct;
+    for (const auto& [key, control] : controls) {
+        ASSERT_NE(control, nullptr) << key;
+        distinct.insert(control);
+        const RECT expected = ToRect(ini.ButtonPosition(key).rect);
+        const RECT placed = placeOf(control);
+        EXPECT_TRUE(EqualRect(&placed, &expected)) << key;
+    }
+    EXPECT_EQ(distinct.size(), controls.size());
+
+    // Mode 3: the two-way choice and both sliders; grid, selectors and toggles hidden and disabled.
+    EXPECT_EQ(page.ModeShown(), 3);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Mode), 64u);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Control), 76u);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Pulsation), 69u);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Timeout), 147u);  // the default 15
+    EXPECT_EQ(page.ControlSlider().Scale().maximum, 10);
+    EXPECT_EQ(page.ControlSlider().Thumb().Value(), 4);
+    EXPECT_EQ(page.PulsationSlider().Thumb().Value(), 2);
+    EXPECT_TRUE(page.Direction(1).OnState());
+    EXPECT_FALSE(page.Direction(0).OnState());
+    for (int row = 0; row < kColourRows; ++row) {
+        for (HWND hidden : {page.RowSelector(row).Handle(), page.RowToggle(row).Handle(), page.Swatch(0, row).Handle()}) {
+            EXPECT_FALSE(IsWindowVisible(hidden)) << row;
+            EXPECT_FALSE(IsWindowEnabled(hidden)) << row;
+        }
+    }
+    EXPECT_TRUE(IsWindowVisible(page.Direction(0).Handle()) && IsWindowEnabled(page.Direction(0).Handle()));
+}
+
+TEST_F(LightingPageTest, EachModeShowsAndEnablesOnlyItsControls) {
+    struct Case {
+        std::int32_t mode;
+        bool swatches, selectors, toggles, direction, slider5;
+    };
+    for (const Case c : {Case{0, true, true, false, false, false}, Case{1, true, true, false, false, true},
+                         Case{5, true, false, true, false, true}, Case{4, false, false, false, true, true},
+                         Case{6, false, false, false, false, true}, Case{9, true, true, false, false, false}}) {
+        ShowMode(c.mode);
+        const auto shown = [](HWND w) { return IsWindowVisible(w) != FALSE && IsWindowEnabled(w) != FALSE; };
+        const auto hidden = [](HWND w) { return IsWindowVisible(w) == FALSE && IsWindowEnabled(w) == FALSE; };
+        const auto as = [&](bool on, HWND w) { return on ? shown(w) : hidden(w); };
+        for (int row = 0; row < kColourRows; ++row) {
+            EXPECT_TRUE(as(c.swatches, page.Swatch(row % kColourSets, row).Handle())) << c.mode << " " << row;
+            EXPECT_TRUE(as(c.selectors, page.RowSelector(row).Handle())) << c.mode << " " << row;
+            EXPECT_TRUE(as(c.toggles, page.RowToggle(row).Handle())) << c.mode << " " << row;
+        }
+        EXPECT_TRUE(as(c.direction, page.Direction(1).Handle())) << c.mode;
+        EXPECT_TRUE(as(c.slider5, page.PulsationSlider().Handle())) << c.mode;
+        EXPECT_TRUE(shown(page.ControlSlider().Handle())) << c.mode;
+        EXPECT_EQ(page.ModeShown(), c.mode);
+        EXPECT_EQ(Current().LtSwitch, c.mode);  // laid out as 0, still stored as 9
+    }
+}
+
+TEST_F(LightingPageTest, RefreshShowsOddStoredValuesWithTheirCaptions) {
+    ProfileRecord& other = working->profiles[3];
+    other.LtSwitch = 1;
+    other.LtControl = 7;
+    other.LtPulsation = 4;
+    other.LtTimeout = 15;
+    other.ColorOptions[0] = 5;
+    other.ColorOptions[1] = 0;
+    other.ColorFlag[2] = 0;
+    working->CurrentProfile = 3;
+    page.Refresh();
+    EXPECT_EQ(page.CaptionId(LightingMenu::Mode), 62u);     // mode 1: not offered, still captioned
+    EXPECT_EQ(page.CaptionId(LightingMenu::Control), 72u);  // a slider value above 4
+    EXPECT_EQ(page.CaptionId(LightingMenu::Pulsation), 71u);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Timeout), 147u);
+    EXPECT_EQ(page.ControlSlider().Thumb().Value(), 7);
+    EXPECT_EQ(page.PulsationSlider().Thumb().Value(), 4);
+    for (int row = 0; row < kColourRows; ++row) {
+        EXPECT_EQ(page.RowSelector(row).OnState(), row == 5) << row;
+        EXPECT_EQ(page.RowToggle(row).OnState(), row != 2 && row != 7) << row;
+    }
+    EXPECT_TRUE(page.Direction(0).OnState());
+    EXPECT_FALSE(page.Direction(1).OnState());
+    EXPECT_EQ(page.Swatch(2, 3).SwatchColour(), SwatchColourOf(other, 2, 3));
+}
+
+TEST_F(LightingPageTest, MenuChoicesStoreTheirValueAndCaptionAndTheModeLaysThePageOut) {
+    struct Case {
+        LightingMenu menu;
+        int index;
+        std::int32_t ProfileRecord::*field;
+        std::int32_t stored;
+        unsigned caption;
+    };
+    const Case cases[] = {
+        {LightingMenu::Mode, 2, &ProfileRecord::LtSwitch, 2, 63},
+        {LightingMenu::Mode, 3, &ProfileRecord::LtSwitch, 0, 61},
+        {LightingMenu::Control, 1, &ProfileRecord::LtControl, 1, 73},
+        {LightingMenu::Pulsation, 4, &ProfileRecord::LtPulsation, 4, 71},
+        {LightingMenu::Timeout, 6, &ProfileRecord::LtTimeout, 6, 151},
+        {LightingMenu::Timeout, 0, &ProfileRecord::LtTimeout, 0, 145},
+    };
+    for (const Case& c : cases) {
+        ChooseInMenu(c.menu, c.index);
+        EXPECT_EQ(Current().*c.field, c.stored) << c.caption;
+        EXPECT_EQ(page.CaptionId(c.menu), c.caption);
+        if (c.menu == LightingMenu::Mode) {
+            EXPECT_EQ(page.ModeShown(), c.stored);
+        }
+    }
+    EXPECT_TRUE(IsWindowVisible(page.Swatch(0, 0).Handle()));  // mode 0 at the end
+    // Sliders and choosers of one field leave each other alone.
+    EXPECT_EQ(page.ControlSlider().Thumb().Value(), 4);
+    EXPECT_EQ(page.PulsationSlider().Thumb().Value(), 2);
+}
+
+TEST_F(LightingPageTest, ChoosersKeepAMenuClosedRightAfterAnotherClosed) {
+    const DWORD thread = GetCurrentThreadId();
+    HWND mode = page.Chooser(LightingMenu::Mode).Handle();
+    // Chooser C: the mode menu, opened downwards, covers the timeout chooser.
+    HWND other = page.Chooser(LightingMenu::Pulsation).Handle();
+    bool opened = false, reopened = true;
+    test::InputScript script([&] {
+        test::LeftClick(mode, CentreOf(mode));
+        opened = test::WaitForWindow(thread, L"#32768", nullptr) != nullptr;
+        test::LeftClick(other, CentreOf(other));  // closes the mode menu on another chooser
+        reopened = test::WaitForWindow(thread, L"#32768", nullptr, 150) != nullptr;
+        if (reopened) test::Key(VK_ESCAPE);
+        test::WaitForNoWindow(thread, L"#32768");
+    });
+    ASSERT_TRUE(test::PumpWhileScripting(script));
+    script.Join();
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(reopened);
+    EXPECT_EQ(Current().LtSwitch, 3);
+    EXPECT_EQ(Current().LtPulsation, 2);
+}
+
+TEST_F(LightingPageTest, SliderClicksStoreTheirFieldAndLeaveTheCaptionUntilTheNextRefresh) {
+    ShowMode(1);  // both sliders shown
+    const auto clickAt = [&](ClickSlider& slider, int value) {
+        RECT track{};
+        GetClientRect(slider.Handle(), &track);
+        // A little right of the value's place on the track: a click truncates.
+        const int x = (track.right * (2 * value + 1)) / 20;
+        test::LeftClick(slider.Handle(), POINT{x, track.bottom / 2});
+    };
+    clickAt(page.ControlSlider(), 7);
+    EXPECT_TRUE(WaitUntil([&] { return Current().LtControl == 7; })) << Current().LtControl;
+    EXPECT_EQ(page.CaptionId(LightingMenu::Control), 76u);
+    clickAt(page.PulsationSlider(), 9);
+    EXPECT_TRUE(WaitUntil([&] { return Current().LtPulsation == 9; })) << Current().LtPulsation;
+    EXPECT_EQ(Current().LtControl, 7);
+    page.Refresh();
+    EXPECT_EQ(page.CaptionId(LightingMenu::Control), 72u);
+    EXPECT_EQ(page.CaptionId(LightingMenu::Pulsation), 67u);
+    // Notifications of any other id change nothing.
+    SendMessageW(page.Handle(), kMsgSliderMoved, 3, 203);
+    SendMessageW(page.Handle(), kMsgSliderMoved, 3, kSliderSnappedId);
+    EXPECT_EQ(Current().LtControl, 7);
+    EXPECT_EQ(Current().LtPulsation, 9);
+}
+
+TEST_F(LightingPageTest, RowSelectorsTogglesAndTheTwoWayChoiceStoreTheirRows) {
+    ShowMode(0);
+    Click(page.RowSelector(4));
+    EXPECT_EQ(Current().ColorOptions[0], 4);
+    Click(page.RowSelector(7));
+    EXPECT_EQ(Current().ColorOptions[0], 7);
+    for (int row = 0; row < kColourRows; ++row) EXPECT_EQ(page.RowSelector(row).OnState(), row == 7) << row;
+
+    ShowMode(5);
+    Click(page.RowToggle(2));  // on -> off
+    Click(page.RowToggle(7));  // off -> on
+    EXPECT_EQ(Current().ColorFlag[2], 0);
+    EXPECT_EQ(Current().ColorFlag[7], 1);
+    Click(page.RowToggle(7));
+    EXPECT_EQ(Current().ColorFlag[7], 0);
+    EXPECT_EQ(Current().ColorFlag[0], 1);
+
+    ShowMode(3);
+    Click(page.Direction(0));
+    EXPECT_EQ(Current().ColorOptions[1], 0);
+    EXPECT_TRUE(page.Direction(0).OnState());
+    EXPECT_FALSE(page.Direction(1).OnState());
+    Click(page.Direction(1));
+    EXPECT_EQ(Current().ColorOptions[1], 1);
+    EXPECT_EQ(Current().ColorOptions[0], 7);
+}
+
+TEST_F(LightingPageTest, ASwatchTakesTheConfirmedColourAndKeepsItsOwnOnCancel) {
+    ShowMode(0);
+    const ColourSwatchButton& swatch = page.Swatch(3, 6);
+    const Colour before = GridColour(3, 6);
+    EXPECT_EQ(TooltipOf(swatch.Handle()), L"#E3BEA0");  // 227, 190, 160
+
+    picker.confirm = false;
+    picker.answer = RGB(1, 2, 3);
+    Click(swatch);
+    EXPECT_EQ(picker.runs, 1);
+    EXPECT_EQ(picker.offered, before);
+    EXPECT_EQ(SwatchColourOf(Current(), 3, 6), before);
+    EXPECT_EQ(swatch.SwatchColour(), before);
+
+    picker.confirm = true;
+    picker.answer = RGB(0x12, 0xAB, 0x0F);
+    Click(swatch);
+    EXPECT_EQ(picker.runs, 2);
+    EXPECT_EQ(SwatchColourOf(Current(), 3, 6), RGB(0x12, 0xAB, 0x0F));
+    EXPECT_EQ(Current().DColor[6], 0x000FAB12u);
+    EXPECT_EQ(swatch.SwatchColour(), RGB(0x12, 0xAB, 0x0F));
+    EXPECT_EQ(TooltipOf(swatch.Handle()), L"#12AB0F");
+    EXPECT_TRUE(WaitUntil([&] {
+        return test::ScreenPixelsOf(swatch.Handle()).At(32, 13) == OnScreen(RGB(0x12, 0xAB, 0x0F));
+    }));
+    EXPECT_EQ(SwatchColourOf(Current(), 3, 5), GridColour(3, 5));
+}
+
+// The screen: black alone proves nothing where the skin is black, so the swatches' own
+// colours must be gone from the grid, and come back.
+TEST_F(LightingPageTest, ModeTwoCoversTheGridAndModeZeroShowsTheSwatchColoursAgain) {
+    ShowMode(0);
+    ASSERT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
+    Screenshot(L"lighting-page-mode-0");
+    ChooseInMenu(LightingMenu::Mode, 2, L"lighting-page-mode-menu");
+    ASSERT_EQ(Current().LtSwitch, 2);
+    EXPECT_TRUE(WaitUntil([&] { return GridAllBlack() && !AnySwatchColourInTheGrid(); }));
+    Screenshot(L"lighting-page-mode-2");
+    ChooseInMenu(LightingMenu::Mode, 3);
+    ASSERT_EQ(Current().LtSwitch, 0);
+    EXPECT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
+}
+
+// One paint of the grid area per mode change: hiding or showing 48 swatches must not paint it
+// swatch by swatch.
+TEST_F(LightingPageTest, AModeChangePaintsTheGridAreaOnce) {
+    for (const unsigned command : {1003u, 1001u, 1005u, 1006u, 1007u}) {
+        test::Settle(100);
+        const int before = page.GridPaints();
+        PostMessageW(page.Handle(), WM_COMMAND, command, 0);
+        EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; })) << command;
+        test::Settle(150);
+        EXPECT_EQ(page.GridPaints(), before + 1) << command;
+    }
+}
+
+TEST_F(LightingPageTest, Screenshots) {
+    ShowMode(3);
+    Screenshot(L"lighting-page-mode-3");
+    ShowMode(5);
+    Click(page.RowToggle(1));
+    Screenshot(L"lighting-page-mode-5");
+}
+
+}  // namespace
+}  // namespace tavrin
