@@ -14,6 +14,10 @@ inline constexpr unsigned kButton5SubmenuString = 1063;
 // speed of the lighting page, and one text cannot be both.
 inline constexpr unsigned kMainWindowFooterString = 1067;
 
+// The notice of the key function dialog's launch panel when the chosen program's path is longer
+// than the key's entry holds.
+inline constexpr unsigned kLaunchPathTooLongString = 1068;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -40,6 +44,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
+    {kLaunchPathTooLongString, kLaunchPathTooLongString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 
