@@ -40,6 +40,17 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
     return true;
 }
 
+// Brings every pending paint of `window` and its children to the screen before it returns (the
+// window's thread paints while this thread waits).
+void PaintedNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
+bool SaveWindowShot(HWND window, const std::wstring& name) {
+    PaintedNow(window);
+    RECT area{};
+    GetWindowRect(window, &area);
+    return test::SaveScreenshot(area, name);
+}
+
 POINT CentreOf(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
 
 // A panel handed in through a factory, as the key capture and set-macro panels are: a plain
@@ -153,6 +164,7 @@ protected:
         HWND menuWindow = OpenKindMenu(dialog);
         if (menuWindow == nullptr) return false;
         if (screenshot != nullptr) {
+            PaintedNow(dialog);
             RECT area{}, menuArea{};
             GetWindowRect(dialog, &area);
             GetWindowRect(menuWindow, &menuArea);
@@ -222,7 +234,7 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         bool chosen = false, rightPanel = false;
         std::optional<int> lit;
         const bool confirmed = Run([&](HWND dialog) {
-            chosen = ChooseKind(dialog, c.command, c.command == 1004 ? L"key-function-kind-menu" : nullptr);
+            chosen = ChooseKind(dialog, c.command);
             rightPanel = WaitUntil([&] {
                 HWND panel = VisiblePanel(dialog);
                 switch (panelKind) {
@@ -230,13 +242,14 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
                 case KindPanel::Macro: return panel == macro.window;
                 case KindPanel::DefaultOrDisable: return PanelObject<DefaultPanel>(panel) != nullptr;
                 case KindPanel::Launch: return PanelObject<LaunchPanel>(panel) != nullptr;
-                default: return VisibleChoice(dialog, *ChoiceTableOf(panelKind)) != nullptr;
+                default: {
+                    // Shown first, then lit by its show operation.
+                    lit = Lit(VisibleChoice(dialog, *ChoiceTableOf(panelKind)));
+                    return lit == 0;
+                }
                 }
             });
-            if (const ChoiceTable* table = ChoiceTableOf(panelKind)) lit = Lit(VisibleChoice(dialog, *table));
-            RECT area{};
-            GetWindowRect(dialog, &area);
-            EXPECT_TRUE(test::SaveScreenshot(area, std::wstring(L"key-function-") + c.name));
+            EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key-function-") + c.name));
             ClickKey(dialog, 1);
         });
         EXPECT_TRUE(chosen) << c.command;
@@ -255,7 +268,7 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
     EXPECT_EQ(capture.shows, 10);  // every run opens on keyboard key; one chose it again
     EXPECT_EQ(macro.shows, 1);
     EXPECT_GE(capture.closes, 9);
-    EXPECT_GE(macro.closes, 9);
+    EXPECT_GE(macro.closes, 1);
     EXPECT_FALSE(capture.alive);
     EXPECT_FALSE(macro.alive);
 }
@@ -269,6 +282,16 @@ TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue
         WaitUntil([&] { return (panel = VisibleChoice(dialog, kMediaChoices)) != nullptr; });
         if (panel == nullptr) return;
         litBefore = panel->LitButton();
+        if (HWND menu = OpenKindMenu(dialog)) {
+            PaintedNow(dialog);
+            RECT area{}, menuArea{};
+            GetWindowRect(dialog, &area);
+            GetWindowRect(menu, &menuArea);
+            UnionRect(&area, &area, &menuArea);
+            EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-kind-menu"));
+            test::Key(VK_ESCAPE);
+            test::WaitForNoWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768");
+        }
         ClickChoice(panel->Handle(), kMediaChoices, 3);
         WaitUntil([&] { return panel->LitButton() == 3; });
         litAfter = panel->LitButton();
@@ -298,9 +321,7 @@ TEST_F(KeyFunctionDialogTest, ReopeningShowsTheStoredChoiceAndKeepsOneOutsideThe
             WaitUntil([&] { return (panel = VisibleChoice(dialog, kShortcutChoices)) != nullptr; });
             lit = Lit(panel);
             if (c.action == 53) {
-                RECT area{};
-                GetWindowRect(dialog, &area);
-                EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-shortcut-reopened"));
+                EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-shortcut-reopened"));
             }
             ClickKey(dialog, 1);
         });
@@ -416,26 +437,156 @@ TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePat
 }
 
 // Confirm ends with true; cancel and the close button with false. Every way out lets go of the
-// handed-in panels; a factory that gives no panel leaves its kind without one.
+// handed-in panel that was made; a factory that gives no panel leaves its kind without one, and
+// the panel shown before is hidden.
 TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesThePanels) {
-    services.macroPanel = [](const KeyFunctionPanelSite&) -> std::unique_ptr<KeyFunctionPanel> { return nullptr; };
+    int macroAsked = 0;
+    services.macroPanel = [&](const KeyFunctionPanelSite&) -> std::unique_ptr<KeyFunctionPanel> {
+        ++macroAsked;
+        return nullptr;
+    };
     struct Case {
         int key;
         bool confirmed;
     } cases[] = {{1, true}, {2, false}, {5, false}};
     for (const Case& c : cases) {
         const int closesBefore = capture.closes;
-        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::Macro)};
-        HWND panelShown = reinterpret_cast<HWND>(1);
+        macroAsked = 0;
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::KeyboardKey)};
+        HWND shownFirst = nullptr, shownAfter = reinterpret_cast<HWND>(1);
+        bool chosen = false;
         const bool confirmed = Run([&](HWND dialog) {
-            panelShown = VisiblePanel(dialog);
+            shownFirst = VisiblePanel(dialog);
+            chosen = ChooseKind(dialog, 1005);
+            WaitUntil([&] { return state.kind == KindNumber(AssignmentKind::Macro) && VisiblePanel(dialog) == nullptr; });
+            shownAfter = VisiblePanel(dialog);
             ClickKey(dialog, c.key);
         });
         EXPECT_EQ(confirmed, c.confirmed) << c.key;
-        EXPECT_EQ(panelShown, nullptr) << c.key;
+        EXPECT_TRUE(chosen) << c.key;
+        EXPECT_EQ(shownFirst, capture.window) << c.key;
+        EXPECT_EQ(shownAfter, nullptr) << c.key;
+        EXPECT_EQ(macroAsked, 1) << c.key;
         EXPECT_GT(capture.closes, closesBefore) << c.key;
+        EXPECT_FALSE(capture.alive) << c.key;
         EXPECT_EQ(state.resultCode, kOtherKey) << c.key;
     }
+}
+
+// The heading in white ends at the right of its box; the key's name in red sits in the middle
+// of its own box; both lie within the title band.
+TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes) {
+    test::Pixels title;
+    const bool confirmed = Run([&](HWND dialog) {
+        PaintedNow(dialog);
+        title = test::ScreenPixelsOf(dialog).Part(RECT{0, 0, 280, 60});
+        ClickKey(dialog, 2);
+    });
+    EXPECT_FALSE(confirmed);
+    ASSERT_FALSE(title.Empty());
+    // The columns and rows that show a colour, as a box around them.
+    const auto extent = [&](std::uint32_t colour) {
+        RECT box{title.width, title.height, -1, -1};
+        for (int y = 0; y < title.height; ++y) {
+            for (int x = 0; x < title.width; ++x) {
+                if (title.At(x, y) != colour) continue;
+                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                           std::max<LONG>(box.bottom, y + 1)};
+            }
+        }
+        return box;
+    };
+    const RECT heading = extent(0xFFFFFF);
+    const RECT name = extent(0xFF0000);
+    ASSERT_LT(heading.left, heading.right) << "no white heading";
+    ASSERT_LT(name.left, name.right) << "no red key name";
+    EXPECT_GE(heading.left, 0);
+    EXPECT_LE(heading.right, 190);
+    EXPECT_GT(heading.right, 180) << "right-aligned";
+    EXPECT_GE(name.left, 198);
+    EXPECT_LE(name.right, 277);
+    EXPECT_NEAR((name.left + name.right) / 2.0, (198 + 277) / 2.0, 2.0) << "centred";
+    for (const RECT& text : {heading, name}) {
+        EXPECT_GE(text.top, 13);
+        EXPECT_LE(text.bottom, 53);
+        EXPECT_NEAR((text.top + text.bottom) / 2.0, 33.0, 4.0) << "vertically centred";
+    }
+}
+
+// A press on the dialog's background, and one on a panel's background, moves the dialog.
+TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDialog) {
+    state = KeyFunctionState{kDefaultOfA, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::DefaultKey)};
+    std::vector<POINT> moves;
+    Run([&](HWND dialog) {
+        HWND panel = VisiblePanel(dialog);
+        ASSERT_NE(PanelObject<DefaultPanel>(panel), nullptr);
+        const struct {
+            HWND window;
+            POINT from;
+        } presses[] = {{dialog, POINT{20, 320}}, {panel, POINT{150, 100}}};
+        for (const auto& press : presses) {
+            RECT before{};
+            GetWindowRect(dialog, &before);
+            test::PointerTo(press.window, press.from);
+            test::LeftDown();
+            POINT to = press.from;
+            ClientToScreen(press.window, &to);
+            for (int step = 1; step <= 4; ++step) test::MoveTo(POINT{to.x + 10 * step, to.y + 5 * step});
+            RECT after{};
+            WaitUntil([&] {
+                GetWindowRect(dialog, &after);
+                return after.left == before.left + 40 && after.top == before.top + 20;
+            });
+            test::LeftUp();
+            moves.push_back(POINT{after.left - before.left, after.top - before.top});
+        }
+        ClickKey(dialog, 2);
+    });
+    ASSERT_EQ(moves.size(), 2u);
+    for (const POINT& moved : moves) {
+        EXPECT_EQ(moved.x, 40);
+        EXPECT_EQ(moved.y, 20);
+    }
+}
+
+// Without a chooser of the test's the browse button opens the platform's file-open dialog;
+// cancelling it leaves the path shown and the pending path.
+TEST_F(KeyFunctionDialogTest, ThePlatformsFileDialogCancelledLeavesThePath) {
+    services.chooseProgram = nullptr;
+    state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::LaunchApplication)};
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    pending.action = kActionLaunch;
+    SetText(pending.path, u"C:\\Games\\old.exe");
+    bool fileDialogShown = false, fileDialogGone = false;
+    std::wstring fileName, folderName, shownAfter;
+    const bool confirmed = Run([&](HWND dialog) {
+        LaunchPanel* panel = nullptr;
+        WaitUntil([&] { return (panel = PanelObject<LaunchPanel>(VisiblePanel(dialog))) != nullptr; });
+        if (panel == nullptr) return;
+        Click(panel->Handle(), PositionIn(u"skin_launchApp.ini", LaunchPanel::kBrowseId));
+        const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+        HWND files = test::WaitForWindow(thread, L"#32770", dialog, 10000);
+        fileDialogShown = files != nullptr;
+        if (files != nullptr) {
+            EXPECT_TRUE(SaveWindowShot(files, L"key-function-launch-file-dialog"));
+            // The initial name "<desktop>\.exe" opens on the desktop with ".exe" in the name
+            // box (control 1148), and the folder box (1137) names the desktop.
+            fileName = test::TextOf(GetDlgItem(files, 1148));
+            folderName = test::TextOf(GetDlgItem(files, 1137));
+
+            PostMessageW(files, WM_COMMAND, IDCANCEL, 0);
+            fileDialogGone = WaitUntil([&] { return !IsWindow(files); }, 10000);
+        }
+        shownAfter = test::TextOf(panel->Field());
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(fileDialogShown);
+    EXPECT_TRUE(fileDialogGone);
+    EXPECT_EQ(fileName, L".exe");
+    EXPECT_EQ(folderName, L"Desktop");
+    EXPECT_EQ(shownAfter, L"C:\\Games\\old.exe");
+    EXPECT_EQ(LaunchPathOf(pending), u"C:\\Games\\old.exe");
 }
 
 }  // namespace
