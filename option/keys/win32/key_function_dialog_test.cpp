@@ -12,10 +12,13 @@
 #include "option/keys/key_function_model.h"
 #include "option/keys/win32/choice_panel.h"
 #include "option/keys/win32/default_panel.h"
+#include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/launch_panel.h"
+#include "option/keys/win32/system_keyboard_layout.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "testing/fake_keyboard_hook.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/menu_test_support.h"
 #include "testing/win32/ui_test_support.h"
@@ -249,7 +252,10 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
                 }
                 }
             });
-            EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key-function-") + c.name));
+            // The stand-ins of the handed-in panels are not worth a picture.
+            if (panelKind != KindPanel::KeyCapture && panelKind != KindPanel::Macro) {
+                EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key-function-") + c.name));
+            }
             ClickKey(dialog, 1);
         });
         EXPECT_TRUE(chosen) << c.command;
@@ -473,16 +479,43 @@ TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesTheP
     }
 }
 
+// The program's key capture panel, through its factory: shown on the panel rectangle, and its
+// hook, installed by a click on the capture box, is gone once the dialog is closed, though the
+// box never lost the focus.
+TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsClosed) {
+    testing::FakeKeyboardHook hook;
+    const SystemKeyboardLayout layout;
+    services.keyCapturePanel = MakeKeyCapturePanelFactory(hook, layout);
+    bool shown = false, capturing = false;
+    const bool confirmed = Run([&](HWND dialog) {
+        HWND panel = nullptr;
+        shown = WaitUntil([&] { return PanelObject<KeyCapturePanel>(panel = VisiblePanel(dialog)) != nullptr; });
+        if (!shown) return;
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-keyboard-key"));
+        Click(panel, PositionIn(u"skin_Keyboard_button.ini", 1));
+        capturing = WaitUntil([&] { return hook.IsInstalled(); });
+        PostMessageW(dialog, WM_CLOSE, 0, 0);  // the system's close, which moves no focus
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(capturing);
+    EXPECT_FALSE(hook.IsInstalled());
+    EXPECT_GE(hook.removals, 1);
+}
+
 // The heading in white ends at the right of its box; the key's name in red sits in the middle
 // of its own box; both lie within the title band.
 TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes) {
     test::Pixels title;
+    std::wstring windowText;
     const bool confirmed = Run([&](HWND dialog) {
+        windowText = test::TextOf(dialog);
         PaintedNow(dialog);
         title = test::ScreenPixelsOf(dialog).Part(RECT{0, 0, 280, 60});
         ClickKey(dialog, 2);
     });
     EXPECT_FALSE(confirmed);
+    EXPECT_EQ(windowText, L"Swap key Dialog");
     ASSERT_FALSE(title.Empty());
     // The columns and rows that show a colour, as a box around them.
     const auto extent = [&](std::uint32_t colour) {
