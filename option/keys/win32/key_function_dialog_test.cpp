@@ -43,9 +43,27 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
     return true;
 }
 
-// Brings every pending paint of `window` and its children to the screen before it returns (the
-// window's thread paints while this thread waits).
-void PaintedNow(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+// The owner of the dialog, on the dialog's thread: asked from the script's thread, it paints
+// whatever the dialog and its children still have to paint, and answers only when that is done.
+class PaintingHost final : public test::RecordingHost {
+public:
+    static constexpr UINT kPaintNow = WM_APP + 1;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kPaintNow) return RecordingHost::OnMessage(message, wParam, lParam);
+        RedrawWindow(reinterpret_cast<HWND>(wParam), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return 0;
+    }
+};
+
+// Every pending paint of `window` (of the dialog's thread) and its children is on the screen
+// once this returns.
+void PaintedNow(HWND window) {
+    HWND host = GetWindow(window, GW_OWNER);
+    while (host != nullptr && GetWindow(host, GW_OWNER) != nullptr) host = GetWindow(host, GW_OWNER);
+    SendMessageW(host, PaintingHost::kPaintNow, reinterpret_cast<WPARAM>(window), 0);
+}
 
 bool SaveWindowShot(HWND window, const std::wstring& name) {
     PaintedNow(window);
@@ -199,7 +217,7 @@ protected:
     MenuFrameHook menuFrames;
     std::unique_ptr<SettingsBlock> block = std::make_unique<SettingsBlock>();
     DropDownGate gate;
-    test::RecordingHost host;
+    PaintingHost host;
     KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
     KeyFunctionState state;
     KeyAssignment pending{};
