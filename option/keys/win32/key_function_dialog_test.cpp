@@ -445,6 +445,7 @@ TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePat
             shown.push_back(test::TextOf(panel->Field()));
             pendingPaths.push_back(LaunchPathOf(pending));
         }
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-launch-chosen"));
         ClickKey(dialog, 1);
     });
     EXPECT_TRUE(confirmed);
