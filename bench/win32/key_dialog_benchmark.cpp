@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
             KeyAssignment pending{};
             pending.kind = static_cast<std::uint8_t>(variant.kind);
             pending.action = 53;
-            const double full = Time([&] { RunKeyFunctionDialog(nullptr, services, state, pending, profile); });
+            const double full =
+                Time([&] { RunKeyFunctionDialog(nullptr, services, state, pending, profile); });
             if (full < 0) {
                 std::fprintf(stderr, "run %d: the key function dialog did not come up\n", i);
                 return 1;

@@ -54,7 +54,11 @@ class KeyFunctionDialog final : public SkinnedWindow {
 public:
     KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionState& state, KeyAssignment& pending,
                       const ProfileRecord& profile)
-        : SkinnedWindow(services.skin), services_(services), state_(state), pending_(pending), profile_(profile) {}
+        : SkinnedWindow(services.skin),
+          services_(services),
+          state_(state),
+          pending_(pending),
+          profile_(profile) {}
     ~KeyFunctionDialog() override { ClosePanels(); }
 
     bool Run(HWND owner) {

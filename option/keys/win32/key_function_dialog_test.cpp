@@ -28,7 +28,7 @@ namespace {
 
 constexpr KeyIndex kKeyA = 45;
 constexpr KeyCode kDefaultOfA = 4;
-constexpr KeyCode kOtherKey = 20;  // A sends Q
+constexpr KeyCode kOtherKey = 20;        // A sends Q
 constexpr int kMenuClosedQuietMs = 250;  // past the drop-downs' 200 ms rule
 
 constexpr int KindNumber(AssignmentKind kind) { return static_cast<int>(kind); }
@@ -176,7 +176,8 @@ protected:
     static std::vector<int> MenuCommands(HWND menuWindow) {
         HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
         std::vector<int> commands;
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) commands.push_back(static_cast<int>(GetMenuItemID(menu, i)));
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            commands.push_back(static_cast<int>(GetMenuItemID(menu, i)));
         return commands;
     }
     // Chooses the item of `command` with a click on it; false when the menu did not open or
@@ -237,14 +238,10 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         std::uint8_t pendingKind;
         std::uint8_t pendingAction;
     } cases[] = {
-        {1001, L"default", kDefaultOfA, 0, 0},
-        {1002, L"keyboard-key", kOtherKey, 0, 0},
-        {1003, L"mouse", 241, 0, 0},
-        {1004, L"media", 106, 0, 0},
-        {1005, L"macro", kOtherKey, 0, 0},
-        {1006, L"profile-function", 255, 7, 16},
-        {1007, L"launch", 255, 6, 11},
-        {1008, L"shortcut", 255, 8, 49},
+        {1001, L"default", kDefaultOfA, 0, 0}, {1002, L"keyboard-key", kOtherKey, 0, 0},
+        {1003, L"mouse", 241, 0, 0},           {1004, L"media", 106, 0, 0},
+        {1005, L"macro", kOtherKey, 0, 0},     {1006, L"profile-function", 255, 7, 16},
+        {1007, L"launch", 255, 6, 11},         {1008, L"shortcut", 255, 8, 49},
         {1009, L"disable", 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -483,7 +480,9 @@ TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesTheP
         const bool confirmed = Run([&](HWND dialog) {
             shownFirst = VisiblePanel(dialog);
             chosen = ChooseKind(dialog, 1005);
-            WaitUntil([&] { return state.kind == KindNumber(AssignmentKind::Macro) && VisiblePanel(dialog) == nullptr; });
+            WaitUntil([&] {
+                return state.kind == KindNumber(AssignmentKind::Macro) && VisiblePanel(dialog) == nullptr;
+            });
             shownAfter = VisiblePanel(dialog);
             ClickKey(dialog, c.key);
         });
@@ -508,7 +507,8 @@ TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsCl
     bool shown = false, capturing = false;
     const bool confirmed = Run([&](HWND dialog) {
         HWND panel = nullptr;
-        shown = WaitUntil([&] { return PanelObject<KeyCapturePanel>(panel = VisiblePanel(dialog)) != nullptr; });
+        shown =
+            WaitUntil([&] { return PanelObject<KeyCapturePanel>(panel = VisiblePanel(dialog)) != nullptr; });
         if (!shown) return;
         EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-keyboard-key"));
         Click(panel, PositionIn(u"skin_Keyboard_button.ini", 1));
@@ -542,8 +542,8 @@ TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes)
         for (int y = 0; y < title.height; ++y) {
             for (int x = 0; x < title.width; ++x) {
                 if (title.At(x, y) != colour) continue;
-                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
-                           std::max<LONG>(box.bottom, y + 1)};
+                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                           std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
             }
         }
         return box;
