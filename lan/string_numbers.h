@@ -14,6 +14,10 @@ inline constexpr unsigned kButton5SubmenuString = 1063;
 // speed of the lighting page, and one text cannot be both.
 inline constexpr unsigned kMainWindowFooterString = 1067;
 
+// The notice of the key function dialog's launch panel when the chosen program's path is longer
+// than the key's entry holds.
+inline constexpr unsigned kLaunchPathTooLongString = 1068;
+
 // The macro manager's count of used event places while recording, "%d / %d" (used, 50).
 inline constexpr unsigned kRecordCountString = 1080;
 
@@ -43,6 +47,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
+    {kLaunchPathTooLongString, kLaunchPathTooLongString},
     {kRecordCountString, kRecordCountString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
