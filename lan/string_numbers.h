@@ -17,6 +17,10 @@ inline constexpr unsigned kMainWindowFooterString = 1067;
 // The macro manager's count of used event places while recording, "%d / %d" (used, 50).
 inline constexpr unsigned kRecordCountString = 1080;
 
+// The macro manager's heading over its repeat box. String 74 was meant for it, but 74 is also the
+// lighting page's middle brightness, and one text cannot be both.
+inline constexpr unsigned kRepeatCountLabelString = 1085;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -44,6 +48,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
     {kRecordCountString, kRecordCountString},
+    {kRepeatCountLabelString, kRepeatCountLabelString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

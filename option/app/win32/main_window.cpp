@@ -4,6 +4,7 @@
 #include "common/win32/gdi_handles.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
+#include "option/device/monitor_messages.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
 
@@ -188,10 +189,19 @@ void MainWindow::RunCommand(int key) {
                                      : ProfileDialogMode::Filled);
         break;
     }
-    // The modal macro manager is wired with its window.
-    case MainCommand::MacroManager:
+    case MainCommand::MacroManager: RunMacroManager(); break;
     case MainCommand::None: break;
     }
+}
+
+void MainWindow::RunMacroManager() {
+    if (!macroManager_.runModal) return;
+    SkinnedPage* page = Page(PageKind::Macro);
+    // The page's refresh ends a recording of its own before the modal window takes the hook; the
+    // one after, because the modal window may have freed and reloaded the library.
+    if (page != nullptr) page->Refresh();
+    macroManager_.runModal(Handle());
+    if (page != nullptr) page->Refresh();
 }
 
 void MainWindow::PaintExtra(HDC dc) {
@@ -231,6 +241,8 @@ void MainWindow::PaintMinimised() {
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if ((message == MSG_SETTINGS_RELOAD || message == MSG_SETTINGS_CHANGED) && macroManager_.imageReplaced)
+        macroManager_.imageReplaced();
     if (services_.GetSession().OnMonitorMessage(message)) return 0;
     switch (message) {
     case WM_COMMAND:
@@ -249,6 +261,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
+        // A recording of the macro page ends into its macro while the library still holds it.
+        if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();
         services_.GetSession().Shutdown();
         Context().mainWindow = nullptr;
         break;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "option/app/main_window_model.h"
@@ -19,6 +20,14 @@
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
+
+// What the main window asks of the macro manager, which the program wires up: the modal form
+// behind key "15", and the news that the Monitor replaced the settings image (keys that deletes
+// reverted in the old image are not to be restored into the new one).
+struct MacroManagerCalls {
+    std::function<void(HWND owner)> runModal;
+    std::function<void()> imageReplaced;
+};
 
 class MainWindow final : public SkinnedWindow, public SessionView, public PageHost {
 public:
@@ -34,6 +43,8 @@ public:
     void SetPage(PageKind kind, std::unique_ptr<SkinnedPage> page) {
         pages_[static_cast<int>(kind)] = std::move(page);
     }
+
+    void SetMacroManagerCalls(MacroManagerCalls calls) { macroManager_ = std::move(calls); }
 
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
@@ -63,6 +74,7 @@ private:
     void RunCommand(int key);
     void Close();
     void PaintMinimised();
+    void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
 
     OptionServices& services_;
@@ -75,6 +87,7 @@ private:
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
+    MacroManagerCalls macroManager_;
 };
 
 }  // namespace tavrin

@@ -12,13 +12,19 @@
 #include "common/win32/handles.h"
 #include "common/win32/trace.h"
 #include "common/win32/user_handles.h"
+#include "option/app/confirm_variant.h"
 #include "option/app/session_view_relay.h"
+#include "option/app/win32/confirm_dialog.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
 #include "option/keys/win32/low_level_keyboard_hook.h"
+#include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
+#include "option/macros/macro_file.h"
+#include "option/macros/win32/macro_manager_window.h"
+#include "option/macros/win32/tick_count_clock.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -46,6 +52,18 @@ public:
 
 private:
     ULONG_PTR token_ = 0;
+};
+
+// sequence.dat of the program folder, for the macro manager.
+class FolderMacroStore final : public MacroLibraryStore {
+public:
+    explicit FolderMacroStore(const SettingsFiles& files) : files_(files) {}
+    void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, File()); }
+    void SaveMacroLibrary(const MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, File()); }
+
+private:
+    IniFile File() const { return IniFile(MacroFilePath(files_.programFolder), files_.ports); }
+    const SettingsFiles& files_;
 };
 
 // The program's icon at one size, loaded unshared so that it is the program's to destroy.
@@ -83,6 +101,32 @@ int RunOption(HINSTANCE instance) {
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
+
+    SystemKeyboardLayout keyboardLayout;
+    TickCountClock tickClock;
+    FolderMacroStore macroStore(services.Files());
+    MacroManagerMemory macroMemory;  // one for the page and every modal manager
+    ProgramState& state = services.State();
+    const MacroManagerServices macroServices{
+        state.Macros(),
+        state.WorkingSettings(),
+        state.PendingEntry(),
+        macroStore,
+        keyboardHook,
+        tickClock,
+        keyboardLayout,
+        macroMemory,
+        window,
+        [&context](HWND owner) { ConfirmDialog(context, ConfirmVariant::SelectMacroFirst).Run(owner); },
+        [&context](HWND owner) { return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK; }};
+    window.SetPage(PageKind::Macro, std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
+    window.SetMacroManagerCalls({[&context, &macroServices](HWND owner) {
+                                     MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
+                                     manager.RunManager(owner);
+                                 },
+                                 // What the page's editor would do: the remembered reverted keys belong
+                                 // to the image that is gone.
+                                 [&macroMemory] { macroMemory.revertedKeys.clear(); }});
     relay.Bind(&window);
     window.Run();
     relay.Bind(nullptr);
