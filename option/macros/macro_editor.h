@@ -130,8 +130,9 @@ public:
     void InsertDelay(int selectedLine);
     // Opens the in-place editor when `selectedLine` is a delay line.
     void BeginDelayEdit(int selectedLine);
-    // The in-place editor committed `text` on `line`. Empty text changes nothing; anything else
-    // is parsed by ParseDelayText and becomes the edited event's delay.
+    // The in-place editor committed `text` on `line`. Without an edit begun by BeginDelayEdit, or
+    // with empty text, nothing changes and the list is shown again; anything else is parsed by
+    // ParseDelayText and becomes the edited event's delay.
     void CommitDelayEdit(int line, std::u16string_view text);
     // Escape in the in-place editor: the list is shown again as it was.
     void CancelDelayEdit();
@@ -165,7 +166,13 @@ private:
     void WriteRepeatIntoMacro();
     void ShowRepeat();
     std::vector<std::u16string> MacroNames() const;
+    // Both lists again, with `selected` (clamped to the library) selected and loaded.
+    void ShowMacroList(int selected);
+    void SaveToFile();
+    // The hook off and the recorder's clock reset; the view is not touched.
+    void EndRecording();
     int EventOfSelectedLine(int selectedLine) const;
+    bool SelectedLineIsDelay(int selectedLine) const;
 
     MacroEditorPorts ports_;
     MacroEditBuffer buffer_;
@@ -174,7 +181,6 @@ private:
     int editedEvent_ = -1;
     int repeatValue_ = 1;
     bool repeatToggle_ = false;
-    bool hookInstalled_ = false;
     EventListRendering rendering_;
 };
 
