@@ -178,6 +178,33 @@ BOOL CALLBACK VisitMenu(HWND window, LPARAM data) {
     return TRUE;
 }
 
+struct WindowSearch {
+    DWORD processId;
+    std::vector<HWND> except;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK VisitOther(HWND window, LPARAM data) {
+    auto& search = *reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
+    for (HWND known : search.except)
+        if (known == window) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// A visible top-level window of the process that is none of `known`.
+HWND WaitNewWindow(DWORD processId, std::vector<HWND> known) {
+    WindowSearch search{processId, std::move(known)};
+    WaitUntil([&] {
+        EnumWindows(VisitOther, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    });
+    return search.found;
+}
+
 // The visible popup menus of a process, outermost first (the window list has the newest on top).
 std::vector<HWND> MenuWindows(DWORD processId) {
     MenuSearch search{processId, {}};
@@ -222,6 +249,22 @@ protected:
             Tap(key);
             Sleep(60);
         }
+        ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).empty(); })) << "the menu stayed open";
+    }
+
+    // Opens the event list's menu over `line` and clicks its top-level item `item`: a command
+    // that starts recording must not be chosen with a key, whose release the recorder would take.
+    void ClickMenuItem(int line, int item) {
+        ClickAt(LinePoint(eventList, line));
+        RightClickAt(LinePoint(eventList, line));
+        ASSERT_TRUE(WaitUntil([&] { return !MenuWindows(option.Id()).empty(); })) << "no menu opened";
+        HWND menu = MenuWindows(option.Id()).front();
+        RECT client{};
+        GetClientRect(menu, &client);
+        constexpr int kTopItems = 6;  // three commands, the mouse submenu, two commands
+        POINT point{client.right / 2, (2 * item + 1) * client.bottom / (2 * kTopItems)};
+        ClientToScreen(menu, &point);
+        ClickAt(point);
         ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).empty(); })) << "the menu stayed open";
     }
 
@@ -282,7 +325,7 @@ TEST_F(MacroManagerEndToEnd, EditsEventsFromTheContextMenuAndInPlace) {
     ASSERT_TRUE(WaitLines(eventList, {L"A", L"A"})) << Joined(ListLines(eventList));
 
     // Record before the first event, without delays.
-    ChooseFromMenu(0, {VK_DOWN, VK_RETURN});
+    ClickMenuItem(0, 0);
     ASSERT_TRUE(WaitUntil([&] { return Recording(page); })) << "recording did not start";
     Tap('B');
     ASSERT_TRUE(WaitLines(eventList, {L"B", L"B", L"A", L"A"})) << Joined(ListLines(eventList));
@@ -306,7 +349,7 @@ TEST_F(MacroManagerEndToEnd, EditsEventsFromTheContextMenuAndInPlace) {
     ChooseFromMenu(1, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
     ASSERT_TRUE(WaitUntil([&] { return ListLines(eventList).size() == 7; })) << Joined(ListLines(eventList));
     EXPECT_EQ(ListLines(eventList)[1], L"1 ms");
-    ChooseFromMenu(1, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    ClickMenuItem(1, 4);
     ASSERT_TRUE(WaitUntil([&] { return DelayEditor() != nullptr; })) << "no editor over the delay";
     TypeText(L"70000");
     Settle(option.Process());
@@ -364,7 +407,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     EXPECT_TRUE(Screenshot({main, manager}, L"macro_manager_modal"));
 
     Click(manager, kDeleteKey);
-    HWND confirm = option.WaitOtherWindow(manager);
+    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
     ASSERT_NE(confirm, nullptr) << "no confirmation";
     ASSERT_NE(confirm, main);
     ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
@@ -388,7 +431,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
     HWND modalList = GetDlgItem(manager, kMacroListId);
     ASSERT_TRUE(WaitLines(modalList, {L"Macro01", L"Macro02"}));
     Click(manager, kDeleteKey);
-    HWND confirm = option.WaitOtherWindow(manager);
+    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
     ASSERT_NE(confirm, nullptr);
     ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
     ASSERT_TRUE(WaitLines(modalList, {L"Macro02"}));

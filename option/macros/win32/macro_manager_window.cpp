@@ -1,5 +1,7 @@
 #include "option/macros/win32/macro_manager_window.h"
 
+#include <utility>
+
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "lan/string_numbers.h"
@@ -50,6 +52,12 @@ constexpr RECT kRecordCountBox{536, 12, 636, 30};
 
 // The in-place editor took a line away; checked once the editor has gone.
 constexpr UINT kMsgCheckEventLines = WM_APP + 40;
+constexpr UINT_PTR kEnterUpTimer = 1;
+constexpr UINT kEnterUpPollMs = 20;
+
+// Held, or its release still waiting in the queue: the thread's view of the key lags the input
+// system's while a release waits, and the input system's is ahead of it then.
+bool EnterHeld() { return GetKeyState(VK_RETURN) < 0 || (GetAsyncKeyState(VK_RETURN) & 0x8000) != 0; }
 
 HWND RootOf(HWND window) {
     HWND root = GetAncestor(window, GA_ROOT);
@@ -228,6 +236,19 @@ bool MacroManagerWindow::ConfirmDeleteMacro() {
 }
 
 void MacroManagerWindow::StartDelayEdit(int line) {
+    pendingEditLine_ = line;
+    // Chosen from the menu with Enter, the editor would take that key's release for its own
+    // commit and close at once; it opens when the key is up.
+    if (EnterHeld() && SetTimer(Handle(), kEnterUpTimer, kEnterUpPollMs, nullptr) != 0) {
+        enterUpTicks_ = 0;
+        return;
+    }
+    OpenDelayEditor();
+}
+
+void MacroManagerWindow::OpenDelayEditor() {
+    const int line = std::exchange(pendingEditLine_, -1);
+    if (line < 0 || line >= eventList_.Count()) return;
     SendMessageW(eventList_.Handle(), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
     delayEditOpen_ = true;
     eventList_.BeginRenameCurrent();
@@ -353,6 +374,15 @@ LRESULT MacroManagerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         if (wParam == kEventListId) OnEventLineDeleted();
         return TRUE;
     case kMsgCheckEventLines: CheckEventLines(); return 0;
+    case WM_TIMER:
+        if (wParam != kEnterUpTimer) break;
+        // Up at two ticks in a row: the release, queued before the tick, has been handled.
+        enterUpTicks_ = EnterHeld() ? 0 : enterUpTicks_ + 1;
+        if (enterUpTicks_ >= 2) {
+            KillTimer(Handle(), kEnterUpTimer);
+            OpenDelayEditor();
+        }
+        return 0;
     case kMsgEditFocus:
         // The repeat box left, or Enter in it: its number is taken then, not at every digit.
         CommitRepeatBox();

@@ -93,6 +93,7 @@ private:
     void Close(bool keep);
     void OpenEventMenu();
     void OnMenuCommand(int command);
+    void OpenDelayEditor();
     void OnEventLineDeleted();
     void CheckEventLines();
     void CommitRepeatBox();
@@ -115,6 +116,8 @@ private:
     bool fillingEventList_ = false;
     bool lineCheckPosted_ = false;
     bool delayEditOpen_ = false;
+    int pendingEditLine_ = -1;  // the editor waits for Enter to be released
+    int enterUpTicks_ = 0;
 };
 
 }  // namespace tavrin
