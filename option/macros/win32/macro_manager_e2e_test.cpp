@@ -12,16 +12,23 @@
 
 #include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
+#include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
+#include "option/settings/config_file.h"
+#include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/monitor_test_support.h"
 #include "testing/win32/option_e2e_support.h"
+#include "tools/monitor/apply_log.h"
 
 namespace tavrin {
 namespace {
 
 using namespace e2e;
+using monitor_testing::LogLines;
+using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
 constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
@@ -29,6 +36,8 @@ constexpr wchar_t kManagerSkin[] = L"skin_macro_manager.ini";
 constexpr wchar_t kConfirmSkin[] = L"skin_reset_warn.ini";
 constexpr int kMacroPageButton = 2;
 constexpr int kMacroManagerButton = 15;
+constexpr int kApplyButton = 21;
+constexpr KeyIndex kMacroKey = 40;  // the key that plays a macro in the cases that need one
 constexpr int kOkKey = 1;
 constexpr int kCancelKey = 2;
 constexpr int kNewKey = 4;
@@ -113,6 +122,60 @@ MacroEvent Release(KeyCode code, std::uint16_t delay = 0) {
 
 std::vector<std::uint32_t> EventsOf(const MacroRecord& record) {
     return {record.events, record.events + UsableEventCount(record.eventCount)};
+}
+
+// A key entry that plays `record`, as the set-macro panel stores it.
+KeyAssignment MacroKeyEntry(const MacroRecord& record) {
+    KeyAssignment entry{};
+    entry.action = kActionMacro;
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    entry.libraryIndex = -1;
+    CopyMacroNameIntoEntry(entry, record);
+    entry.count = static_cast<std::uint16_t>(record.eventCount);
+    std::copy(std::begin(record.events), std::end(record.events), entry.events);
+    entry.repeatCount = record.repeatCount;
+    return entry;
+}
+
+// Default profiles whose first one has kMacroKey play `record`.
+void WriteProfilesWithMacroKey(const fs::path& folder, const MacroRecord& record) {
+    AnsiCodePageCodec codec;
+    Win32FileStore store;
+    auto block = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*block);
+    ResetToDefaults(*block, NoLanguage());
+    block->CurrentProfile = 0;
+    ASSERT_TRUE(StoreEntry(block->profiles[0], kMacroKey, MacroKeyEntry(record)));
+    ASSERT_TRUE(SaveAllSettings(*block, SettingsFiles{folder, {codec, store}}));
+}
+
+// The image the one apply gave the stand-in: its log line tells which entries of the first
+// profile were marked changed, its area holds the image.
+struct AppliedImage {
+    std::unique_ptr<SettingsBlock> image;
+    bool entryMarked = false;  // an entry change flag of the first profile was set
+};
+
+AppliedImage ReadAppliedImage(const fs::path& folder) {
+    AppliedImage applied;
+    std::vector<std::string> lines;
+    WaitUntil([&] { return !(lines = LogLines(folder)).empty(); });
+    if (lines.size() != 1) return applied;
+    auto flags = std::make_unique<SettingsBlock>();
+    int kind = -1;
+    auto image = std::make_unique<SettingsBlock>();
+    if (!monitor::ParseApplyLine(lines[0], kind, *flags) || !ReadSharedImage(*image)) return applied;
+    for (const std::int32_t flag : flags->KeyEntryChanged[0]) applied.entryMarked = applied.entryMarked || flag != 0;
+    applied.image = std::move(image);
+    return applied;
+}
+
+// The name of the macro that kMacroKey of the first profile plays, or "-" when it plays none.
+std::u16string MacroOfKey(const SettingsBlock& image) {
+    const ProfileRecord& profile = image.profiles[0];
+    const int slot = EntryOfCode(profile.standardkey[kMacroKey]);
+    if (slot < 0 || slot >= kEntryCount || profile.MacroKeyInfo[slot].action != kActionMacro) return u"-";
+    return std::u16string(TextIn(profile.MacroKeyInfo[slot].macroName));
 }
 
 void KeyEvent(WORD virtualKey, bool up) {
@@ -379,6 +442,9 @@ TEST_F(MacroManagerEndToEnd, RenamesAMacroInPlace) {
     library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
     library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
     macros.Write(library);
+    WriteProfilesWithMacroKey(folder.Path(), library[1]);
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
     ASSERT_TRUE(StartOnMacroPage());
     ASSERT_TRUE(WaitLines(macroList, {L"Macro01", L"Macro02"}));
 
@@ -390,6 +456,13 @@ TEST_F(MacroManagerEndToEnd, RenamesAMacroInPlace) {
     ASSERT_TRUE(WaitLines(macroList, {L"Macro01", L"Fire"})) << Joined(ListLines(macroList));
     ASSERT_TRUE(WaitUntil([&] { return macros.Read().size() == 2 && std::u16string(macros.Read()[1].name) == u"Fire"; }));
     EXPECT_EQ(EventsOf(macros.Read()[1]), (std::vector<std::uint32_t>{Press(kCodeB).value, Release(kCodeB).value}));
+
+    // The key that played the macro plays it under its new name.
+    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kApplyButton));
+    const AppliedImage applied = ReadAppliedImage(folder.Path());
+    ASSERT_NE(applied.image, nullptr) << "no apply logged";
+    EXPECT_EQ(MacroOfKey(*applied.image), u"Fire");
+    EXPECT_TRUE(applied.entryMarked);
 }
 
 TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
@@ -397,6 +470,9 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
     library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
     macros.Write(library);
+    WriteProfilesWithMacroKey(folder.Path(), library[0]);
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
     ASSERT_TRUE(StartOnMacroPage());
     ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
     HWND manager = option.WaitOtherWindow(main);
@@ -417,6 +493,12 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "Cancel left the manager open";
     EXPECT_TRUE(WaitLines(macroList, {L"Macro01", L"Macro02"})) << Joined(ListLines(macroList));
     EXPECT_EQ(macros.Read().size(), 2u);
+
+    // The key that the delete reverted plays the macro again.
+    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kApplyButton));
+    const AppliedImage applied = ReadAppliedImage(folder.Path());
+    ASSERT_NE(applied.image, nullptr) << "no apply logged";
+    EXPECT_EQ(MacroOfKey(*applied.image), u"Macro01");
 }
 
 TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
