@@ -315,8 +315,7 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).empty(); })) << "the menu stayed open";
     }
 
-    // Opens the event list's menu over `line` and clicks its top-level item `item`: a command
-    // that starts recording must not be chosen with a key, whose release the recorder would take.
+    // Opens the event list's menu over `line` and clicks its top-level item `item`.
     void ClickMenuItem(int line, int item) {
         ClickAt(LinePoint(eventList, line));
         RightClickAt(LinePoint(eventList, line));
@@ -387,8 +386,9 @@ TEST_F(MacroManagerEndToEnd, EditsEventsFromTheContextMenuAndInPlace) {
     ASSERT_TRUE(StartOnMacroPage());
     ASSERT_TRUE(WaitLines(eventList, {L"A", L"A"})) << Joined(ListLines(eventList));
 
-    // Record before the first event, without delays.
-    ClickMenuItem(0, 0);
+    // Record before the first event, without delays, chosen with the keyboard: Enter's release
+    // is not recorded.
+    ChooseFromMenu(0, {VK_DOWN, VK_RETURN});
     ASSERT_TRUE(WaitUntil([&] { return Recording(page); })) << "recording did not start";
     Tap('B');
     ASSERT_TRUE(WaitLines(eventList, {L"B", L"B", L"A", L"A"})) << Joined(ListLines(eventList));

@@ -236,19 +236,6 @@ bool MacroManagerWindow::ConfirmDeleteMacro() {
 }
 
 void MacroManagerWindow::StartDelayEdit(int line) {
-    pendingEditLine_ = line;
-    // Chosen from the menu with Enter, the editor would take that key's release for its own
-    // commit and close at once; it opens when the key is up.
-    if (EnterHeld() && SetTimer(Handle(), kEnterUpTimer, kEnterUpPollMs, nullptr) != 0) {
-        enterUpTicks_ = 0;
-        return;
-    }
-    OpenDelayEditor();
-}
-
-void MacroManagerWindow::OpenDelayEditor() {
-    const int line = std::exchange(pendingEditLine_, -1);
-    if (line < 0 || line >= eventList_.Count()) return;
     SendMessageW(eventList_.Handle(), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
     delayEditOpen_ = true;
     eventList_.BeginRenameCurrent();
@@ -306,8 +293,19 @@ void MacroManagerWindow::OpenEventMenu() {
 }
 
 void MacroManagerWindow::OnMenuCommand(int command) {
-    const auto selected = static_cast<int>(SendMessageW(eventList_.Handle(), LB_GETCURSEL, 0, 0));
-    editor_->RunMenuCommand(command, selected);
+    pendingCommand_ = {command, static_cast<int>(SendMessageW(eventList_.Handle(), LB_GETCURSEL, 0, 0))};
+    // Chosen with Enter, the command waits for that key's release: a recording would take the
+    // release for an event, and the delay editor for its own commit.
+    if (EnterHeld() && SetTimer(Handle(), kEnterUpTimer, kEnterUpPollMs, nullptr) != 0) {
+        enterUpTicks_ = 0;
+        return;
+    }
+    RunPendingCommand();
+}
+
+void MacroManagerWindow::RunPendingCommand() {
+    const PendingCommand pending = std::exchange(pendingCommand_, PendingCommand{});
+    if (pending.command != 0) editor_->RunMenuCommand(pending.command, pending.selectedLine);
 }
 
 void MacroManagerWindow::CommitRepeatBox() {
@@ -380,7 +378,7 @@ LRESULT MacroManagerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         enterUpTicks_ = EnterHeld() ? 0 : enterUpTicks_ + 1;
         if (enterUpTicks_ >= 2) {
             KillTimer(Handle(), kEnterUpTimer);
-            OpenDelayEditor();
+            RunPendingCommand();
         }
         return 0;
     case kMsgEditFocus:

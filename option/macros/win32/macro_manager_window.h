@@ -93,7 +93,7 @@ private:
     void Close(bool keep);
     void OpenEventMenu();
     void OnMenuCommand(int command);
-    void OpenDelayEditor();
+    void RunPendingCommand();
     void OnEventLineDeleted();
     void CheckEventLines();
     void CommitRepeatBox();
@@ -116,7 +116,11 @@ private:
     bool fillingEventList_ = false;
     bool lineCheckPosted_ = false;
     bool delayEditOpen_ = false;
-    int pendingEditLine_ = -1;  // the editor waits for Enter to be released
+    struct PendingCommand {
+        int command = 0;
+        int selectedLine = -1;  // the event list's selection when the command was chosen
+    };
+    PendingCommand pendingCommand_;  // a menu command waits for Enter to be released
     int enterUpTicks_ = 0;
 };
 
