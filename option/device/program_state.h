@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "option/macros/macro_library.h"
+#include "option/macros/macro_manager_memory.h"
 #include "option/settings/key_assignment.h"
 #include "option/settings/osd_settings.h"
 #include "option/settings/settings_block.h"
@@ -34,12 +35,16 @@ public:
     // The one entry that the key function dialog edits before it is stored.
     KeyAssignment& PendingEntry() { return pendingEntry_; }
 
+    // Shared by the macro manager's page and its modal window.
+    MacroManagerMemory& MacroManager() { return macroManager_; }
+
 private:
     std::unique_ptr<SettingsBlock> working_;  // two images are some 260 KB: on the heap
     std::unique_ptr<SettingsBlock> saved_;
     OsdSettingsRecord osdSettings_;
     MacroLibrary macros_;
     KeyAssignment pendingEntry_{};
+    MacroManagerMemory macroManager_;
 };
 
 }  // namespace tavrin

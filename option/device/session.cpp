@@ -13,6 +13,7 @@ void Session::TakeIn(SettingsBlock& block) {
 void Session::CopySavedToWorking() {
     SettingsBlock& working = state_.WorkingSettings();
     working = state_.SavedSettings();
+    state_.MacroManager().ImageReplaced();
     // SavedSettings keeps what was read, so the next apply tells the Monitor of the change.
     if (!UsableProfile(working.CurrentProfile)) working.CurrentProfile = 0;
 }
@@ -63,6 +64,7 @@ void Session::Apply(ApplyKind kind) {
 void Session::ResetAllProfiles() {
     SettingsBlock& working = state_.WorkingSettings();
     ResetToDefaults(working, language_);
+    state_.MacroManager().ImageReplaced();
     MarkAllChanged(working);
     view_.RefreshAll();
     Apply(ApplyKind::AfterReset);
@@ -81,6 +83,7 @@ bool Session::ExportProfile(const std::filesystem::path& picked) {
 bool Session::ImportProfile(const std::filesystem::path& picked) {
     SettingsBlock& working = state_.WorkingSettings();
     if (!files_.ImportProfile(working, picked)) return false;
+    state_.MacroManager().ImageReplaced();
     RepairTotalMacro(working.profiles[working.CurrentProfile]);
     ImportMacrosFromKeys(state_.Macros(), working);
     view_.RefreshAll();

@@ -275,6 +275,29 @@ TEST_F(SessionTest, SettingsChangedDropsEditsAndReloadAlsoClearsFlagsAndImportsM
     EXPECT_EQ(log.back(), "save macros");
 }
 
+TEST_F(SessionTest, KeysADeleteRevertedAreForgottenWhenTheImageIsReplaced) {
+    session.Start();
+    struct Case {
+        const char* what;
+        void (*replace)(Session&);
+        bool forgotten;
+    };
+    const Case cases[] = {
+        {"settings reloaded", [](Session& s) { s.OnSettingsReload(); }, true},
+        {"settings changed", [](Session& s) { s.OnSettingsChanged(); }, true},
+        {"all profiles reset", [](Session& s) { s.ResetAllProfiles(); }, true},
+        {"the device's own values", [](Session& s) { s.OnDeviceChanged(); }, false},
+        {"another profile shown", [](Session& s) { s.SelectProfile(2); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        state.MacroManager().revertedKeys.assign(1, RevertedMacroKey{1, 0, 30, MacroEntry(u"Dash")});
+        c.replace(session);
+        EXPECT_EQ(state.MacroManager().revertedKeys.empty(), c.forgotten);
+        session.OnApplyDone();
+    }
+}
+
 // A program of its own for each row of a table, whose view notes what it shows.
 class ShowingView final : public SessionView {
 public:

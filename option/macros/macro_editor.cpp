@@ -180,7 +180,7 @@ void MacroEditor::ReloadLibrary() {
     if (restored > 0 && ports_.host != nullptr) ports_.host->RefreshAllKeyButtons();
 }
 
-void MacroEditor::OnImageReplaced() { ports_.memory.revertedKeys.clear(); }
+void MacroEditor::OnImageReplaced() { ports_.memory.ImageReplaced(); }
 
 // --- recording
 

@@ -15,6 +15,7 @@
 #include "option/macros/macro_edit_buffer.h"
 #include "option/macros/macro_key_links.h"
 #include "option/macros/macro_library.h"
+#include "option/macros/macro_manager_memory.h"
 #include "option/macros/macro_ports.h"
 #include "option/macros/macro_recorder.h"
 #include "option/settings/key_assignment.h"
@@ -34,13 +35,6 @@ inline constexpr int kCommandLastMouseEvent = 1034;
 
 // Names made or changed in the manager are at most this long.
 inline constexpr std::size_t kMaxMacroNameLength = 20;
-
-// The program's one instance, shared by the page and the modal manager.
-struct MacroManagerMemory {
-    RecorderMemory recorder;
-    // Keys that deletes reverted since the library was last loaded; a reload restores them.
-    std::vector<RevertedMacroKey> revertedKeys;
-};
 
 struct MacroEditorPorts {
     MacroLibrary& library;

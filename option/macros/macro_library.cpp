@@ -37,6 +37,32 @@ char16_t Fold(char16_t c) {
 std::u16string_view EntryName(const KeyAssignment& entry) { return TextIn(entry.macroName); }
 std::u16string_view RecordName(const MacroRecord& record) { return TextIn(record.name); }
 
+// The form in which two names compare equal exactly when NamesMatch says so.
+std::u16string FoldedName(std::u16string_view name) {
+    const std::u16string_view trimmed = TrimmedName(name);
+    std::u16string folded(trimmed.size(), u'\0');
+    std::transform(trimmed.begin(), trimmed.end(), folded.begin(), Fold);
+    return folded;
+}
+
+// The library's names folded once for a pass over all the keys, which would otherwise fold
+// every record's name again for each of up to 150 keys; FindMacroForKey's first match.
+class FoldedNames {
+public:
+    explicit FoldedNames(const MacroLibrary& library) {
+        names_.reserve(library.size());
+        for (std::size_t i = 0; i < library.size(); ++i) names_.push_back(FoldedName(RecordName(library[i])));
+    }
+    int Find(std::u16string_view name) const {
+        const std::u16string folded = FoldedName(name);
+        const auto found = std::find(names_.begin(), names_.end(), folded);
+        return found == names_.end() ? -1 : static_cast<int>(found - names_.begin());
+    }
+
+private:
+    std::vector<std::u16string> names_;
+};
+
 }  // namespace
 
 MacroRecord* MacroLibrary::MacroAt(std::size_t position) {
@@ -141,18 +167,28 @@ void ImportMacrosFromKeys(MacroLibrary& library, const SettingsBlock& working) {
 }
 
 void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) {
+    const FoldedNames names(library);
     for (int p = 0; p < kProfileCount; ++p) {
         ProfileRecord& profile = working.profiles[p];
+        // Which entries the profile's keys point to, from one walk over its keys instead of one
+        // per entry; walked again after a revert, which changes a key's code.
+        bool inUse[kEntryCount];
+        const auto findEntriesInUse = [&] {
+            std::fill(std::begin(inUse), std::end(inUse), false);
+            for (const KeyCode code : profile.standardkey) {
+                if (IsEntryCode(code)) inUse[EntryOfCode(code)] = true;
+            }
+        };
+        findEntriesInUse();
         for (int slot = 0; slot < kEntryCount; ++slot) {
             KeyAssignment& entry = profile.MacroKeyInfo[slot];
-            if (entry.action != kActionMacro || EntryName(entry).empty() || !EntryInUse(profile, slot)) {
-                continue;
-            }
-            const MacroMatch match = FindMacroForKey(library, entry);
-            if (!match.found) {
+            if (entry.action != kActionMacro || !inUse[slot] || EntryName(entry).empty()) continue;
+            const int index = names.Find(EntryName(entry));
+            if (index < 0) {
                 RevertMacroKey(profile, slot);
+                findEntriesInUse();
             } else {
-                const MacroRecord& record = library[static_cast<std::size_t>(match.index)];
+                const MacroRecord& record = library[static_cast<std::size_t>(index)];
                 entry.count = static_cast<std::uint16_t>(UsableEventCount(record.eventCount));
                 CopyMacroNameIntoEntry(entry, record);
                 std::copy(std::begin(record.events), std::end(record.events), entry.events);

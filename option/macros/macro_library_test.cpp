@@ -239,6 +239,25 @@ TEST_F(MacroLibraryTest, PropagationRevertsKeysWhoseMacroIsGoneAndSkipsNamelessO
     EXPECT_EQ(block->KeyEntryChanged[2][nameless], 0);
 }
 
+TEST_F(MacroLibraryTest, PropagationTakesTheFirstOfTwoRecordsOfOneNameAndFollowsItsOwnReverts) {
+    // A hand-edited file can hold one name twice; the first record is the key's.
+    library.Append(Record(u"Other", {Press(7)}, 1));
+    library.Append(Record(u" macro01", {Press(5)}, 2));
+    library.Append(Record(u"MACRO01 ", {Press(6)}, 3));
+    const int first = Assign(1, 10, MacroEntry(u"Macro01", {Press(4)}, 1));
+    // An entry whose owner byte names another key: its revert sets that key back, which frees
+    // the entry of the key that pointed to it, and the pass must not refresh that entry then.
+    const int gone = Assign(1, 11, MacroEntry(u"Gone", {Press(4)}, 1));
+    const int freed = Assign(1, 12, MacroEntry(u"Other", {Press(4)}, 1));
+    Entry(1, gone).key = 12;
+    PropagateMacrosToKeys(library, *block);
+    EXPECT_EQ(Entry(1, first).events[0], Press(5));
+    EXPECT_EQ(Entry(1, first).repeatCount, 2);
+    EXPECT_EQ(block->profiles[1].standardkey[12], DefaultKeyTable[12]);
+    EXPECT_EQ(Entry(1, freed).events[0], Press(4));
+    EXPECT_EQ(block->KeyEntryChanged[1][freed], 0);
+}
+
 TEST_F(MacroLibraryTest, ReleasedMacroEntriesAreLeftAlone) {
     const int slot = Assign(0, 45, MacroEntry(u"Old", {Press(4)}, 1));
     StorePlainCode(block->profiles[0], 45, 20);  // the key now sends Q; the entry keeps its bytes

@@ -48,8 +48,9 @@ public:
     virtual void ShowEventList(const std::vector<EventLine>& lines, int caretLine) = 0;
     // The repeat box's text and the repeat toggle's state.
     virtual void ShowRepeat(std::u16string_view boxText, bool toggleOn) = 0;
-    // Recording on: the record button shows its stop caption and is held down, and the close
-    // buttons, New, Delete and the macro list are disabled. Off: all of it back.
+    // Recording on: the record button shows its stop caption and is held down, the close
+    // buttons, New, Delete and the macro list are disabled, and the window takes the keyboard
+    // focus. Off: the caption, the button and the controls back.
     virtual void ShowRecording(bool recording) = 0;
     // How many of the 50 places the buffer uses, as "17 / 50", while recording; empty text when
     // recording ends.
