@@ -4,7 +4,6 @@
 #include "common/win32/gdi_handles.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
-#include "option/device/monitor_messages.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
 
@@ -195,12 +194,12 @@ void MainWindow::RunCommand(int key) {
 }
 
 void MainWindow::RunMacroManager() {
-    if (!macroManager_.runModal) return;
+    if (!runMacroManager_) return;
     SkinnedPage* page = Page(PageKind::Macro);
     // The page's refresh ends a recording of its own before the modal window takes the hook; the
     // one after, because the modal window may have freed and reloaded the library.
     if (page != nullptr) page->Refresh();
-    macroManager_.runModal(Handle());
+    runMacroManager_(Handle());
     if (page != nullptr) page->Refresh();
 }
 
@@ -241,8 +240,6 @@ void MainWindow::PaintMinimised() {
 }
 
 LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if ((message == MSG_SETTINGS_RELOAD || message == MSG_SETTINGS_CHANGED) && macroManager_.imageReplaced)
-        macroManager_.imageReplaced();
     if (services_.GetSession().OnMonitorMessage(message)) return 0;
     switch (message) {
     case WM_COMMAND:

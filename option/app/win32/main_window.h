@@ -21,14 +21,6 @@
 
 namespace tavrin {
 
-// What the main window asks of the macro manager, which the program wires up: the modal form
-// behind key "15", and the news that the Monitor replaced the settings image (keys that deletes
-// reverted in the old image are not to be restored into the new one).
-struct MacroManagerCalls {
-    std::function<void(HWND owner)> runModal;
-    std::function<void()> imageReplaced;
-};
-
 class MainWindow final : public SkinnedWindow, public SessionView, public PageHost {
 public:
     // The styles the main window runs with: a shaped popup that the task bar can minimise and
@@ -44,7 +36,8 @@ public:
         pages_[static_cast<int>(kind)] = std::move(page);
     }
 
-    void SetMacroManagerCalls(MacroManagerCalls calls) { macroManager_ = std::move(calls); }
+    // The modal macro manager behind key "15", over `owner`; the program wires it up.
+    void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
 
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
@@ -87,7 +80,7 @@ private:
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
-    MacroManagerCalls macroManager_;
+    std::function<void(HWND owner)> runMacroManager_;
 };
 
 }  // namespace tavrin

@@ -22,7 +22,7 @@
 #include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
-#include "option/macros/macro_file.h"
+#include "option/device/session_macro_store.h"
 #include "option/macros/win32/macro_manager_window.h"
 #include "option/macros/win32/tick_count_clock.h"
 #include "option/skin/drop_down_gate.h"
@@ -52,18 +52,6 @@ public:
 
 private:
     ULONG_PTR token_ = 0;
-};
-
-// sequence.dat of the program folder, for the macro manager.
-class FolderMacroStore final : public MacroLibraryStore {
-public:
-    explicit FolderMacroStore(const SettingsFiles& files) : files_(files) {}
-    void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, File()); }
-    void SaveMacroLibrary(const MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, File()); }
-
-private:
-    IniFile File() const { return IniFile(MacroFilePath(files_.programFolder), files_.ports); }
-    const SettingsFiles& files_;
 };
 
 // The program's icon at one size, loaded unshared so that it is the program's to destroy.
@@ -104,8 +92,7 @@ int RunOption(HINSTANCE instance) {
 
     SystemKeyboardLayout keyboardLayout;
     TickCountClock tickClock;
-    FolderMacroStore macroStore(services.Files());
-    MacroManagerMemory macroMemory;  // one for the page and every modal manager
+    SessionMacroStore macroStore(services.Store());
     ProgramState& state = services.State();
     const MacroManagerServices macroServices{
         state.Macros(),
@@ -115,18 +102,15 @@ int RunOption(HINSTANCE instance) {
         keyboardHook,
         tickClock,
         keyboardLayout,
-        macroMemory,
+        state.MacroManager(),
         window,
         [&context](HWND owner) { ConfirmDialog(context, ConfirmVariant::SelectMacroFirst).Run(owner); },
         [&context](HWND owner) { return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK; }};
     window.SetPage(PageKind::Macro, std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
-    window.SetMacroManagerCalls({[&context, &macroServices](HWND owner) {
-                                     MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
-                                     manager.RunManager(owner);
-                                 },
-                                 // What the page's editor would do: the remembered reverted keys belong
-                                 // to the image that is gone.
-                                 [&macroMemory] { macroMemory.revertedKeys.clear(); }});
+    window.SetMacroManagerRunner([&context, &macroServices](HWND owner) {
+        MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
+        manager.RunManager(owner);
+    });
     relay.Bind(&window);
     window.Run();
     relay.Bind(nullptr);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "common/wide_text.h"
-#include "option/device/win32/monitor_names.h"
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
@@ -31,6 +30,7 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
+constexpr wchar_t kOptionWindowTitle[] = L"TAVRIN VX60 Option";  // what the Monitor finds it by
 constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kManagerSkin[] = L"skin_macro_manager.ini";
 constexpr wchar_t kConfirmSkin[] = L"skin_reset_warn.ini";

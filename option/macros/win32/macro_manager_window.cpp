@@ -161,10 +161,6 @@ void MacroManagerWindow::Refresh() {
     if (editor_) editor_->Refresh();
 }
 
-void MacroManagerWindow::OnImageReplaced() {
-    if (editor_) editor_->OnImageReplaced();
-}
-
 void MacroManagerWindow::PaintExtra(HDC dc) {
     if (recordCount_.empty()) return;
     Font font(CreateArialFont(kCaptionHeight, 0, DEFAULT_CHARSET));

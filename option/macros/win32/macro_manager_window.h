@@ -58,8 +58,6 @@ public:
 
     // The page form's refresh: a recording under way ends first, then both lists are filled.
     void Refresh() override;
-    // The settings image was replaced from outside: keys that deletes reverted are not restored.
-    void OnImageReplaced();
 
     // For tests.
     MacroEditor* Editor() const { return editor_.get(); }
