@@ -55,8 +55,8 @@ constexpr UINT kMsgCheckEventLines = WM_APP + 40;
 constexpr UINT_PTR kEnterUpTimer = 1;
 constexpr UINT kEnterUpPollMs = 20;
 
-// Held, or its release still waiting in the queue: the thread's view of the key lags the input
-// system's while a release waits, and the input system's is ahead of it then.
+// Held, or released with the release not yet handled here: this thread's key state turns up only
+// when the release is taken from the queue, the input system's as soon as it happens.
 bool EnterHeld() { return GetKeyState(VK_RETURN) < 0 || (GetAsyncKeyState(VK_RETURN) & 0x8000) != 0; }
 
 HWND RootOf(HWND window) {
