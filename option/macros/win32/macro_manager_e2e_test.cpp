@@ -45,6 +45,8 @@ constexpr int kDeleteKey = 5;
 constexpr int kMacroListKey = 6;
 constexpr int kRecordKey = 7;
 constexpr int kDelaysKey = 8;
+constexpr int kRepeatEditKey = 10;
+constexpr int kRepeatEditId = 4010;
 constexpr int kMacroListId = 4096;
 constexpr int kEventListId = 4097;
 constexpr int kLineHeight = 20;  // the skinned list's item height
@@ -523,6 +525,55 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
     EXPECT_TRUE(WaitLines(macroList, {L"Macro02"})) << Joined(ListLines(macroList));
     ASSERT_TRUE(WaitUntil([&] { return macros.Read().size() == 1; }));
     EXPECT_EQ(std::u16string(macros.Read()[0].name), u"Macro02");
+}
+
+TEST_F(MacroManagerEndToEnd, ThePagesCancelBringsTheLibraryBackAndItsOkSavesIt) {
+    MacroLibrary library;
+    library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
+    library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
+    macros.Write(library);
+    ASSERT_TRUE(StartOnMacroPage());
+    ASSERT_TRUE(WaitLines(macroList, {L"Macro01", L"Macro02"}));
+
+    const auto deleteFirst = [&] {
+        ClickAt(LinePoint(macroList, 0));
+        Click(page, kDeleteKey);
+        HWND confirm = WaitNewWindow(option.Id(), {main});
+        ASSERT_NE(confirm, nullptr) << "no confirmation";
+        ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
+        ASSERT_TRUE(WaitLines(macroList, {L"Macro02"})) << Joined(ListLines(macroList));
+    };
+    deleteFirst();
+    Click(page, kCancelKey);
+    EXPECT_TRUE(WaitLines(macroList, {L"Macro01", L"Macro02"})) << Joined(ListLines(macroList));
+    EXPECT_TRUE(IsWindowVisible(page));
+
+    deleteFirst();
+    Click(page, kOkKey);
+    ASSERT_TRUE(WaitUntil([&] { return macros.Read().size() == 1; })) << "OK did not save";
+    EXPECT_EQ(std::u16string(macros.Read()[0].name), u"Macro02");
+    EXPECT_TRUE(IsWindowVisible(page));
+    EXPECT_EQ(ListLines(macroList), std::vector<std::wstring>{L"Macro02"});
+}
+
+TEST_F(MacroManagerEndToEnd, TheRepeatBoxTakesItsNumberWhenItLosesTheFocus) {
+    MacroLibrary library;
+    library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
+    macros.Write(library);
+    ASSERT_TRUE(StartOnMacroPage());
+    HWND repeatBox = GetDlgItem(page, kRepeatEditId);
+    ASSERT_NE(repeatBox, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"1"; })) << TextOf(repeatBox);
+
+    Click(page, kRepeatEditKey);
+    PressKey(VK_END);
+    PressChord({VK_SHIFT, VK_HOME});
+    TypeText(L"300");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"300"; })) << TextOf(repeatBox);
+    ClickAt(LinePoint(eventList, 0));
+    EXPECT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"255"; })) << TextOf(repeatBox);
+    Click(page, kOkKey);
+    EXPECT_TRUE(WaitUntil([&] { return macros.Read()[0].repeatCount == 255; })) << macros.Read()[0].repeatCount;
 }
 
 // Run by the French-layout entry only: the key right of Tab sends 'A' there, and the recorder
