@@ -4,7 +4,8 @@
 // delays, repeat toggle and count). One class serves twice: as the main window's Macros page,
 // created once and refilled on every refresh, and as the modal window of the main window's
 // macro button. The model (MacroEditor) decides everything; this window turns messages into
-// its calls and shows what it asks for.
+// its calls and shows what it asks for. A recording under way when the window goes away, by any
+// road, is stopped first, so the keyboard hook never outlives the window it feeds.
 #include <windows.h>
 
 #include <array>
