@@ -21,6 +21,10 @@ inline constexpr unsigned kLaunchPathTooLongString = 1068;
 // The macro manager's count of used event places while recording, "%d / %d" (used, 50).
 inline constexpr unsigned kRecordCountString = 1080;
 
+// The macro manager's heading over its repeat box. String 74 was meant for it, but 74 is also the
+// lighting page's middle brightness, and one text cannot be both.
+inline constexpr unsigned kRepeatCountLabelString = 1085;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -49,6 +53,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kMainWindowFooterString, kMainWindowFooterString},
     {kLaunchPathTooLongString, kLaunchPathTooLongString},
     {kRecordCountString, kRecordCountString},
+    {kRepeatCountLabelString, kRepeatCountLabelString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

@@ -26,9 +26,10 @@ WindowLayout MacroManagerLayout() {
         {11, "LIST_EVENTS", {346, 34, 290, 312}, "", Look::Well, Glyph::None, colours::kBase},
     };
     w.textPlaces = {
-        {"macro list heading", {24, 12, 306, 18}}, {"event list heading", {346, 12, 290, 18}},
+        {"macro list heading", {24, 12, 306, 18}}, {"event list heading", {346, 12, 186, 18}},
         {"record delays", {684, 90, 124, 18}},     {"repeat", {684, 124, 124, 18}},
         {"repeat count", {656, 154, 152, 18}},     {"repeat unit", {726, 182, 82, 18}},
+        {"places used while recording", {536, 12, 100, 18}},
     };
     return w;
 }

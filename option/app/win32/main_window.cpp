@@ -188,10 +188,19 @@ void MainWindow::RunCommand(int key) {
                                      : ProfileDialogMode::Filled);
         break;
     }
-    // The modal macro manager is wired with its window.
-    case MainCommand::MacroManager:
+    case MainCommand::MacroManager: RunMacroManager(); break;
     case MainCommand::None: break;
     }
+}
+
+void MainWindow::RunMacroManager() {
+    if (!runMacroManager_) return;
+    SkinnedPage* page = Page(PageKind::Macro);
+    // The page's refresh ends a recording of its own before the modal window takes the hook; the
+    // one after, because the modal window may have freed and reloaded the library.
+    if (page != nullptr) page->Refresh();
+    runMacroManager_(Handle());
+    if (page != nullptr) page->Refresh();
 }
 
 void MainWindow::PaintExtra(HDC dc) {
@@ -249,6 +258,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
+        // A recording of the macro page ends into its macro while the library still holds it.
+        if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();
         services_.GetSession().Shutdown();
         Context().mainWindow = nullptr;
         break;

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "option/app/main_window_model.h"
@@ -35,6 +36,9 @@ public:
         pages_[static_cast<int>(kind)] = std::move(page);
     }
 
+    // The modal macro manager behind key "15", over `owner`; the program wires it up.
+    void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
+
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
 
@@ -63,6 +67,7 @@ private:
     void RunCommand(int key);
     void Close();
     void PaintMinimised();
+    void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
 
     OptionServices& services_;
@@ -75,6 +80,7 @@ private:
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
+    std::function<void(HWND owner)> runMacroManager_;
 };
 
 }  // namespace tavrin

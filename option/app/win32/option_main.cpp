@@ -12,15 +12,21 @@
 #include "common/win32/handles.h"
 #include "common/win32/trace.h"
 #include "common/win32/user_handles.h"
+#include "option/app/confirm_variant.h"
 #include "option/app/session_view_relay.h"
+#include "option/app/win32/confirm_dialog.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
 #include "option/keys/win32/low_level_keyboard_hook.h"
+#include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/lighting/win32/colour_select_dialog.h"
 #include "option/lighting/win32/lighting_page.h"
+#include "option/device/session_macro_store.h"
+#include "option/macros/win32/macro_manager_window.h"
+#include "option/macros/win32/tick_count_clock.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -87,6 +93,28 @@ int RunOption(HINSTANCE instance) {
                                                                       dropDownGate, &RunColourSelectDialog));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
+
+    SystemKeyboardLayout keyboardLayout;
+    TickCountClock tickClock;
+    SessionMacroStore macroStore(services.Store());
+    ProgramState& state = services.State();
+    const MacroManagerServices macroServices{
+        state.Macros(),
+        state.WorkingSettings(),
+        state.PendingEntry(),
+        macroStore,
+        keyboardHook,
+        tickClock,
+        keyboardLayout,
+        state.MacroManager(),
+        window,
+        [&context](HWND owner) { ConfirmDialog(context, ConfirmVariant::SelectMacroFirst).Run(owner); },
+        [&context](HWND owner) { return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK; }};
+    window.SetPage(PageKind::Macro, std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
+    window.SetMacroManagerRunner([&context, &macroServices](HWND owner) {
+        MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
+        manager.RunManager(owner);
+    });
     relay.Bind(&window);
     window.Run();
     relay.Bind(nullptr);

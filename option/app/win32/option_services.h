@@ -33,6 +33,8 @@ public:
     ProgramState& State() { return state_; }
     Session& GetSession() { return session_; }
     const SettingsFiles& Files() const { return store_.Files(); }
+    // The files as the session reads and writes them, for whoever must write them the same way.
+    SettingsStore& Store() { return store_; }
     SharedArea& Channel() { return channel_; }
     // The owner of "Could not map view of file." once the main window exists.
     MessageBoxNotice& Notices() { return messageBox_; }
