@@ -14,6 +14,10 @@ inline constexpr unsigned kButton5SubmenuString = 1063;
 // speed of the lighting page, and one text cannot be both.
 inline constexpr unsigned kMainWindowFooterString = 1067;
 
+// The keyboard map's second line of a disabled key: 106 names the kind ("Disable"), not the
+// state a key is in.
+inline constexpr unsigned kDisabledKeyLegendString = 1070;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -40,6 +44,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
+    {kDisabledKeyLegendString, kDisabledKeyLegendString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lan/string_numbers.h"
 #include "option/keys/assignment_entry.h"
 #include "option/keys/key_catalogue.h"
 #include "option/settings/text_field.h"
@@ -199,6 +200,12 @@ std::vector<KeyIndex> KeyFaces::Refresh(const ProfileRecord& profile, const Keyb
         changed.push_back(static_cast<KeyIndex>(k));
     }
     return changed;
+}
+
+bool KeyFaces::Set(KeyIndex key, KeyFace face) {
+    if (key >= kKeyCount || faces_[key] == face) return false;
+    faces_[key] = std::move(face);
+    return true;
 }
 
 LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure) {

@@ -15,9 +15,6 @@
 
 namespace tavrin {
 
-// The second line of a disabled key.
-inline constexpr unsigned kDisabledKeyLegendString = 1070;
-
 // The name of key position `key` under the active layout: a French layout names the key right
 // of Tab "A".
 std::u16string PositionName(KeyIndex key, const KeyboardLayout& layout, const LanguageLookup& language);
@@ -40,6 +37,8 @@ public:
     std::vector<KeyIndex> Refresh(const ProfileRecord& profile, const KeyboardLayout& layout,
                                   const LanguageLookup& language);
     const KeyFace& Face(KeyIndex key) const { return faces_[key < kKeyCount ? key : 0]; }
+    // One key's face, set on its own; true when it changed.
+    bool Set(KeyIndex key, KeyFace face);
 
 private:
     std::array<KeyFace, kKeyCount> faces_{};
