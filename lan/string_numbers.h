@@ -14,6 +14,10 @@ inline constexpr unsigned kButton5SubmenuString = 1063;
 // speed of the lighting page, and one text cannot be both.
 inline constexpr unsigned kMainWindowFooterString = 1067;
 
+// The notice of the key function dialog's launch panel when the chosen program's path is longer
+// than the key's entry holds.
+inline constexpr unsigned kLaunchPathTooLongString = 1068;
+
 // The keyboard map's second line of a disabled key: 106 names the kind ("Disable"), not the
 // state a key is in.
 inline constexpr unsigned kDisabledKeyLegendString = 1070;
@@ -44,6 +48,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kButton5SubmenuString, kButton5SubmenuString},
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
+    {kLaunchPathTooLongString, kLaunchPathTooLongString},
     {kDisabledKeyLegendString, kDisabledKeyLegendString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });

@@ -7,8 +7,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "option/keys/key_function_state.h"
+#include "option/keys/keyboard_layout.h"
 #include "option/keys/win32/key_function_panel.h"
 #include "option/settings/key_assignment.h"
 #include "option/settings/settings_block.h"
@@ -26,6 +28,10 @@ struct KeyFunctionDialogServices {
     // Asks the user for a program to launch; std::nullopt when the user cancelled. Empty: the
     // platform's file-open dialog.
     std::function<std::optional<std::u16string>(HWND dialog)> chooseProgram;
+    // Tells the user why a choice was refused. Empty: a message box over the dialog.
+    std::function<void(HWND dialog, std::u16string_view text)> showNotice{};
+    // Names the edited key in the title. Null: the layout of the running thread.
+    const KeyboardLayout* layout = nullptr;
 };
 
 // Runs the dialog over `owner` until it ends. True when it was confirmed: `state` and `pending`

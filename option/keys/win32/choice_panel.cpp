@@ -1,0 +1,66 @@
+#include "option/keys/win32/choice_panel.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionLit = RGB(42, 91, 131);
+constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
+constexpr int kCaptionHeight = 15;
+// Captions start right of the lamp at the button's left end.
+constexpr int kCaptionPlacement = 6;
+
+}  // namespace
+
+ChoicePanel::ChoicePanel(const KeyFunctionPanelSite& site, const ChoiceTable& table)
+    : KeyPanelWindow(site), table_(table) {}
+
+bool ChoicePanel::CreateControls(const SkinSource& skin) {
+    for (std::size_t i = 0; i < table_.values.size(); ++i) {
+        const int number = static_cast<int>(i);
+        auto button = std::make_unique<BitmapButton>(Context());
+        const PositionEntry entry = skin.ButtonPosition(number + 1);
+        if (!button->Create(SkinnedWindow::Handle(), ToRect(entry.rect), kFirstButtonId + number)) return false;
+        button->SetPicturesFromStates(skin, entry.rect);
+        button->SetFont(kCaptionHeight, 0);
+        button->SetPlacement(kCaptionPlacement);
+        button->SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        button->SetCaption(Context().language.Text(table_.firstCaption + static_cast<unsigned>(i)));
+        buttons_.push_back(std::move(button));
+    }
+    return true;
+}
+
+void ChoicePanel::Show() { Light(ShowChoice(table_, Site().state, Site().pending)); }
+
+std::optional<int> ChoicePanel::LitButton() const {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (buttons_[i]->OnState()) return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
+void ChoicePanel::Light(std::optional<int> button) {
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        buttons_[i]->SetOnState(button && static_cast<std::size_t>(*button) == i);
+    }
+}
+
+LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        const int button = static_cast<int>(LOWORD(wParam)) - kFirstButtonId;
+        if (ChooseChoice(table_, button, Site().state, Site().pending)) {
+            Light(button);
+            return 0;
+        }
+    }
+    return KeyPanelWindow::OnMessage(message, wParam, lParam);
+}
+
+std::unique_ptr<KeyFunctionPanel> MakeChoicePanel(const KeyFunctionPanelSite& site, const ChoiceTable& table) {
+    auto panel = std::make_unique<ChoicePanel>(site, table);
+    if (!panel->CreatePanel()) return nullptr;
+    return panel;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,245 @@
+#include "option/keys/win32/key_function_dialog.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "common/wide_text.h"
+#include "common/win32/gdi_handles.h"
+#include "option/keys/key_catalogue.h"
+#include "option/keys/key_function_model.h"
+#include "option/keys/win32/choice_panel.h"
+#include "option/keys/win32/default_panel.h"
+#include "option/keys/win32/launch_panel.h"
+#include "option/keys/win32/system_keyboard_layout.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_window.h"
+
+namespace tavrin {
+namespace {
+
+// Control ids: the skin keys moved clear of the dialog manager's IDOK and IDCANCEL (keys 1, 2).
+constexpr int kControlIdBase = 100;
+constexpr int kConfirmKey = 1;
+constexpr int kCancelKey = 2;
+constexpr int kKindKey = 3;
+constexpr int kPanelAreaKey = 4;
+constexpr int kCloseKey = 5;
+
+constexpr INT_PTR kConfirmed = 1;
+constexpr INT_PTR kCancelled = 2;
+
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
+constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
+constexpr int kCaptionHeight = 15;
+constexpr int kCaptionCentred = 0;
+// The kind selector's caption starts right of its chevron.
+constexpr int kCaptionAfterChevron = 6;
+constexpr unsigned kConfirmCaption = 17;
+constexpr unsigned kCancelCaption = 18;
+
+constexpr unsigned kHeadingString = 80;
+constexpr RECT kHeadingBox{0, 13, 190, 53};
+constexpr RECT kKeyNameBox{198, 13, 277, 53};
+constexpr COLORREF kHeadingColour = RGB(255, 255, 255);
+constexpr COLORREF kKeyNameColour = RGB(255, 0, 0);
+constexpr int kMenuWidth = 273;
+
+constexpr std::size_t kPanelCount = static_cast<std::size_t>(KindPanel::Shortcut) + 1;
+
+class KeyFunctionDialog final : public SkinnedWindow {
+public:
+    KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionState& state, KeyAssignment& pending,
+                      const ProfileRecord& profile)
+        : SkinnedWindow(services.skin), services_(services), state_(state), pending_(pending), profile_(profile) {}
+    ~KeyFunctionDialog() override { ClosePanels(); }
+
+    bool Run(HWND owner) {
+        const INT_PTR result = RunModal(owner);
+        ClosePanels();
+        return result == kConfirmed;
+    }
+
+protected:
+    SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    std::u16string SkinFileName() const override { return u"skin_set_button.ini"; }
+    bool CreateControls(const SkinSource& skin) override;
+    void PaintExtra(HDC dc) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void CreatePanels(const RECT& area);
+    void ShowKind();
+    void OpenKindMenu();
+    void ClosePanels() noexcept;
+    void End(INT_PTR result) {
+        ClosePanels();
+        EndModal(result);
+    }
+
+    KeyFunctionDialogServices& services_;
+    KeyFunctionState& state_;
+    KeyAssignment& pending_;
+    const ProfileRecord& profile_;
+    std::u16string keyName_;
+    BitmapButton confirm_{Context()};
+    BitmapButton cancel_{Context()};
+    BitmapButton kind_{Context()};
+    BitmapButton close_{Context()};
+    std::array<std::unique_ptr<KeyFunctionPanel>, kPanelCount> panels_;
+    KeyFunctionPanel* visible_ = nullptr;
+};
+
+bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
+    struct Placed {
+        BitmapButton& button;
+        int key;
+        unsigned caption;  // 0: none
+        int placement;
+    };
+    const Placed buttons[] = {
+        {confirm_, kConfirmKey, kConfirmCaption, kCaptionCentred},
+        {cancel_, kCancelKey, kCancelCaption, kCaptionCentred},
+        {kind_, kKindKey, 0, kCaptionAfterChevron},
+        {close_, kCloseKey, 0, kCaptionCentred},
+    };
+    for (const Placed& placed : buttons) {
+        const PositionEntry entry = skin.ButtonPosition(placed.key);
+        if (!placed.button.Create(Handle(), ToRect(entry.rect), kControlIdBase + placed.key)) return false;
+        placed.button.SetPicturesFromStates(skin, entry.rect);
+        placed.button.SetFont(kCaptionHeight, 0);
+        placed.button.SetPlacement(placed.placement);
+        placed.button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
+        if (placed.key == kCloseKey) placed.button.SetTooltip(entry.tip, true);
+    }
+
+    SetWindowTextW(Handle(), L"Swap key Dialog");
+    const SystemKeyboardLayout systemLayout;
+    const KeyboardLayout& layout = services_.layout != nullptr ? *services_.layout : systemLayout;
+    keyName_ = KeyCodeName(state_.defaultCode, layout, Context().language);
+
+    CreatePanels(ToRect(skin.ButtonPosition(kPanelAreaKey).rect));
+    ShowKind();
+    return true;
+}
+
+void KeyFunctionDialog::CreatePanels(const RECT& area) {
+    const KeyFunctionPanelSite site{Handle(), area, Context(), state_, pending_, profile_, services_.dropDownGate};
+    auto made = [&](KindPanel panel) -> std::unique_ptr<KeyFunctionPanel> {
+        switch (panel) {
+        case KindPanel::DefaultOrDisable: return MakeDefaultPanel(site);
+        case KindPanel::KeyCapture:
+            return services_.keyCapturePanel ? services_.keyCapturePanel(site) : nullptr;
+        case KindPanel::Macro: return services_.macroPanel ? services_.macroPanel(site) : nullptr;
+        case KindPanel::Launch: return MakeLaunchPanel(site, services_.chooseProgram, services_.showNotice);
+        default: break;
+        }
+        const ChoiceTable* table = ChoiceTableOf(panel);
+        return table != nullptr ? MakeChoicePanel(site, *table) : nullptr;
+    };
+    for (std::size_t i = 1; i < kPanelCount; ++i) {
+        std::unique_ptr<KeyFunctionPanel> panel = made(static_cast<KindPanel>(i));
+        if (panel == nullptr) continue;
+        if (panel->Handle() == nullptr) {
+            panel->Close();  // a panel without a window still lets go of what it holds
+            continue;
+        }
+        ShowWindow(panel->Handle(), SW_HIDE);
+        panels_[i] = std::move(panel);
+    }
+}
+
+void KeyFunctionDialog::ShowKind() {
+    const KindPanel which = PanelOfKind(state_.kind);
+    if (which != KindPanel::None) {
+        KeyFunctionPanel* chosen = panels_[static_cast<std::size_t>(which)].get();
+        if (chosen != visible_) {
+            if (visible_ != nullptr) ShowWindow(visible_->Handle(), SW_HIDE);
+            if (chosen != nullptr) ShowWindow(chosen->Handle(), SW_SHOW);
+            visible_ = chosen;
+        }
+        if (chosen != nullptr) chosen->Show();
+    }
+    const unsigned caption = KindCaptionString(state_.kind);
+    kind_.SetCaption(caption != 0 ? Context().language.Text(caption) : std::u16string());
+    RedrawWindow(kind_.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void KeyFunctionDialog::OpenKindMenu() {
+    std::vector<DropDownItem> items;
+    for (const KindMenuItem& item : KindMenuItems(profile_, state_.keyIndex)) {
+        items.push_back({item.command, item.textId});
+    }
+    // The chosen item arrives as WM_COMMAND after tracking ends.
+    OpenDropDown(services_.dropDownGate, Handle(), kind_, Context().language, items, kMenuWidth);
+}
+
+void KeyFunctionDialog::ClosePanels() noexcept {
+    for (std::unique_ptr<KeyFunctionPanel>& panel : panels_) {
+        if (panel == nullptr) continue;
+        try {
+            panel->Close();
+        } catch (...) {
+            // A panel that fails to let go must not keep the others from doing so.
+        }
+    }
+}
+
+void KeyFunctionDialog::PaintExtra(HDC dc) {
+    Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
+    Selection selected(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    const std::wstring heading = ToWide(Context().language.Text(kHeadingString));
+    RECT box = kHeadingBox;
+    SetTextColor(dc, kHeadingColour);
+    DrawTextW(dc, heading.c_str(), static_cast<int>(heading.size()), &box,
+              DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    const std::wstring name = ToWide(keyName_);
+    box = kKeyNameBox;
+    SetTextColor(dc, kKeyNameColour);
+    DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &box,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}
+
+LRESULT KeyFunctionDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (KindOfCommand(id) != 0 && lParam == 0) {
+            state_.kind = KindOfCommand(id);
+            ShowKind();
+            return 0;
+        }
+        if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) break;
+        switch (id - kControlIdBase) {
+        case kConfirmKey: End(kConfirmed); return 0;
+        case kCancelKey:
+        case kCloseKey: End(kCancelled); return 0;
+        case kKindKey: OpenKindMenu(); return 0;
+        default: break;
+        }
+        if (id == IDCANCEL) {  // the system's close request, through the dialog manager
+            End(kCancelled);
+            return 0;
+        }
+        break;
+    }
+    case WM_CLOSE: End(kCancelled); return 0;
+    case WM_DESTROY: ClosePanels(); break;
+    default: break;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace
+
+bool RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services, KeyFunctionState& state,
+                          KeyAssignment& pending, const ProfileRecord& profile) {
+    KeyFunctionDialog dialog(services, state, pending, profile);
+    return dialog.Run(owner);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,442 @@
+#include "option/keys/win32/key_function_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/wide_text.h"
+#include "option/keys/key_function_model.h"
+#include "option/keys/win32/choice_panel.h"
+#include "option/keys/win32/default_panel.h"
+#include "option/keys/win32/launch_panel.h"
+#include "option/settings/text_field.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/menu_frame_hook.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace tavrin {
+namespace {
+
+constexpr KeyIndex kKeyA = 45;
+constexpr KeyCode kDefaultOfA = 4;
+constexpr KeyCode kOtherKey = 20;  // A sends Q
+constexpr int kMenuClosedQuietMs = 250;  // past the drop-downs' 200 ms rule
+
+constexpr int KindNumber(AssignmentKind kind) { return static_cast<int>(kind); }
+
+// True once `done` holds, asked every few milliseconds for up to `timeoutMs`.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        Sleep(10);
+    }
+    return true;
+}
+
+POINT CentreOf(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+
+// A panel handed in through a factory, as the key capture and set-macro panels are: a plain
+// child window that counts what the dialog asks of it.
+struct FakePanelRecord {
+    HWND window = nullptr;
+    int shows = 0;
+    int closes = 0;
+    bool alive = false;
+};
+
+class FakePanel final : public KeyFunctionPanel {
+public:
+    FakePanel(const KeyFunctionPanelSite& site, FakePanelRecord& record) : record_(record) {
+        const RECT& a = site.area;
+        record_.window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, a.left, a.top, a.right - a.left,
+                                         a.bottom - a.top, site.dialog, nullptr, nullptr, nullptr);
+        record_.alive = true;
+    }
+    ~FakePanel() override {
+        record_.alive = false;
+        if (IsWindow(record_.window)) DestroyWindow(record_.window);
+    }
+    HWND Handle() const override { return record_.window; }
+    void Show() override { ++record_.shows; }
+    void Close() override { ++record_.closes; }
+
+private:
+    FakePanelRecord& record_;
+};
+
+class KeyFunctionDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(skin.language.Loaded());
+        ASSERT_NE(menuFrames.Install(), nullptr);  // as the program has it from its start
+        ClearSettingsBlock(*block);
+        ResetToDefaults(*block, skin.language);
+        ASSERT_TRUE(host.Open(700, 600));
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::KeyboardKey)};
+        services.keyCapturePanel = [this](const KeyFunctionPanelSite& site) {
+            return std::make_unique<FakePanel>(site, capture);
+        };
+        services.macroPanel = [this](const KeyFunctionPanelSite& site) {
+            return std::make_unique<FakePanel>(site, macro);
+        };
+        services.chooseProgram = [this](HWND) {
+            ++browsed;
+            return chosenProgram;
+        };
+        services.showNotice = [this](HWND, std::u16string_view text) { notices.emplace_back(text); };
+    }
+
+    ProfileRecord& Profile() { return block->profiles[0]; }
+
+    // Runs the dialog while `script` drives it from a second thread, once the dialog shows.
+    bool Run(const std::function<void(HWND)>& script) {
+        const DWORD thread = GetCurrentThreadId();
+        bool shown = false;
+        test::InputScript input([&] {
+            HWND window = test::WaitForWindow(thread, nullptr, host.Handle());
+            shown = window != nullptr;
+            if (shown) script(window);
+        });
+        const bool confirmed = RunKeyFunctionDialog(host.Handle(), services, state, pending, Profile());
+        input.Join();
+        EXPECT_TRUE(shown);
+        return confirmed;
+    }
+
+    // Rectangles of the skins, in the client coordinates of their windows.
+    RECT DialogRect(int key) const { return PositionIn(u"skin_set_button.ini", key); }
+    RECT PositionIn(std::u16string_view file, int key) const {
+        const SkinIni ini(skin.reader, SkinFolderPath(skin.context.skinFolder, SkinFolderKind::Button), file);
+        return ToRect(ini.ButtonPosition(key).rect);
+    }
+
+    static void Click(HWND window, const RECT& rect) { test::LeftClick(window, CentreOf(rect)); }
+    void ClickKey(HWND dialog, int key) const { Click(dialog, DialogRect(key)); }
+
+    // The panel shown on the panel rectangle; null when none is.
+    HWND VisiblePanel(HWND dialog) const {
+        HWND child = ChildWindowFromPointEx(dialog, CentreOf(DialogRect(4)), CWP_SKIPINVISIBLE);
+        return child == dialog ? nullptr : child;
+    }
+    template <class Panel>
+    static Panel* PanelObject(HWND panel) {
+        return panel != nullptr ? dynamic_cast<Panel*>(Window::FromHandle(panel)) : nullptr;
+    }
+    // The choice panel shown, and whether it is the one of `table`.
+    ChoicePanel* VisibleChoice(HWND dialog, const ChoiceTable& table) const {
+        ChoicePanel* panel = PanelObject<ChoicePanel>(VisiblePanel(dialog));
+        return panel != nullptr && &panel->Table() == &table ? panel : nullptr;
+    }
+
+    // Opens the kind menu with a click on the selector; the menu window, or null.
+    HWND OpenKindMenu(HWND dialog) const {
+        ClickKey(dialog, 3);
+        return test::WaitForWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768", nullptr);
+    }
+    // The commands of the open menu's items, in order.
+    static std::vector<int> MenuCommands(HWND menuWindow) {
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        std::vector<int> commands;
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) commands.push_back(static_cast<int>(GetMenuItemID(menu, i)));
+        return commands;
+    }
+    // Chooses the item of `command` with a click on it; false when the menu did not open or
+    // holds no such item.
+    bool ChooseKind(HWND dialog, int command, const wchar_t* screenshot = nullptr) const {
+        HWND menuWindow = OpenKindMenu(dialog);
+        if (menuWindow == nullptr) return false;
+        if (screenshot != nullptr) {
+            RECT area{}, menuArea{};
+            GetWindowRect(dialog, &area);
+            GetWindowRect(menuWindow, &menuArea);
+            UnionRect(&area, &area, &menuArea);
+            EXPECT_TRUE(test::SaveScreenshot(area, screenshot));
+        }
+        HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+        const std::vector<int> commands = MenuCommands(menuWindow);
+        for (std::size_t i = 0; i < commands.size(); ++i) {
+            if (commands[i] != command) continue;
+            RECT item{};
+            if (!GetMenuItemRect(nullptr, menu, static_cast<UINT>(i), &item)) break;
+            test::ClickAt(CentreOf(item));
+            return test::WaitForNoWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768");
+        }
+        test::Key(VK_ESCAPE);
+        return false;
+    }
+
+    // The lit buttons of a choice panel, as their on-states say.
+    static std::optional<int> Lit(const ChoicePanel* panel) {
+        return panel != nullptr ? panel->LitButton() : std::optional<int>{-1};
+    }
+    void ClickChoice(HWND panel, const ChoiceTable& table, int button) const {
+        Click(panel, PositionIn(table.skinFile, button + 1));
+    }
+
+    test::StagedSkin skin;
+    MenuFrameHook menuFrames;
+    std::unique_ptr<SettingsBlock> block = std::make_unique<SettingsBlock>();
+    DropDownGate gate;
+    test::RecordingHost host;
+    KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
+    KeyFunctionState state;
+    KeyAssignment pending{};
+    FakePanelRecord capture, macro;
+    std::optional<std::u16string> chosenProgram;
+    int browsed = 0;
+    std::vector<std::u16string> notices;
+};
+
+// Each item of the menu makes its kind current, shows its panel and gives the result that the
+// kind's first choice stands for; confirming hands it back.
+TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
+    struct Case {
+        int command;
+        const wchar_t* name;
+        KeyCode result;
+        std::uint8_t pendingKind;
+        std::uint8_t pendingAction;
+    } cases[] = {
+        {1001, L"default", kDefaultOfA, 0, 0},
+        {1002, L"keyboard-key", kOtherKey, 0, 0},
+        {1003, L"mouse", 241, 0, 0},
+        {1004, L"media", 106, 0, 0},
+        {1005, L"macro", kOtherKey, 0, 0},
+        {1006, L"profile-function", 255, 7, 16},
+        {1007, L"launch", 255, 6, 11},
+        {1008, L"shortcut", 255, 8, 49},
+        {1009, L"disable", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::KeyboardKey)};
+        pending = KeyAssignment{};
+        const int kind = KindOfCommand(c.command);
+        const KindPanel panelKind = PanelOfKind(kind);
+        bool chosen = false, rightPanel = false;
+        std::optional<int> lit;
+        const bool confirmed = Run([&](HWND dialog) {
+            chosen = ChooseKind(dialog, c.command, c.command == 1004 ? L"key-function-kind-menu" : nullptr);
+            rightPanel = WaitUntil([&] {
+                HWND panel = VisiblePanel(dialog);
+                switch (panelKind) {
+                case KindPanel::KeyCapture: return panel == capture.window;
+                case KindPanel::Macro: return panel == macro.window;
+                case KindPanel::DefaultOrDisable: return PanelObject<DefaultPanel>(panel) != nullptr;
+                case KindPanel::Launch: return PanelObject<LaunchPanel>(panel) != nullptr;
+                default: return VisibleChoice(dialog, *ChoiceTableOf(panelKind)) != nullptr;
+                }
+            });
+            if (const ChoiceTable* table = ChoiceTableOf(panelKind)) lit = Lit(VisibleChoice(dialog, *table));
+            RECT area{};
+            GetWindowRect(dialog, &area);
+            EXPECT_TRUE(test::SaveScreenshot(area, std::wstring(L"key-function-") + c.name));
+            ClickKey(dialog, 1);
+        });
+        EXPECT_TRUE(chosen) << c.command;
+        EXPECT_TRUE(rightPanel) << c.command;
+        EXPECT_TRUE(confirmed) << c.command;
+        EXPECT_EQ(state.kind, kind) << c.command;
+        EXPECT_EQ(state.resultCode, c.result) << c.command;
+        EXPECT_EQ(pending.kind, c.pendingKind) << c.command;
+        EXPECT_EQ(pending.action, c.pendingAction) << c.command;
+        EXPECT_EQ(state.defaultCode, kDefaultOfA) << c.command;
+        if (ChoiceTableOf(panelKind) != nullptr) {
+            EXPECT_EQ(lit, 0) << c.command;
+        }
+    }
+    // The handed-in panels were shown when their kind became current, and let go every time.
+    EXPECT_EQ(capture.shows, 10);  // every run opens on keyboard key; one chose it again
+    EXPECT_EQ(macro.shows, 1);
+    EXPECT_GE(capture.closes, 9);
+    EXPECT_GE(macro.closes, 9);
+    EXPECT_FALSE(capture.alive);
+    EXPECT_FALSE(macro.alive);
+}
+
+// A click on a button lights it alone and stores its value.
+TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue) {
+    state = KeyFunctionState{106, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::MediaFunction)};
+    std::optional<int> litBefore, litAfter;
+    const bool confirmed = Run([&](HWND dialog) {
+        ChoicePanel* panel = nullptr;
+        WaitUntil([&] { return (panel = VisibleChoice(dialog, kMediaChoices)) != nullptr; });
+        if (panel == nullptr) return;
+        litBefore = panel->LitButton();
+        ClickChoice(panel->Handle(), kMediaChoices, 3);
+        WaitUntil([&] { return panel->LitButton() == 3; });
+        litAfter = panel->LitButton();
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(litBefore, 0);
+    EXPECT_EQ(litAfter, 3);
+    EXPECT_EQ(state.resultCode, 115);
+}
+
+// A key given the fifth shortcut opens on the shortcut panel with button 4 lit; a code outside
+// the row lights none and survives a confirm unchanged.
+TEST_F(KeyFunctionDialogTest, ReopeningShowsTheStoredChoiceAndKeepsOneOutsideTheRow) {
+    struct Case {
+        std::uint8_t action;
+        std::optional<int> lit;
+    } cases[] = {{53, 4}, {58, std::nullopt}};
+    for (const Case& c : cases) {
+        state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::Shortcut)};
+        pending = KeyAssignment{};
+        pending.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+        pending.action = c.action;
+        std::optional<int> lit = -1;
+        const bool confirmed = Run([&](HWND dialog) {
+            ChoicePanel* panel = nullptr;
+            WaitUntil([&] { return (panel = VisibleChoice(dialog, kShortcutChoices)) != nullptr; });
+            lit = Lit(panel);
+            if (c.action == 53) {
+                RECT area{};
+                GetWindowRect(dialog, &area);
+                EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-shortcut-reopened"));
+            }
+            ClickKey(dialog, 1);
+        });
+        EXPECT_TRUE(confirmed);
+        EXPECT_EQ(lit, c.lit) << int(c.action);
+        EXPECT_EQ(pending.action, c.action);
+        EXPECT_EQ(state.resultCode, kResultInPendingEntry);
+    }
+}
+
+// With all 30 entries in use a key without an entry is offered no kind that needs one; the key
+// that owns entry 0 still is.
+TEST_F(KeyFunctionDialogTest, ThirtyEntriesInUseWithholdTheEntryKindsFromAPlainKey) {
+    KeyAssignment entry{};
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+    entry.action = 49;
+    for (KeyIndex key = 0; key < 30; ++key) ASSERT_TRUE(StoreEntry(Profile(), key, entry));
+    ASSERT_EQ(Profile().TotalMacro, 30);
+    // The window system reports a separator's command as 0.
+    const std::vector<int> plain = {1001, 0, 1002, 1003, 1004, 0, 1009};
+    const std::vector<int> all = {1001, 0, 1002, 1003, 1004, 1005, 0, 1006, 1007, 1008, 0, 1009};
+    struct Case {
+        KeyIndex key;
+        KeyCode code;
+        const std::vector<int>& items;
+    } cases[] = {{kKeyA, kOtherKey, plain}, {0, 152, all}};
+    for (const Case& c : cases) {
+        state = KeyFunctionState{c.code, kDefaultOfA, c.key, KindNumber(AssignmentKind::KeyboardKey)};
+        std::vector<int> shown;
+        const bool confirmed = Run([&](HWND dialog) {
+            if (HWND menu = OpenKindMenu(dialog)) {
+                shown = MenuCommands(menu);
+                test::Key(VK_ESCAPE);
+                test::WaitForNoWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768");
+            }
+            ClickKey(dialog, 2);
+        });
+        EXPECT_FALSE(confirmed);
+        EXPECT_EQ(shown, c.items) << c.key;
+        Sleep(kMenuClosedQuietMs);
+    }
+}
+
+// The click that closes the menu on the selector does not open it again; one after the quiet
+// time does.
+TEST_F(KeyFunctionDialogTest, ASelectorClickWithin200MsOfTheMenuClosingIsIgnored) {
+    bool opened = false, reopened = true, openedLater = false;
+    Run([&](HWND dialog) {
+        const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+        opened = OpenKindMenu(dialog) != nullptr;
+        ClickKey(dialog, 3);  // closes it
+        test::WaitForNoWindow(thread, L"#32768");
+        reopened = test::WaitForWindow(thread, L"#32768", nullptr, 150) != nullptr;
+        if (reopened) test::Key(VK_ESCAPE);
+        Sleep(kMenuClosedQuietMs);
+        openedLater = OpenKindMenu(dialog) != nullptr;
+        test::Key(VK_ESCAPE);
+        test::WaitForNoWindow(thread, L"#32768");
+        ClickKey(dialog, 5);
+    });
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(reopened);
+    EXPECT_TRUE(openedLater);
+    EXPECT_EQ(state.kind, KindNumber(AssignmentKind::KeyboardKey));
+}
+
+// Browsing: a cancelled choice and a path too long for the entry both leave the shown and the
+// pending path; the second tells the user why. A path that fits is shown and taken.
+TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePath) {
+    state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::LaunchApplication)};
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    pending.action = kActionLaunch;
+    SetText(pending.path, u"C:\\Games\\old.exe");
+    const std::u16string tooLong = u"C:\\" + std::u16string(260, u'p') + u".exe";
+    struct Step {
+        std::optional<std::u16string> chosen;
+        std::u16string shownAfter;
+        std::size_t noticesAfter;
+    } steps[] = {
+        {std::nullopt, u"C:\\Games\\old.exe", 0},
+        {tooLong, u"C:\\Games\\old.exe", 1},
+        {u"D:\\Tools\\new.exe", u"D:\\Tools\\new.exe", 1},
+    };
+    std::vector<std::wstring> shown;
+    std::vector<std::u16string> pendingPaths;
+    const bool confirmed = Run([&](HWND dialog) {
+        LaunchPanel* panel = nullptr;
+        WaitUntil([&] { return (panel = PanelObject<LaunchPanel>(VisiblePanel(dialog))) != nullptr; });
+        if (panel == nullptr) return;
+        shown.push_back(test::TextOf(panel->Field()));
+        for (const Step& step : steps) {
+            chosenProgram = step.chosen;
+            const int before = browsed;
+            Click(panel->Handle(), PositionIn(u"skin_launchApp.ini", LaunchPanel::kBrowseId));
+            WaitUntil([&] { return browsed > before; });
+            WaitUntil([&] { return test::TextOf(panel->Field()) == ToWide(step.shownAfter); });
+            shown.push_back(test::TextOf(panel->Field()));
+            pendingPaths.push_back(LaunchPathOf(pending));
+        }
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], L"C:\\Games\\old.exe");
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        EXPECT_EQ(shown[i + 1], ToWide(steps[i].shownAfter)) << i;
+        EXPECT_EQ(pendingPaths[i], steps[i].shownAfter) << i;
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0], skin.language.Text(1068));
+    EXPECT_FALSE(notices[0].empty());
+    EXPECT_EQ(state.resultCode, kResultInPendingEntry);
+}
+
+// Confirm ends with true; cancel and the close button with false. Every way out lets go of the
+// handed-in panels; a factory that gives no panel leaves its kind without one.
+TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesThePanels) {
+    services.macroPanel = [](const KeyFunctionPanelSite&) -> std::unique_ptr<KeyFunctionPanel> { return nullptr; };
+    struct Case {
+        int key;
+        bool confirmed;
+    } cases[] = {{1, true}, {2, false}, {5, false}};
+    for (const Case& c : cases) {
+        const int closesBefore = capture.closes;
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::Macro)};
+        HWND panelShown = reinterpret_cast<HWND>(1);
+        const bool confirmed = Run([&](HWND dialog) {
+            panelShown = VisiblePanel(dialog);
+            ClickKey(dialog, c.key);
+        });
+        EXPECT_EQ(confirmed, c.confirmed) << c.key;
+        EXPECT_EQ(panelShown, nullptr) << c.key;
+        EXPECT_GT(capture.closes, closesBefore) << c.key;
+        EXPECT_EQ(state.resultCode, kOtherKey) << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace tavrin

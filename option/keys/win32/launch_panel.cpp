@@ -1,0 +1,106 @@
+#include "option/keys/win32/launch_panel.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "common/file_filter.h"
+#include "common/wide_text.h"
+#include "common/win32/trace.h"
+#include "lan/string_numbers.h"
+#include "option/keys/key_function_model.h"
+#include "option/keys/profile_settings.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kFieldText = RGB(0, 0, 0);
+constexpr COLORREF kFieldBackground = RGB(230, 230, 230);
+constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
+
+// Room for any path the dialog can return, so that a path too long for the entry comes back
+// whole and is refused with a notice, rather than failing inside the dialog unseen.
+constexpr std::size_t kChosenPathUnits = 32768;
+
+}  // namespace
+
+LaunchPanel::LaunchPanel(const KeyFunctionPanelSite& site, ProgramChooser chooser, NoticeShower notice)
+    : KeyPanelWindow(site), chooser_(std::move(chooser)), notice_(std::move(notice)) {
+    if (!chooser_) chooser_ = &ChooseProgramWithDialog;
+    if (!notice_) notice_ = &ShowNoticeBox;
+}
+
+bool LaunchPanel::CreateControls(const SkinSource& skin) {
+    if (!field_.Create(SkinnedWindow::Handle(), ToRect(skin.ButtonPosition(1).rect), kFieldId, kFieldStyle))
+        return false;
+    field_.SetColours(kFieldText, kFieldBackground);
+    field_.ApplyFont();
+    const PositionEntry entry = skin.ButtonPosition(kBrowseId);
+    if (!browse_.Create(SkinnedWindow::Handle(), ToRect(entry.rect), kBrowseId)) return false;
+    browse_.SetPicturesFromStates(skin, entry.rect);
+    browse_.SetTooltip(entry.tip, true);
+    return true;
+}
+
+void LaunchPanel::Show() { field_.SetEditText(ShowLaunch(Site().state, Site().pending)); }
+
+void LaunchPanel::Browse() {
+    const std::optional<std::u16string> chosen = chooser_(Site().dialog);
+    if (!chosen) return;
+    if (!AdoptProgramPath(Site().pending, *chosen)) {
+        notice_(Site().dialog, Context().language.Text(kLaunchPathTooLongString));
+        return;
+    }
+    field_.SetEditText(*chosen);
+    // The caret at the start, so a long path shows its drive first.
+    SendMessageW(field_.Handle(), EM_SETSEL, 0, 0);
+}
+
+LRESULT LaunchPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == kBrowseId && HIWORD(wParam) == BN_CLICKED) {
+        Browse();
+        return 0;
+    }
+    return KeyPanelWindow::OnMessage(message, wParam, lParam);
+}
+
+std::unique_ptr<KeyFunctionPanel> MakeLaunchPanel(const KeyFunctionPanelSite& site,
+                                                  LaunchPanel::ProgramChooser chooser,
+                                                  LaunchPanel::NoticeShower notice) {
+    auto panel = std::make_unique<LaunchPanel>(site, std::move(chooser), std::move(notice));
+    if (!panel->CreatePanel()) return nullptr;
+    return panel;
+}
+
+std::optional<std::u16string> ChooseProgramWithDialog(HWND owner) {
+    wchar_t desktop[MAX_PATH] = {};
+    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOP, FALSE)) TraceFailure(L"SHGetSpecialFolderPathW");
+    std::vector<wchar_t> file(kChosenPathUnits, L'\0');
+    const std::wstring initial = ToWide(GameFileInitialName(FromWide(desktop)));
+    initial.copy(file.data(), file.size() - 1);
+    const std::wstring filter = ToWide(NulSeparatedFilter(kGameFileFilter));
+    const std::wstring extension = ToWide(kGameFileExtension);
+
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrDefExt = extension.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameW(&dialog)) {
+        // Cancelling gives 0; anything else is the dialog's own error code.
+        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
+        return std::nullopt;
+    }
+    return FromWide(file.data());
+}
+
+void ShowNoticeBox(HWND owner, std::u16string_view text) {
+    const std::wstring line = ToWide(text);
+    MessageBoxW(owner, line.c_str(), L"TAVRIN VX60 Option", MB_OK | MB_ICONWARNING);
+}
+
+}  // namespace tavrin
