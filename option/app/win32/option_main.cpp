@@ -17,6 +17,7 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
+#include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
@@ -76,6 +77,9 @@ int RunOption(HINSTANCE instance) {
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down
+    // The key capture panel and the macro recorder share it; declared before the window so that
+    // it outlives every target and is removed last.
+    LowLevelKeyboardHook keyboardHook;
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));

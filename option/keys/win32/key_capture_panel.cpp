@@ -1,0 +1,104 @@
+#include "option/keys/win32/key_capture_panel.h"
+
+#include "common/wide_text.h"
+#include "common/win32/gdi_handles.h"
+
+namespace tavrin {
+namespace {
+
+// The captured keys stay white in every look: the lit blue of the choice buttons is too dark to
+// read on the box's pressed picture, which is the look of a capture under way.
+constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
+constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
+constexpr int kTextHeight = 15;
+constexpr RECT kHelpBox{15, 63, 288, 120};
+
+}  // namespace
+
+KeyCapturePanel::KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook& hook, const KeyboardLayout& layout)
+    : SkinnedWindow(site.skin),
+      site_(site),
+      box_(site.skin, *this),
+      capture_(KeyCaptureSite{hook, layout, site.skin.language, site.state, site.pending, site.profile, *this}) {}
+
+// The capture's own destructor sees to the hook; the window goes with the base.
+KeyCapturePanel::~KeyCapturePanel() = default;
+
+bool KeyCapturePanel::CreatePanel() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
+    if (!Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, site_.area, site_.dialog, 0)) return false;
+    // Loading the skin put the panel at 0,0 with the picture's size; the dialog decides where.
+    SetWindowPos(Handle(), nullptr, site_.area.left, site_.area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
+    const PositionEntry entry = skin.ButtonPosition(1);
+    if (!box_.Create(Handle(), ToRect(entry.rect), kBoxId)) return false;
+    box_.SetPicturesFromStates(skin, entry.rect);
+    box_.SetToggleMode(true);
+    box_.SetFont(kTextHeight, 0);
+    box_.SetColours(kCaptionNormal, kCaptionNormal, kCaptionNormal, kCaptionDisabled);
+    return true;
+}
+
+void KeyCapturePanel::PaintExtra(HDC dc) {
+    const std::wstring help = ToWide(Context().language.Text(kHelpString));
+    Font font(CreateArialFont(kTextHeight, 0, DEFAULT_CHARSET));
+    const Selection selected(dc, font.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT box = kHelpBox;
+    DrawTextW(dc, help.c_str(), static_cast<int>(help.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
+}
+
+void KeyCapturePanel::Show() { capture_.Show(); }
+
+void KeyCapturePanel::Close() { capture_.End(); }
+
+void KeyCapturePanel::SetBoxCaption(const std::u16string& text) {
+    box_.SetCaption(text);
+    if (box_.Handle() != nullptr) UpdateWindow(box_.Handle());
+}
+
+void KeyCapturePanel::SetBoxOn(bool on) { box_.SetOnState(on); }
+
+LRESULT KeyCapturePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_COMMAND:
+        if (LOWORD(wParam) == kBoxId && HIWORD(wParam) == BN_CLICKED) {
+            // The toggle has flipped its on-state by now.
+            capture_.BoxCommand(box_.OnState());
+            return 0;
+        }
+        break;
+    case WM_SHOWWINDOW:
+        // The dialog hides the panel when another kind becomes current; keys typed then must
+        // reach the desktop again.
+        if (wParam == FALSE) capture_.End();
+        break;
+    case WM_DESTROY: capture_.End(); break;
+    default: break;
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+LRESULT KeyCapturePanel::CaptureBox::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_KILLFOCUS) panel_.capture_.End();
+    return BitmapButton::OnMessage(message, wParam, lParam);
+}
+
+KeyFunctionPanelFactory MakeKeyCapturePanelFactory(KeyboardHook& hook, const KeyboardLayout& layout) {
+    return [&hook, &layout](const KeyFunctionPanelSite& site) -> std::unique_ptr<KeyFunctionPanel> {
+        auto panel = std::make_unique<KeyCapturePanel>(site, hook, layout);
+        if (!panel->CreatePanel()) return nullptr;
+        return panel;
+    };
+}
+
+}  // namespace tavrin

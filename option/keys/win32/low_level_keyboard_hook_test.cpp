@@ -1,0 +1,138 @@
+// The real low-level hook with real input: keys typed while it is installed reach its target
+// and no window; once it is removed they reach the focused window again.
+#include "option/keys/win32/low_level_keyboard_hook.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/win32/handles.h"
+
+namespace tavrin {
+namespace {
+
+class RecordingTarget final : public KeyHookTarget {
+public:
+    bool OnHookedKey(HookedKey key) override {
+        keys.push_back(key);
+        return true;
+    }
+    std::vector<HookedKey> keys;
+};
+
+// Handles this thread's messages (the hook is called through them) until `done` holds.
+bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start > timeoutMs) return false;
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+}
+
+void SendKey(WORD virtualKey, bool release, bool extended = false) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
+    SendInput(1, &input, sizeof input);
+}
+
+void TapKey(WORD virtualKey, bool extended = false) {
+    SendKey(virtualKey, false, extended);
+    SendKey(virtualKey, true, extended);
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[64] = {};
+    GetWindowTextW(window, text, 64);
+    return text;
+}
+
+// A focused edit field in a window of its own: where typed keys land when nothing takes them.
+class KeyboardHookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_.Reset(CreateWindowExW(0, L"STATIC", L"hook test", WS_POPUP | WS_VISIBLE, 20, 20, 200, 60, nullptr,
+                                     nullptr, GetModuleHandleW(nullptr), nullptr));
+        ASSERT_TRUE(frame_);
+        edit = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 5, 5, 190, 24, frame_.Get(), nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(edit, nullptr);
+        SetForegroundWindow(frame_.Get());
+        SetFocus(edit);
+        // Typing into the field proves it has the focus before any hook is involved.
+        TapKey('Q');
+        ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"q"; }));
+        SetWindowTextW(edit, L"");
+    }
+
+    WindowHandle frame_;
+    HWND edit = nullptr;
+};
+
+TEST_F(KeyboardHookTest, KeysGoToTheTargetWhileInstalledAndToTheFocusedWindowAfterRemoval) {
+    LowLevelKeyboardHook hook;
+    RecordingTarget target;
+    ASSERT_TRUE(hook.InstallKeyHook(target));
+    EXPECT_TRUE(hook.IsInstalled());
+
+    TapKey('A');
+    TapKey(VK_RETURN, true);  // keypad Enter: the extended bit must survive the mask
+    ASSERT_TRUE(PumpUntil([&] { return target.keys.size() == 4; }));
+    EXPECT_EQ(target.keys[0].virtualKey, 'A');
+    EXPECT_EQ(target.keys[0].flags, 0u);
+    EXPECT_EQ(target.keys[1].virtualKey, 'A');
+    EXPECT_EQ(target.keys[1].flags, kHookedKeyReleased);
+    EXPECT_EQ(target.keys[2].virtualKey, static_cast<std::uint32_t>(VK_RETURN));
+    EXPECT_EQ(target.keys[2].flags, kHookedKeyExtended);
+    EXPECT_EQ(target.keys[3].flags, kHookedKeyExtended | kHookedKeyReleased);
+
+    hook.RemoveKeyHook();
+    EXPECT_FALSE(hook.IsInstalled());
+    TapKey('B');
+    ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"b"; }));  // "a" never arrived
+    EXPECT_EQ(target.keys.size(), 4u);
+    hook.RemoveKeyHook();  // a second removal is harmless
+    EXPECT_FALSE(hook.IsInstalled());
+}
+
+TEST_F(KeyboardHookTest, ASecondInstallMovesTheKeysToTheNewTarget) {
+    LowLevelKeyboardHook hook;
+    RecordingTarget first;
+    RecordingTarget second;
+    ASSERT_TRUE(hook.InstallKeyHook(first));
+    TapKey('C');
+    ASSERT_TRUE(PumpUntil([&] { return first.keys.size() == 2; }));
+    ASSERT_TRUE(hook.InstallKeyHook(second));
+    TapKey('D');
+    ASSERT_TRUE(PumpUntil([&] { return second.keys.size() == 2; }));
+    EXPECT_EQ(second.keys[0].virtualKey, 'D');
+    EXPECT_EQ(first.keys.size(), 2u);
+    EXPECT_EQ(TextOf(edit), L"");
+}
+
+TEST_F(KeyboardHookTest, TheDestructorRemovesTheHook) {
+    RecordingTarget target;
+    {
+        LowLevelKeyboardHook hook;
+        ASSERT_TRUE(hook.InstallKeyHook(target));
+        TapKey('E');
+        ASSERT_TRUE(PumpUntil([&] { return target.keys.size() == 2; }));
+    }
+    TapKey('F');
+    ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"f"; }));
+    EXPECT_EQ(target.keys.size(), 2u);
+}
+
+}  // namespace
+}  // namespace tavrin
