@@ -18,6 +18,10 @@
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
 #include "option/keys/win32/low_level_keyboard_hook.h"
+#include "option/keys/win32/key_capture_panel.h"
+#include "option/keys/win32/key_function_dialog.h"
+#include "option/keys/win32/keyboard_map_page.h"
+#include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
@@ -80,7 +84,17 @@ int RunOption(HINSTANCE instance) {
     // The key capture panel and the macro recorder share it; declared before the window so that
     // it outlives every target and is removed last.
     LowLevelKeyboardHook keyboardHook;
+    SystemKeyboardLayout keyboardLayout;  // the thread's layout at each call: legends follow a switch
+    KeyFunctionDialogServices keyFunctions{context, dropDownGate,
+                                           MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout), {}, {}};
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
+    window.SetPage(PageKind::Keyboard,
+                   std::make_unique<KeyboardMapPage>(
+                       context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
+                       [&keyFunctions](HWND owner, KeyFunctionState& state, KeyAssignment& pending,
+                                       const ProfileRecord& profile) {
+                           return RunKeyFunctionDialog(owner, keyFunctions, state, pending, profile);
+                       }));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
     relay.Bind(&window);
