@@ -96,11 +96,8 @@ void KeyCapture::Stop(bool showIt) {
 }
 
 bool KeyCapture::OnHookedKey(HookedKey key) {
+    // A key posted before the capture ended; the fourth key has ended it already.
     if (!capturing_) return false;
-    if (count_ >= kMaxKeys) {
-        End();
-        return false;
-    }
     std::uint32_t virtualKey = key.virtualKey;
     const std::uint32_t flags = key.flags & kHookedKeyFlagMask;
     if (virtualKey == kEnterVirtualKey && (flags & kHookedKeyExtended) != 0) virtualKey = kKeypadEnterVirtualKey;
@@ -114,14 +111,10 @@ bool KeyCapture::OnHookedKey(HookedKey key) {
     if (std::find(std::begin(pending.keys), std::end(pending.keys), *code) != std::end(pending.keys)) return false;
 
     pending.kind = static_cast<std::uint8_t>(AssignmentKind::KeyboardKey);
-    bool last = false;
-    int slot = count_;
-    if (!CombinationPossible()) {
-        slot = 0;
-        last = true;
-    } else {
-        last = count_ == kMaxKeys - 1;
-    }
+    // Without an entry to hold a combination the key gets a plain code: its first key ends it.
+    const bool plainOnly = !CombinationPossible();
+    const int slot = plainOnly ? 0 : count_;
+    const bool last = plainOnly || slot == kMaxKeys - 1;
     pending.keys[slot] = *code;
 
     if (slot > 0) {

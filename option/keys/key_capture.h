@@ -62,7 +62,8 @@ public:
     bool OnHookedKey(HookedKey key) override;
 
     bool Capturing() const { return capturing_; }
-    // Keys captured by the capture running or last run, 0..4.
+    // Keys taken by the running capture, 0..3; 4 once the fourth key has ended it, 0 after a click
+    // or a loss of focus ended it.
     int Count() const { return count_; }
     const std::u16string& Caption() const { return caption_; }
 

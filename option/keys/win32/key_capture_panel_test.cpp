@@ -11,6 +11,7 @@
 #include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
@@ -19,20 +20,6 @@ namespace {
 constexpr RECT kPanelArea{10, 98, 310, 298};  // the key function dialog's panel rectangle
 constexpr RECT kHelpBox{15, 63, 288, 120};
 constexpr KeyIndex kEditedKey = 45;
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 // A key as the keyboard sends it: with its scan code, since the left Shift's virtual key 0xA0
 // is known to the catalogue only through its position.
@@ -76,7 +63,7 @@ public:
         ShowWindow(panel->Handle(), SW_SHOW);
         panel->Show();
         SetForegroundWindow(host->Handle());
-        ASSERT_TRUE(PumpUntil([&] { return IsWindowVisible(panel->Handle()) != FALSE; }));
+        ASSERT_TRUE(test::PumpUntil([&] { return IsWindowVisible(panel->Handle()) != FALSE; }));
     }
     void ClickBox() {
         const HWND box = panel->Box().Handle();
@@ -86,7 +73,7 @@ public:
     }
     void StartCapture() {
         ClickBox();
-        ASSERT_TRUE(PumpUntil([&] { return hook.IsInstalled() && panel->Box().OnState(); }));
+        ASSERT_TRUE(test::PumpUntil([&] { return hook.IsInstalled() && panel->Box().OnState(); }));
     }
 
     test::StagedSkin skin;
@@ -105,7 +92,7 @@ TEST_F(KeyCapturePanelTest, KeysTypedWhileCapturingBecomeTheCombination) {
     // The help text is painted over the picture's empty card.
     const int backgroundWhite = WhitePixels(test::PicturePixels(panel->Background(), kHelpBox));
     UpdateWindow(panel->Handle());
-    EXPECT_TRUE(PumpUntil([&] {
+    EXPECT_TRUE(test::PumpUntil([&] {
         return WhitePixels(test::WindowPixels(panel->Handle()).Part(kHelpBox)) > backgroundWhite + 50;
     }));
 
@@ -114,7 +101,7 @@ TEST_F(KeyCapturePanelTest, KeysTypedWhileCapturingBecomeTheCombination) {
     SendKey(VK_LSHIFT, true);
     SendKey('A', false);
     SendKey('A', true);
-    ASSERT_TRUE(PumpUntil([&] { return panel->Capture().Count() == 2; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return panel->Capture().Count() == 2; }));
     EXPECT_EQ(panel->Capture().Caption(), u"L_Shift+A");
     EXPECT_EQ(pending.keys[0], 225);
     EXPECT_EQ(pending.keys[1], 4);
@@ -127,7 +114,7 @@ TEST_F(KeyCapturePanelTest, KeysTypedWhileCapturingBecomeTheCombination) {
     EXPECT_TRUE(test::SaveScreenshot(area, L"key-capture-panel-capturing"));
 
     ClickBox();  // the second click ends the capture and keeps its keys
-    ASSERT_TRUE(PumpUntil([&] { return !hook.IsInstalled(); }));
+    ASSERT_TRUE(test::PumpUntil([&] { return !hook.IsInstalled(); }));
     EXPECT_FALSE(panel->Box().OnState());
     UpdateWindow(panel->Box().Handle());
     EXPECT_TRUE(test::SaveScreenshot(area, L"key-capture-panel"));
@@ -154,7 +141,7 @@ TEST_F(KeyCapturePanelTest, EveryWayOutOfTheCaptureRemovesTheHook) {
         Open();
         StartCapture();
         c.leave(*this);
-        EXPECT_TRUE(PumpUntil([&] { return !hook.IsInstalled(); }));
+        EXPECT_TRUE(test::PumpUntil([&] { return !hook.IsInstalled(); }));
         if (panel && IsWindow(panel->Handle())) {
             EXPECT_FALSE(panel->Box().OnState());
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/win32/handles.h"
+#include "testing/win32/menu_test_support.h"
 
 namespace tavrin {
 namespace {
@@ -22,21 +23,6 @@ public:
     }
     std::vector<HookedKey> keys;
 };
-
-// Handles this thread's messages (the hook is called through them) until `done` holds.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&message);
-            DispatchMessageW(&message);
-        }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 void SendKey(WORD virtualKey, bool release, bool extended = false) {
     INPUT input{};
@@ -72,7 +58,7 @@ protected:
         SetFocus(edit);
         // Typing into the field proves it has the focus before any hook is involved.
         TapKey('Q');
-        ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"q"; }));
+        ASSERT_TRUE(test::PumpUntil([&] { return TextOf(edit) == L"q"; }));
         SetWindowTextW(edit, L"");
     }
 
@@ -88,7 +74,7 @@ TEST_F(KeyboardHookTest, KeysGoToTheTargetWhileInstalledAndToTheFocusedWindowAft
 
     TapKey('A');
     TapKey(VK_RETURN, true);  // keypad Enter: the extended bit must survive the mask
-    ASSERT_TRUE(PumpUntil([&] { return target.keys.size() == 4; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return target.keys.size() == 4; }));
     EXPECT_EQ(target.keys[0].virtualKey, 'A');
     EXPECT_EQ(target.keys[0].flags, 0u);
     EXPECT_EQ(target.keys[1].virtualKey, 'A');
@@ -100,7 +86,7 @@ TEST_F(KeyboardHookTest, KeysGoToTheTargetWhileInstalledAndToTheFocusedWindowAft
     hook.RemoveKeyHook();
     EXPECT_FALSE(hook.IsInstalled());
     TapKey('B');
-    ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"b"; }));  // "a" never arrived
+    ASSERT_TRUE(test::PumpUntil([&] { return TextOf(edit) == L"b"; }));  // "a" never arrived
     EXPECT_EQ(target.keys.size(), 4u);
     hook.RemoveKeyHook();  // a second removal is harmless
     EXPECT_FALSE(hook.IsInstalled());
@@ -112,10 +98,10 @@ TEST_F(KeyboardHookTest, ASecondInstallMovesTheKeysToTheNewTarget) {
     RecordingTarget second;
     ASSERT_TRUE(hook.InstallKeyHook(first));
     TapKey('C');
-    ASSERT_TRUE(PumpUntil([&] { return first.keys.size() == 2; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return first.keys.size() == 2; }));
     ASSERT_TRUE(hook.InstallKeyHook(second));
     TapKey('D');
-    ASSERT_TRUE(PumpUntil([&] { return second.keys.size() == 2; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return second.keys.size() == 2; }));
     EXPECT_EQ(second.keys[0].virtualKey, 'D');
     EXPECT_EQ(first.keys.size(), 2u);
     EXPECT_EQ(TextOf(edit), L"");
@@ -127,10 +113,10 @@ TEST_F(KeyboardHookTest, TheDestructorRemovesTheHook) {
         LowLevelKeyboardHook hook;
         ASSERT_TRUE(hook.InstallKeyHook(target));
         TapKey('E');
-        ASSERT_TRUE(PumpUntil([&] { return target.keys.size() == 2; }));
+        ASSERT_TRUE(test::PumpUntil([&] { return target.keys.size() == 2; }));
     }
     TapKey('F');
-    ASSERT_TRUE(PumpUntil([&] { return TextOf(edit) == L"f"; }));
+    ASSERT_TRUE(test::PumpUntil([&] { return TextOf(edit) == L"f"; }));
     EXPECT_EQ(target.keys.size(), 2u);
 }
 

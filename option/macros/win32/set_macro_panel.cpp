@@ -1,0 +1,107 @@
+#include "option/macros/win32/set_macro_panel.h"
+
+#include <array>
+
+#include "option/macros/set_macro_choice.h"
+#include "option/skin/win32/drop_down.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kLit = RGB(42, 91, 131);
+constexpr COLORREF kDisabled = RGB(100, 100, 100);
+// The list sits in the skin's black well; the chosen line is lit in the buttons' blue.
+constexpr COLORREF kListBackground = RGB(0, 0, 0);
+constexpr COLORREF kListSelection = kLit;
+constexpr int kCaptionHeight = 15;
+// Right of the chevron at the drop-down's left end, as the other drop-downs place it.
+constexpr int kCaptionPlacement = 6;
+
+}  // namespace
+
+SetMacroPanel::SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& library)
+    : SkinnedWindow(site.skin), site_(site), library_(library), playMode_(site.skin) {}
+
+bool SetMacroPanel::CreatePanel() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
+    if (!Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, site_.area, site_.dialog, 0)) return false;
+    // Loading the skin put the panel at 0,0 with the picture's size; the dialog decides where.
+    SetWindowPos(Handle(), nullptr, site_.area.left, site_.area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return true;
+}
+
+bool SetMacroPanel::CreateControls(const SkinSource& skin) {
+    const PositionEntry button = skin.ButtonPosition(1);
+    if (!playMode_.Create(Handle(), ToRect(button.rect), kPlayModeId)) return false;
+    playMode_.SetPicturesFromStates(skin, button.rect);
+    playMode_.SetFont(kCaptionHeight, 0);
+    playMode_.SetPlacement(kCaptionPlacement);
+    playMode_.SetColours(kWhite, kLit, kLit, kDisabled);
+
+    const PositionEntry list = skin.ButtonPosition(2);
+    if (!list_.Create(Handle(), ToRect(list.rect), kListId)) return false;
+    list_.SetColours(kListSelection, kListBackground);
+    list_.SetTextColours(kWhite, kWhite);
+    list_.SetEditing(0);
+    list_.SetListId(kListId);
+    ShowPlayMode();
+    return true;
+}
+
+void SetMacroPanel::Show() {
+    const SetMacroList shown = ShowSetMacroChoice(library_, site_.state, site_.pending);
+    SendMessageW(list_.Handle(), LB_RESETCONTENT, 0, 0);
+    for (const std::u16string& name : shown.names) list_.AddItem(name, kNoIcon);
+    SendMessageW(list_.Handle(), LB_SETCURSEL, static_cast<WPARAM>(shown.selected), 0);
+    ShowPlayMode();
+}
+
+void SetMacroPanel::ShowPlayMode() {
+    playModeCaption_ = PlayModeCaption(site_.pending.playMode);
+    playMode_.SetCaption(Context().language.Text(playModeCaption_));
+}
+
+void SetMacroPanel::OpenPlayModeMenu() {
+    std::array<DropDownItem, kPlayModeCommands.size()> items{};
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i] = {static_cast<int>(kPlayModeCommands[i]), kPlayModeStrings[i]};
+    // The chosen item comes back as WM_COMMAND once tracking has ended.
+    OpenDropDown(site_.dropDownGate, Handle(), playMode_, Context().language, items, kMenuWidth);
+}
+
+LRESULT SetMacroPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND) {
+        const unsigned id = LOWORD(wParam);
+        if (id == kListId && HIWORD(wParam) == LBN_SELCHANGE) {
+            const LRESULT line = SendMessageW(list_.Handle(), LB_GETCURSEL, 0, 0);
+            if (line != LB_ERR) ChooseMacro(library_, static_cast<int>(line), site_.pending);
+            return 0;
+        }
+        if (id == kPlayModeId && HIWORD(wParam) == BN_CLICKED) {
+            OpenPlayModeMenu();
+            return 0;
+        }
+        if (HIWORD(wParam) == 0 && IsPlayModeCommand(id)) {
+            ChoosePlayMode(id, site_.pending);
+            ShowPlayMode();
+            return 0;
+        }
+    }
+    return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+KeyFunctionPanelFactory MakeSetMacroPanelFactory(MacroLibrary& library) {
+    return [&library](const KeyFunctionPanelSite& site) -> std::unique_ptr<KeyFunctionPanel> {
+        auto panel = std::make_unique<SetMacroPanel>(site, library);
+        if (!panel->CreatePanel()) return nullptr;
+        return panel;
+    };
+}
+
+}  // namespace tavrin
