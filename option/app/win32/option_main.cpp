@@ -23,6 +23,7 @@
 #include "option/keys/win32/keyboard_map_page.h"
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
+#include "option/macros/win32/set_macro_panel.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -86,7 +87,8 @@ int RunOption(HINSTANCE instance) {
     LowLevelKeyboardHook keyboardHook;
     SystemKeyboardLayout keyboardLayout;  // the thread's layout at each call: legends follow a switch
     KeyFunctionDialogServices keyFunctions{context, dropDownGate,
-                                           MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout), {}, {}};
+                                           MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout),
+                                           MakeSetMacroPanelFactory(services.State().Macros()), {}};
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
     window.SetPage(PageKind::Keyboard,
                    std::make_unique<KeyboardMapPage>(

@@ -13,6 +13,7 @@
 #include "common/wide_text.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/assignment_entry.h"
+#include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -452,6 +453,67 @@ TEST_F(KeyAssignmentEndToEnd, ALaunchPathPickedInTheFileDialogReachesTheProfileF
     EXPECT_EQ(entry.kind, static_cast<int>(AssignmentKind::LaunchApplication));
     EXPECT_EQ(entry.action, kActionLaunch);
     EXPECT_EQ(TextIn(entry.path), FromWide(program.wstring()));
+}
+
+TEST_F(KeyAssignmentEndToEnd, ALibraryMacroChosenWithAPlayModeReachesTheMonitor) {
+    MacroLibrary library;
+    for (const char16_t* name : {u"Opening", u"Rapid fire", u"Closing"}) {
+        MacroRecord& record = AppendEmptyMacro(library, name);
+        record.repeatCount = 3;
+        record.eventCount = 2;
+        record.events[0] = 0x00640004u;  // A pressed, 100 ms
+        record.events[1] = 0x00640104u;  // A released
+    }
+    {
+        AnsiCodePageCodec codec;
+        Win32FileStore store;
+        ASSERT_TRUE(SaveMacroLibrary(library, IniFile(MacroFilePath(folder.Path()), {codec, store})));
+    }
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    HWND dialog = OpenKey(window, kKeyA);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(ChooseKind(dialog, KindItem::Macro));
+    HWND panel = Panel(dialog);
+    ASSERT_NE(panel, nullptr);
+    const SkinRect list = SkinButton(folder.Path(), L"Button\\skin_set_macro.ini", 2);
+    HWND listWindow = ChildAt(panel, list);
+    ASSERT_NE(listWindow, nullptr);
+    const int line = static_cast<int>(SendMessageW(listWindow, LB_GETITEMHEIGHT, 0, 0));
+    ASSERT_GT(line, 0);
+    POINT second{(list.right - list.left) / 2, line + line / 2};
+    ClientToScreen(listWindow, &second);
+    ClickAt(second);
+    Settle(option.Process());
+    ClickIn(panel, L"Button\\skin_set_macro.ini", 1);  // the play mode's drop-down
+    HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
+    ASSERT_NE(menu, nullptr);
+    Settle(option.Process());
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);  // the second mode: while held
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot({window, dialog}, L"key_dialog_macro_chosen"));
+    ASSERT_TRUE(EndDialog(dialog, kConfirm));
+    EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nRapid fire")) << Caption(window, kKeyA);
+
+    ClickIn(window, kMainSkin, kApply);
+    const Applied applied = OneApply();
+    const ProfileRecord& profile = applied.area->profiles[0];
+    ASSERT_EQ(profile.standardkey[kKeyA], 152);
+    const KeyAssignment& entry = profile.MacroKeyInfo[0];
+    EXPECT_EQ(entry.kind, static_cast<int>(AssignmentKind::Macro));
+    EXPECT_EQ(entry.action, kActionMacro);
+    EXPECT_EQ(TextIn(entry.macroName), u"Rapid fire");
+    EXPECT_EQ(entry.playMode, 1);
+    EXPECT_EQ(entry.repeatCount, 3);
+    EXPECT_EQ(entry.count, 2);
+    EXPECT_EQ(entry.events[0], 0x00640004u);
+    EXPECT_EQ(entry.events[1], 0x00640104u);
+    EXPECT_EQ(applied.flags->KeyEntryChanged[0][0], 1);
 }
 
 // Run by the French layout's own test entry (its display and prefix); skipped elsewhere.
