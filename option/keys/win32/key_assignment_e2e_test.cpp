@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "common/wide_text.h"
-#include "option/device/win32/monitor_names.h"
 #include "option/keys/assignment_entry.h"
-#include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -273,7 +271,9 @@ TEST_F(KeyAssignmentEndToEnd, TheThirdShortcutOnKeyATakesEntryZeroRestsPressedAn
     EXPECT_EQ(applied.flags->StandardKeysChanged[p], 1);
     EXPECT_EQ(applied.flags->KeyEntryChanged[p][0], 1);
     for (int i = 0; i < kProfileCount; ++i) {
-        if (i != p) EXPECT_EQ(applied.flags->StandardKeysChanged[i], 0) << i;
+        if (i != p) {
+            EXPECT_EQ(applied.flags->StandardKeysChanged[i], 0) << i;
+        }
     }
     for (int j = 1; j < kKeyEntryFlagSlots; ++j) EXPECT_EQ(applied.flags->KeyEntryChanged[p][j], 0) << j;
 }
@@ -456,18 +456,25 @@ TEST_F(KeyAssignmentEndToEnd, ALaunchPathPickedInTheFileDialogReachesTheProfileF
 }
 
 TEST_F(KeyAssignmentEndToEnd, ALibraryMacroChosenWithAPlayModeReachesTheMonitor) {
-    MacroLibrary library;
-    for (const char16_t* name : {u"Opening", u"Rapid fire", u"Closing"}) {
-        MacroRecord& record = AppendEmptyMacro(library, name);
-        record.repeatCount = 3;
-        record.eventCount = 2;
-        record.events[0] = 0x00640004u;  // A pressed, 100 ms
-        record.events[1] = 0x00640104u;  // A released
-    }
-    {
-        AnsiCodePageCodec codec;
-        Win32FileStore store;
-        ASSERT_TRUE(SaveMacroLibrary(library, IniFile(MacroFilePath(folder.Path()), {codec, store})));
+    // sequence.dat as the macro manager saves it: a count and one checksummed block per macro.
+    struct StoredMacro {
+        char16_t name[50];
+        std::int32_t repeatCount;
+        std::int32_t eventCount;
+        std::uint32_t events[50];
+    };
+    static_assert(sizeof(StoredMacro) == 308);
+    const std::wstring file = (folder.Path() / L"config" / L"sequence.dat").wstring();
+    const char16_t* names[] = {u"Opening", u"Rapid fire", u"Closing"};
+    ASSERT_TRUE(WritePrivateProfileStringW(L"Macros", L"number", L"3", file.c_str()));
+    for (int i = 0; i < 3; ++i) {
+        StoredMacro macro{};
+        SetText(macro.name, names[i]);
+        macro.repeatCount = 3;
+        macro.eventCount = 2;
+        macro.events[0] = 0x00640004u;
+        macro.events[1] = 0x00640104u;
+        ASSERT_TRUE(WritePrivateProfileStructW(L"Macros", std::to_wstring(i).c_str(), &macro, sizeof macro, file.c_str()));
     }
     StandIn standIn;
     ASSERT_TRUE(standIn.Start(folder.Path()));

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
@@ -39,6 +41,42 @@ HFONT LegendFonts::Get(int height) {
     // Caps name keys of any layout: the default character set reaches past ANSI.
     if (!font) font.Reset(CreateArialFont(height, 0, DEFAULT_CHARSET));
     return font.Get();
+}
+
+const Picture& KeyPictures::For(ButtonPicture which) const {
+    switch (which) {
+    case ButtonPicture::Over: return over;
+    case ButtonPicture::Down: return down;
+    case ButtonPicture::Disabled: return disabled;
+    default: return normal;
+    }
+}
+
+void KeyToolTips::Set(HWND cap, const std::u16string& text) {
+    if (cap == nullptr) return;
+    if (!window_) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        if (tip == nullptr) {
+            TraceFailure(L"CreateWindowExW(tooltip)");
+            return;
+        }
+        window_.Reset(tip);
+    }
+    const bool added = std::find(tools_.begin(), tools_.end(), cap) == tools_.end();
+    if (added) tools_.push_back(cap);
+    std::wstring wide = ToWide(text);  // the tool tip keeps a copy
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // The tool tip watches the cap's mouse messages itself: no cap relays them.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(cap);
+    tool.uId = reinterpret_cast<UINT_PTR>(cap);
+    tool.lpszText = wide.data();
+    SendMessageW(window_.Get(), added ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
@@ -91,7 +129,7 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
     GetClientRect(Handle(), &client);
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
-    SetTooltip(face_.toolTip, true);
+    toolTips_.Set(Handle(), face_.toolTip);
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
 }
@@ -101,15 +139,18 @@ ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(
 void KeyCapButton::Draw(const DRAWITEMSTRUCT& item) {
     const BitmapButtonLook look =
         Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
-    const Picture& picture = PictureFor(InRole(ChooseBitmapButtonPicture(look), face_.assigned));
+    const Picture& picture = pictures_.For(InRole(ChooseBitmapButtonPicture(look), face_.assigned));
     RECT client{};
     GetClientRect(Handle(), &client);
     BackBuffer back(item.hDC, client.right, client.bottom);
     if (!back) return;
     if (picture) {
+        // The cap's part of the page's picture: where the cap sits on the page.
+        POINT origin{0, 0};
+        MapWindowPoints(Handle(), GetParent(Handle()), &origin, 1);
         MemoryDc pictureDc(item.hDC);
         Selection selected(pictureDc.Get(), picture.bitmap.Get());
-        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), origin.x, origin.y, SRCCOPY);
     }
     DrawCapFace(back.Get(), face_, layout_, fonts_);
     back.Show();
@@ -123,7 +164,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     client.bottom /= 2;
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
-    SetToolTip(face_.toolTip);
+    toolTips_.Set(Handle(), face_.toolTip);
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
 }
@@ -132,32 +173,6 @@ ButtonPicture EnterKeyButton::ShownPicture() const {
     const ButtonPicture which = IsWindowEnabled(Handle()) ? ChooseRegionButtonPicture(OnState(), LookState())
                                                           : ButtonPicture::Disabled;
     return InRole(which, face_.assigned);
-}
-
-void EnterKeyButton::SetToolTip(const std::u16string& text) {
-    toolTipText_ = ToWide(text);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    // The tool tip watches the button's mouse messages itself: the shaped button relays none.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(Handle());
-    tool.lpszText = toolTipText_.data();
-    if (toolTip_) {
-        SendMessageW(toolTip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-        return;
-    }
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
-    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    if (tip == nullptr) {
-        TraceFailure(L"CreateWindowExW(tooltip)");
-        return;
-    }
-    toolTip_.Reset(tip);
-    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void EnterKeyButton::Paint() {

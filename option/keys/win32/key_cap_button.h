@@ -30,6 +30,24 @@ private:
     std::array<Font, kLegendLargestFont + 1> fonts_;
 };
 
+// The page's four pictures, window-sized; every cap shows its own part of them. One copy for the
+// page instead of four pieces per cap: cutting 416 pieces was most of the page's creation.
+struct KeyPictures {
+    Picture normal, over, down, disabled;
+    const Picture& For(ButtonPicture which) const;
+};
+
+// The tool tips of every cap: one tool tip window for the page, one tool per cap. A window per
+// cap would make the page's creation a hundred windows longer.
+class KeyToolTips {
+public:
+    void Set(HWND cap, const std::u16string& text);
+
+private:
+    OwnedWindow window_;
+    std::vector<HWND> tools_;
+};
+
 // How a face sits on a cap: the legend fitted into the cap's upper part, the second line below.
 struct CapLayout {
     LegendFit legend;
@@ -42,7 +60,8 @@ void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFon
 
 class KeyCapButton final : public BitmapButton {
 public:
-    KeyCapButton(SkinContext& context, LegendFonts& fonts) : BitmapButton(context), fonts_(fonts) {}
+    KeyCapButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips, const KeyPictures& pictures)
+        : BitmapButton(context), fonts_(fonts), toolTips_(toolTips), pictures_(pictures) {}
 
     // Shows `face` at once: picture roles, legend, second line, window text and tool tip.
     void ShowFace(const KeyFace& face);
@@ -55,13 +74,16 @@ protected:
 
 private:
     LegendFonts& fonts_;
+    KeyToolTips& toolTips_;
+    const KeyPictures& pictures_;
     KeyFace face_;
     CapLayout layout_;
 };
 
 class EnterKeyButton final : public CaptionedRegionButton {
 public:
-    EnterKeyButton(SkinContext& context, LegendFonts& fonts) : CaptionedRegionButton(context), fonts_(fonts) {}
+    EnterKeyButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips)
+        : CaptionedRegionButton(context), fonts_(fonts), toolTips_(toolTips) {}
 
     void ShowFace(const KeyFace& face);
     ButtonPicture ShownPicture() const;
@@ -72,13 +94,11 @@ protected:
 
 private:
     void Paint();
-    void SetToolTip(const std::u16string& text);
 
     LegendFonts& fonts_;
+    KeyToolTips& toolTips_;
     KeyFace face_;
     CapLayout layout_;
-    OwnedWindow toolTip_;
-    std::wstring toolTipText_;
 };
 
 }  // namespace tavrin

@@ -1,6 +1,7 @@
 #include "option/keys/win32/keyboard_map_page.h"
 
 #include <cstring>
+#include <utility>
 
 #include "option/keys/assignment_entry.h"
 
@@ -26,16 +27,27 @@ KeyboardMapPage::KeyboardMapPage(SkinContext& context, SettingsBlock& working, K
       runKeyFunction_(std::move(runKeyFunction)) {}
 
 bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
+    {
+        // The skin's state pictures go with the creation step; the caps draw from copies.
+        WindowDc reference(Handle());
+        const std::pair<ButtonPicture, Picture*> copies[] = {{ButtonPicture::Normal, &pictures_.normal},
+                                                             {ButtonPicture::Over, &pictures_.over},
+                                                             {ButtonPicture::Down, &pictures_.down},
+                                                             {ButtonPicture::Disabled, &pictures_.disabled}};
+        for (const auto& [which, target] : copies) {
+            const Picture& source = skin.State(which);
+            CutPicture(reference.Get(), source, 0, 0, source.width, source.height, *target);
+        }
+    }
     for (int k = 0; k < kKeyCount; ++k) {
         const SkinRect rect = skin.ButtonPosition(kFirstKeyPosition + k).rect;
-        auto button = std::make_unique<KeyCapButton>(Context(), fonts_);
+        auto button = std::make_unique<KeyCapButton>(Context(), fonts_, toolTips_, pictures_);
         if (!button->Create(Handle(), ToRect(rect), kKeyIdBase + k)) return false;
-        button->SetPicturesFromStates(skin, rect);
         button->SetHint(kKeyIdBase + k, u"");
         keys_[k] = std::move(button);
     }
     const SkinRect enterRect = skin.ButtonPosition(kFirstKeyPosition + kEnterKey).rect;
-    auto enter = std::make_unique<EnterKeyButton>(Context(), fonts_);
+    auto enter = std::make_unique<EnterKeyButton>(Context(), fonts_, toolTips_);
     enter->SetMaskFile(SkinFilePath(SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin), u"enter_key_mask.bmp"));
     // Without its outline the shaped cap would take no click at all; the plain cap then stays.
     if (enter->Create(L"Enter", ToRect(enterRect), Handle(), kEnterId) && enter->HasShape()) {

@@ -68,6 +68,8 @@ private:
     const KeyboardLayout& layout_;
     KeyFunctionRunner runKeyFunction_;
     LegendFonts fonts_;
+    KeyToolTips toolTips_;
+    KeyPictures pictures_;
     KeyFaces faces_;
     std::array<std::unique_ptr<KeyCapButton>, kKeyCount> keys_;
     std::unique_ptr<EnterKeyButton> enter_;
