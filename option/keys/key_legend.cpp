@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "lan/string_numbers.h"
 #include "option/keys/assignment_entry.h"
@@ -149,10 +151,14 @@ Description Describe(const ProfileRecord& profile, KeyIndex key, const KeyboardL
     }
 }
 
-// Where a two-line legend may break: after a space (which goes), after "_" or "/" (which stay),
-// or before a capital that follows a small letter ("Back|Space").
-std::vector<std::pair<std::u16string, std::u16string>> Breaks(std::u16string_view text) {
-    std::vector<std::pair<std::u16string, std::u16string>> breaks;
+using Split = std::pair<std::u16string, std::u16string>;
+
+constexpr int kTwoLinesGain = 3;  // pixels of font height that two lines must gain over one
+
+// Where a two-line legend breaks by itself: after a space (which goes), after "_" or "/" (which
+// stay), or before a capital that follows a small letter ("Back|Space").
+std::vector<Split> NaturalBreaks(std::u16string_view text) {
+    std::vector<Split> breaks;
     for (std::size_t i = 1; i < text.size(); ++i) {
         const char16_t before = text[i - 1];
         const char16_t at = text[i];
@@ -164,11 +170,19 @@ std::vector<std::pair<std::u16string, std::u16string>> Breaks(std::u16string_vie
             breaks.emplace_back(text.substr(0, i), text.substr(i));
         }
     }
-    if (breaks.empty() && text.size() > 1) {
-        const std::size_t half = text.size() / 2;
-        breaks.emplace_back(text.substr(0, half), text.substr(half));
-    }
     return breaks;
+}
+
+// The largest font at which one of `breaks` fits in two lines, with that break; font 0 if none.
+std::pair<int, Split> BestTwoLines(const std::vector<Split>& breaks, int width, int height,
+                                   const MeasureLegend& measure) {
+    for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
+        if (2 * font > height) continue;
+        for (const Split& split : breaks) {
+            if (measure(split.first, font) <= width && measure(split.second, font) <= width) return {font, split};
+        }
+    }
+    return {0, {}};
 }
 
 }  // namespace
@@ -215,36 +229,32 @@ LegendFit FitLegend(std::u16string_view text, int width, int height, const Measu
         fit.fits = true;
         return fit;
     }
-    for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
-        if (font <= height && measure(text, font) <= width) {
-            fit.lines = {std::u16string(text)};
-            fit.fontHeight = font;
-            fit.fits = true;
-            return fit;
-        }
+    int oneLine = 0;
+    for (int font = kLegendLargestFont; font >= kLegendSmallestFont && oneLine == 0; --font) {
+        if (font <= height && measure(text, font) <= width) oneLine = font;
     }
-    const auto breaks = Breaks(text);
-    for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
-        if (2 * font > height) continue;
-        int best = -1;
-        int bestWidth = 0;
-        for (std::size_t i = 0; i < breaks.size(); ++i) {
-            const int wider = std::max(measure(breaks[i].first, font), measure(breaks[i].second, font));
-            if (best < 0 || wider < bestWidth) {
-                best = static_cast<int>(i);
-                bestWidth = wider;
-            }
-        }
-        if (best >= 0 && bestWidth <= width) {
-            fit.lines = {breaks[best].first, breaks[best].second};
-            fit.fontHeight = font;
-            fit.fits = true;
-            return fit;
-        }
+    // Two lines where the name breaks by itself win when they allow a clearly larger font ("Num_"
+    // over "7"), so that caps of one row keep one line; a word is cut in the middle only when
+    // nothing else fits.
+    auto [twoLines, split] = BestTwoLines(NaturalBreaks(text), width, height, measure);
+    if (oneLine == 0 && twoLines == 0 && text.size() > 1) {
+        const std::size_t half = text.size() / 2;
+        std::tie(twoLines, split) =
+            BestTwoLines({Split(text.substr(0, half), text.substr(half))}, width, height, measure);
     }
-    // Nothing fits: the smallest font on one line; the drawing clips what runs over.
-    fit.lines = {std::u16string(text)};
-    fit.fontHeight = kLegendSmallestFont;
+    if (oneLine > 0 && oneLine + kTwoLinesGain > twoLines) {
+        fit.lines = {std::u16string(text)};
+        fit.fontHeight = oneLine;
+        fit.fits = true;
+    } else if (twoLines > 0) {
+        fit.lines = {split.first, split.second};
+        fit.fontHeight = twoLines;
+        fit.fits = true;
+    } else {
+        // Nothing fits: the smallest font on one line; the drawing clips what runs over.
+        fit.lines = {std::u16string(text)};
+        fit.fontHeight = kLegendSmallestFont;
+    }
     return fit;
 }
 

@@ -57,9 +57,10 @@ struct LegendFit {
 inline constexpr int kLegendLargestFont = 14;
 inline constexpr int kLegendSmallestFont = 9;
 
-// The largest font from kLegendLargestFont down to kLegendSmallestFont at which `text` fits the
-// box on one line, else on two lines broken at a space, "_" or "/" (or in the middle of a word
-// without one). Nothing of the text is left out or replaced.
+// `text` in the box at the largest font from kLegendLargestFont down to kLegendSmallestFont: on
+// one line, or on two broken after a space, "_" or "/" or between a small and a capital letter
+// when that allows a larger font, or cut in the middle when nothing else fits. Nothing of the
+// text is left out or replaced.
 LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure);
 
 }  // namespace tavrin

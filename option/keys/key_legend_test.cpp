@@ -171,7 +171,7 @@ TEST_F(KeyLegendTest, ARefreshReportsTheKeysALayoutSwitchOrAnEditChanged) {
     EXPECT_EQ(faces.Face(kKeyA).doesNow, u"Disabled");
 }
 
-TEST(FitLegendTest, ShrinksThenBreaksLongNamesAndNeverDropsALetter) {
+TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter) {
     // Every character half as wide as the font is high.
     const MeasureLegend measure = [](std::u16string_view text, int font) {
         return static_cast<int>(text.size()) * font / 2;
@@ -188,6 +188,9 @@ TEST(FitLegendTest, ShrinksThenBreaksLongNamesAndNeverDropsALetter) {
         {u"Esc", 28, 28, {u"Esc"}, 14, true},
         {u"Enter", 28, 28, {u"Enter"}, 11, true},
         {u"Print Screen", 28, 28, {u"Print", u"Screen"}, 9, true},
+        {u"Num_7", 28, 28, {u"Num_", u"7"}, 14, true},  // two lines at a larger font than one
+        {u"Caps Lock", 200, 28, {u"Caps Lock"}, 14, true},
+        {u"Caps Lock", 60, 28, {u"Caps Lock"}, 13, true},  // two lines would gain too little
         {u"Num_Enter", 28, 28, {u"Num_", u"Enter"}, 11, true},
         {u"BackSpace", 28, 28, {u"Back", u"Space"}, 11, true},
         {u"Kana/Roma", 28, 28, {u"Kana/", u"Roma"}, 11, true},
