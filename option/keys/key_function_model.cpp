@@ -13,9 +13,9 @@ constexpr KindMenuItem kSeparator{kKindMenuSeparator, 0};
 
 // Commands 1001..1009 in command order, each with the kind it sets.
 constexpr std::array<AssignmentKind, 9> kKindOfCommand = {
-    AssignmentKind::DefaultKey,     AssignmentKind::KeyboardKey,     AssignmentKind::MouseFunction,
-    AssignmentKind::MediaFunction,  AssignmentKind::Macro,           AssignmentKind::ProfileFunction,
-    AssignmentKind::LaunchApplication, AssignmentKind::Shortcut,     AssignmentKind::Disable,
+    AssignmentKind::DefaultKey,        AssignmentKind::KeyboardKey, AssignmentKind::MouseFunction,
+    AssignmentKind::MediaFunction,     AssignmentKind::Macro,       AssignmentKind::ProfileFunction,
+    AssignmentKind::LaunchApplication, AssignmentKind::Shortcut,    AssignmentKind::Disable,
 };
 
 constexpr KindMenuItem Item(int command) {
@@ -27,7 +27,9 @@ constexpr std::uint8_t kMediaValues[] = {106, 114, 113, 115, 104, 105};
 constexpr std::uint8_t kProfileFunctionValues[] = {16, 17, 18};
 constexpr std::uint8_t kShortcutValues[] = {49, 50, 51, 52, 53, 54, 55, 56, 57};
 
-constexpr bool IsMediaCode(KeyCode code) { return (code >= 104 && code <= 106) || (code >= 112 && code <= 115); }
+constexpr bool IsMediaCode(KeyCode code) {
+    return (code >= 104 && code <= 106) || (code >= 112 && code <= 115);
+}
 constexpr bool IsMouseCode(KeyCode code) { return code >= 241 && code <= 249; }
 
 std::optional<int> ButtonOf(const ChoiceTable& table, std::uint8_t value) {
@@ -38,11 +40,14 @@ std::optional<int> ButtonOf(const ChoiceTable& table, std::uint8_t value) {
 
 }  // namespace
 
-const ChoiceTable kMouseChoices{AssignmentKind::MouseFunction, u"skin_set_mouse.ini", 111, kMouseValues, false};
-const ChoiceTable kMediaChoices{AssignmentKind::MediaFunction, u"skin_set_media.ini", 85, kMediaValues, false};
+const ChoiceTable kMouseChoices{AssignmentKind::MouseFunction, u"skin_set_mouse.ini", 111, kMouseValues,
+                                false};
+const ChoiceTable kMediaChoices{AssignmentKind::MediaFunction, u"skin_set_media.ini", 85, kMediaValues,
+                                false};
 const ChoiceTable kProfileFunctionChoices{AssignmentKind::ProfileFunction, u"skin_set_profile.ini", 121,
                                           kProfileFunctionValues, true};
-const ChoiceTable kShortcutChoices{AssignmentKind::Shortcut, u"skin_set_shortcut.ini", 91, kShortcutValues, true};
+const ChoiceTable kShortcutChoices{AssignmentKind::Shortcut, u"skin_set_shortcut.ini", 91, kShortcutValues,
+                                   true};
 
 std::vector<KindMenuItem> KindMenuItems(const ProfileRecord& profile, KeyIndex key) {
     std::vector<KindMenuItem> items = {Item(1001), kSeparator, Item(1002), Item(1003), Item(1004)};

@@ -33,7 +33,17 @@ std::vector<KindMenuItem> KindMenuItems(const ProfileRecord& profile, KeyIndex k
 // The kind an item's command sets; 0 for any other command.
 int KindOfCommand(int command);
 
-enum class KindPanel { None, DefaultOrDisable, KeyCapture, Mouse, Media, Macro, Launch, ProfileFunction, Shortcut };
+enum class KindPanel {
+    None,
+    DefaultOrDisable,
+    KeyCapture,
+    Mouse,
+    Media,
+    Macro,
+    Launch,
+    ProfileFunction,
+    Shortcut
+};
 
 // The panel that shows `kind`; None for a number that names no kind (the visible panel stays).
 KindPanel PanelOfKind(int kind);

@@ -42,8 +42,8 @@ constexpr int kSep = kKindMenuSeparator;
 TEST_F(KindMenuTest, AllKindsWhileAnEntryIsFreeWithTheirStrings) {
     UseEntries(29);
     const std::vector<KindMenuItem> items = KindMenuItems(Profile(), kKeyA);
-    EXPECT_EQ(Commands(items), (std::vector<int>{1001, kSep, 1002, 1003, 1004, 1005, kSep, 1006, 1007, 1008,
-                                                 kSep, 1009}));
+    EXPECT_EQ(Commands(items),
+              (std::vector<int>{1001, kSep, 1002, 1003, 1004, 1005, kSep, 1006, 1007, 1008, kSep, 1009}));
     const unsigned strings[] = {100, 0, 101, 107, 102, 103, 0, 108, 104, 105, 0, 106};
     for (std::size_t i = 0; i < items.size(); ++i) EXPECT_EQ(items[i].textId, strings[i]) << i;
 }
@@ -53,7 +53,8 @@ TEST_F(KindMenuTest, AllKindsWhileAnEntryIsFreeWithTheirStrings) {
 TEST_F(KindMenuTest, ThirtyEntriesWithholdTheEntryKindsFromAKeyWithoutOne) {
     UseEntries(30);
     ASSERT_EQ(Profile().TotalMacro, 30);
-    EXPECT_EQ(Commands(KindMenuItems(Profile(), kKeyA)), (std::vector<int>{1001, kSep, 1002, 1003, 1004, kSep, 1009}));
+    EXPECT_EQ(Commands(KindMenuItems(Profile(), kKeyA)),
+              (std::vector<int>{1001, kSep, 1002, 1003, 1004, kSep, 1009}));
     EXPECT_EQ(Commands(KindMenuItems(Profile(), 7)).size(), 12u);
 }
 
@@ -132,7 +133,7 @@ TEST(ChoiceTableTest, MouseAndMediaAdoptTheResultCode) {
         std::optional<int> lit;
         KeyCode after;
     } cases[] = {
-        {kMouseChoices, 4, 0, 241},    {kMouseChoices, 241, 0, 241}, {kMouseChoices, 247, 6, 247},
+        {kMouseChoices, 4, 0, 241},    {kMouseChoices, 241, 0, 241},  {kMouseChoices, 247, 6, 247},
         {kMouseChoices, 248, {}, 248}, {kMouseChoices, 249, {}, 249}, {kMouseChoices, 250, 0, 241},
         {kMouseChoices, 106, 0, 241},  {kMediaChoices, 4, 0, 106},    {kMediaChoices, 241, 0, 106},
         {kMediaChoices, 104, 4, 104},  {kMediaChoices, 105, 5, 105},  {kMediaChoices, 113, 2, 113},

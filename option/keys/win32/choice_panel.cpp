@@ -20,7 +20,8 @@ bool ChoicePanel::CreateControls(const SkinSource& skin) {
         const int number = static_cast<int>(i);
         auto button = std::make_unique<BitmapButton>(Context());
         const PositionEntry entry = skin.ButtonPosition(number + 1);
-        if (!button->Create(SkinnedWindow::Handle(), ToRect(entry.rect), kFirstButtonId + number)) return false;
+        if (!button->Create(SkinnedWindow::Handle(), ToRect(entry.rect), kFirstButtonId + number))
+            return false;
         button->SetPicturesFromStates(skin, entry.rect);
         button->SetFont(kCaptionHeight, 0);
         button->SetPlacement(kCaptionPlacement);
@@ -57,7 +58,8 @@ LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return KeyPanelWindow::OnMessage(message, wParam, lParam);
 }
 
-std::unique_ptr<KeyFunctionPanel> MakeChoicePanel(const KeyFunctionPanelSite& site, const ChoiceTable& table) {
+std::unique_ptr<KeyFunctionPanel> MakeChoicePanel(const KeyFunctionPanelSite& site,
+                                                  const ChoiceTable& table) {
     auto panel = std::make_unique<ChoicePanel>(site, table);
     if (!panel->CreatePanel()) return nullptr;
     return panel;

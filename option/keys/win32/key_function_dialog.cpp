@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/wide_text.h"
@@ -53,7 +54,11 @@ class KeyFunctionDialog final : public SkinnedWindow {
 public:
     KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionState& state, KeyAssignment& pending,
                       const ProfileRecord& profile)
-        : SkinnedWindow(services.skin), services_(services), state_(state), pending_(pending), profile_(profile) {}
+        : SkinnedWindow(services.skin),
+          services_(services),
+          state_(state),
+          pending_(pending),
+          profile_(profile) {}
     ~KeyFunctionDialog() override { ClosePanels(); }
 
     bool Run(HWND owner) {
@@ -70,7 +75,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void CreatePanels(const RECT& area);
+    // The panel of `which`, made the first time it is needed; null when none could be made.
+    KeyFunctionPanel* PanelFor(KindPanel which);
+    std::unique_ptr<KeyFunctionPanel> MakePanel(KindPanel which);
     void ShowKind();
     void OpenKindMenu();
     void ClosePanels() noexcept;
@@ -88,7 +95,11 @@ private:
     BitmapButton cancel_{Context()};
     BitmapButton kind_{Context()};
     BitmapButton close_{Context()};
+    std::optional<KeyFunctionPanelSite> site_;
+    // Panels are made when their kind first becomes current: each one loads a skin of its own,
+    // and a dialog that made all of them before it showed would open several times slower.
     std::array<std::unique_ptr<KeyFunctionPanel>, kPanelCount> panels_;
+    std::array<bool, kPanelCount> tried_{};
     KeyFunctionPanel* visible_ = nullptr;
 };
 
@@ -121,41 +132,44 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
     const KeyboardLayout& layout = services_.layout != nullptr ? *services_.layout : systemLayout;
     keyName_ = KeyCodeName(state_.defaultCode, layout, Context().language);
 
-    CreatePanels(ToRect(skin.ButtonPosition(kPanelAreaKey).rect));
+    site_.emplace(KeyFunctionPanelSite{Handle(), ToRect(skin.ButtonPosition(kPanelAreaKey).rect), Context(),
+                                       state_, pending_, profile_, services_.dropDownGate});
     ShowKind();
     return true;
 }
 
-void KeyFunctionDialog::CreatePanels(const RECT& area) {
-    const KeyFunctionPanelSite site{Handle(), area, Context(), state_, pending_, profile_, services_.dropDownGate};
-    auto made = [&](KindPanel panel) -> std::unique_ptr<KeyFunctionPanel> {
-        switch (panel) {
-        case KindPanel::DefaultOrDisable: return MakeDefaultPanel(site);
-        case KindPanel::KeyCapture:
-            return services_.keyCapturePanel ? services_.keyCapturePanel(site) : nullptr;
-        case KindPanel::Macro: return services_.macroPanel ? services_.macroPanel(site) : nullptr;
-        case KindPanel::Launch: return MakeLaunchPanel(site, services_.chooseProgram, services_.showNotice);
-        default: break;
-        }
-        const ChoiceTable* table = ChoiceTableOf(panel);
-        return table != nullptr ? MakeChoicePanel(site, *table) : nullptr;
-    };
-    for (std::size_t i = 1; i < kPanelCount; ++i) {
-        std::unique_ptr<KeyFunctionPanel> panel = made(static_cast<KindPanel>(i));
-        if (panel == nullptr) continue;
-        if (panel->Handle() == nullptr) {
-            panel->Close();  // a panel without a window still lets go of what it holds
-            continue;
-        }
-        ShowWindow(panel->Handle(), SW_HIDE);
-        panels_[i] = std::move(panel);
+std::unique_ptr<KeyFunctionPanel> KeyFunctionDialog::MakePanel(KindPanel which) {
+    const KeyFunctionPanelSite& site = *site_;
+    switch (which) {
+    case KindPanel::DefaultOrDisable: return MakeDefaultPanel(site);
+    case KindPanel::KeyCapture: return services_.keyCapturePanel ? services_.keyCapturePanel(site) : nullptr;
+    case KindPanel::Macro: return services_.macroPanel ? services_.macroPanel(site) : nullptr;
+    case KindPanel::Launch: return MakeLaunchPanel(site, services_.chooseProgram, services_.showNotice);
+    default: break;
     }
+    const ChoiceTable* table = ChoiceTableOf(which);
+    return table != nullptr ? MakeChoicePanel(site, *table) : nullptr;
+}
+
+KeyFunctionPanel* KeyFunctionDialog::PanelFor(KindPanel which) {
+    const auto index = static_cast<std::size_t>(which);
+    if (tried_[index] || !site_) return panels_[index].get();
+    tried_[index] = true;  // a factory that gave nothing is not asked again
+    std::unique_ptr<KeyFunctionPanel> panel = MakePanel(which);
+    if (panel == nullptr) return nullptr;
+    if (panel->Handle() == nullptr) {
+        panel->Close();  // a panel without a window still lets go of what it holds
+        return nullptr;
+    }
+    ShowWindow(panel->Handle(), SW_HIDE);
+    panels_[index] = std::move(panel);
+    return panels_[index].get();
 }
 
 void KeyFunctionDialog::ShowKind() {
     const KindPanel which = PanelOfKind(state_.kind);
     if (which != KindPanel::None) {
-        KeyFunctionPanel* chosen = panels_[static_cast<std::size_t>(which)].get();
+        KeyFunctionPanel* chosen = PanelFor(which);
         if (chosen != visible_) {
             if (visible_ != nullptr) ShowWindow(visible_->Handle(), SW_HIDE);
             if (chosen != nullptr) ShowWindow(chosen->Handle(), SW_SHOW);

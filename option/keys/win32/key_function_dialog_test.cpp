@@ -12,10 +12,13 @@
 #include "option/keys/key_function_model.h"
 #include "option/keys/win32/choice_panel.h"
 #include "option/keys/win32/default_panel.h"
+#include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/launch_panel.h"
+#include "option/keys/win32/system_keyboard_layout.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "testing/fake_keyboard_hook.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/menu_test_support.h"
 #include "testing/win32/ui_test_support.h"
@@ -25,7 +28,7 @@ namespace {
 
 constexpr KeyIndex kKeyA = 45;
 constexpr KeyCode kDefaultOfA = 4;
-constexpr KeyCode kOtherKey = 20;  // A sends Q
+constexpr KeyCode kOtherKey = 20;        // A sends Q
 constexpr int kMenuClosedQuietMs = 250;  // past the drop-downs' 200 ms rule
 
 constexpr int KindNumber(AssignmentKind kind) { return static_cast<int>(kind); }
@@ -38,6 +41,35 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
         Sleep(10);
     }
     return true;
+}
+
+// The owner of the dialog, on the dialog's thread: asked from the script's thread, it paints
+// whatever the dialog and its children still have to paint, and answers only when that is done.
+class PaintingHost final : public test::RecordingHost {
+public:
+    static constexpr UINT kPaintNow = WM_APP + 1;
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != kPaintNow) return RecordingHost::OnMessage(message, wParam, lParam);
+        RedrawWindow(reinterpret_cast<HWND>(wParam), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return 0;
+    }
+};
+
+// Every pending paint of `window` (of the dialog's thread) and its children is on the screen
+// once this returns.
+void PaintedNow(HWND window) {
+    HWND host = GetWindow(window, GW_OWNER);
+    while (host != nullptr && GetWindow(host, GW_OWNER) != nullptr) host = GetWindow(host, GW_OWNER);
+    SendMessageW(host, PaintingHost::kPaintNow, reinterpret_cast<WPARAM>(window), 0);
+}
+
+bool SaveWindowShot(HWND window, const std::wstring& name) {
+    PaintedNow(window);
+    RECT area{};
+    GetWindowRect(window, &area);
+    return test::SaveScreenshot(area, name);
 }
 
 POINT CentreOf(const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
@@ -144,7 +176,8 @@ protected:
     static std::vector<int> MenuCommands(HWND menuWindow) {
         HMENU menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
         std::vector<int> commands;
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) commands.push_back(static_cast<int>(GetMenuItemID(menu, i)));
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            commands.push_back(static_cast<int>(GetMenuItemID(menu, i)));
         return commands;
     }
     // Chooses the item of `command` with a click on it; false when the menu did not open or
@@ -153,6 +186,7 @@ protected:
         HWND menuWindow = OpenKindMenu(dialog);
         if (menuWindow == nullptr) return false;
         if (screenshot != nullptr) {
+            PaintedNow(dialog);
             RECT area{}, menuArea{};
             GetWindowRect(dialog, &area);
             GetWindowRect(menuWindow, &menuArea);
@@ -184,7 +218,7 @@ protected:
     MenuFrameHook menuFrames;
     std::unique_ptr<SettingsBlock> block = std::make_unique<SettingsBlock>();
     DropDownGate gate;
-    test::RecordingHost host;
+    PaintingHost host;
     KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
     KeyFunctionState state;
     KeyAssignment pending{};
@@ -204,14 +238,10 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         std::uint8_t pendingKind;
         std::uint8_t pendingAction;
     } cases[] = {
-        {1001, L"default", kDefaultOfA, 0, 0},
-        {1002, L"keyboard-key", kOtherKey, 0, 0},
-        {1003, L"mouse", 241, 0, 0},
-        {1004, L"media", 106, 0, 0},
-        {1005, L"macro", kOtherKey, 0, 0},
-        {1006, L"profile-function", 255, 7, 16},
-        {1007, L"launch", 255, 6, 11},
-        {1008, L"shortcut", 255, 8, 49},
+        {1001, L"default", kDefaultOfA, 0, 0}, {1002, L"keyboard-key", kOtherKey, 0, 0},
+        {1003, L"mouse", 241, 0, 0},           {1004, L"media", 106, 0, 0},
+        {1005, L"macro", kOtherKey, 0, 0},     {1006, L"profile-function", 255, 7, 16},
+        {1007, L"launch", 255, 6, 11},         {1008, L"shortcut", 255, 8, 49},
         {1009, L"disable", 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -222,7 +252,7 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         bool chosen = false, rightPanel = false;
         std::optional<int> lit;
         const bool confirmed = Run([&](HWND dialog) {
-            chosen = ChooseKind(dialog, c.command, c.command == 1004 ? L"key-function-kind-menu" : nullptr);
+            chosen = ChooseKind(dialog, c.command);
             rightPanel = WaitUntil([&] {
                 HWND panel = VisiblePanel(dialog);
                 switch (panelKind) {
@@ -230,13 +260,17 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
                 case KindPanel::Macro: return panel == macro.window;
                 case KindPanel::DefaultOrDisable: return PanelObject<DefaultPanel>(panel) != nullptr;
                 case KindPanel::Launch: return PanelObject<LaunchPanel>(panel) != nullptr;
-                default: return VisibleChoice(dialog, *ChoiceTableOf(panelKind)) != nullptr;
+                default: {
+                    // Shown first, then lit by its show operation.
+                    lit = Lit(VisibleChoice(dialog, *ChoiceTableOf(panelKind)));
+                    return lit == 0;
+                }
                 }
             });
-            if (const ChoiceTable* table = ChoiceTableOf(panelKind)) lit = Lit(VisibleChoice(dialog, *table));
-            RECT area{};
-            GetWindowRect(dialog, &area);
-            EXPECT_TRUE(test::SaveScreenshot(area, std::wstring(L"key-function-") + c.name));
+            // The stand-ins of the handed-in panels are not worth a picture.
+            if (panelKind != KindPanel::KeyCapture && panelKind != KindPanel::Macro) {
+                EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key-function-") + c.name));
+            }
             ClickKey(dialog, 1);
         });
         EXPECT_TRUE(chosen) << c.command;
@@ -255,7 +289,7 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
     EXPECT_EQ(capture.shows, 10);  // every run opens on keyboard key; one chose it again
     EXPECT_EQ(macro.shows, 1);
     EXPECT_GE(capture.closes, 9);
-    EXPECT_GE(macro.closes, 9);
+    EXPECT_GE(macro.closes, 1);
     EXPECT_FALSE(capture.alive);
     EXPECT_FALSE(macro.alive);
 }
@@ -269,6 +303,16 @@ TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue
         WaitUntil([&] { return (panel = VisibleChoice(dialog, kMediaChoices)) != nullptr; });
         if (panel == nullptr) return;
         litBefore = panel->LitButton();
+        if (HWND menu = OpenKindMenu(dialog)) {
+            PaintedNow(dialog);
+            RECT area{}, menuArea{};
+            GetWindowRect(dialog, &area);
+            GetWindowRect(menu, &menuArea);
+            UnionRect(&area, &area, &menuArea);
+            EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-kind-menu"));
+            test::Key(VK_ESCAPE);
+            test::WaitForNoWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768");
+        }
         ClickChoice(panel->Handle(), kMediaChoices, 3);
         WaitUntil([&] { return panel->LitButton() == 3; });
         litAfter = panel->LitButton();
@@ -298,9 +342,7 @@ TEST_F(KeyFunctionDialogTest, ReopeningShowsTheStoredChoiceAndKeepsOneOutsideThe
             WaitUntil([&] { return (panel = VisibleChoice(dialog, kShortcutChoices)) != nullptr; });
             lit = Lit(panel);
             if (c.action == 53) {
-                RECT area{};
-                GetWindowRect(dialog, &area);
-                EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-shortcut-reopened"));
+                EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-shortcut-reopened"));
             }
             ClickKey(dialog, 1);
         });
@@ -400,6 +442,7 @@ TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePat
             shown.push_back(test::TextOf(panel->Field()));
             pendingPaths.push_back(LaunchPathOf(pending));
         }
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-launch-chosen"));
         ClickKey(dialog, 1);
     });
     EXPECT_TRUE(confirmed);
@@ -416,26 +459,186 @@ TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePat
 }
 
 // Confirm ends with true; cancel and the close button with false. Every way out lets go of the
-// handed-in panels; a factory that gives no panel leaves its kind without one.
+// handed-in panel that was made; a factory that gives no panel leaves its kind without one, and
+// the panel shown before is hidden.
 TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesThePanels) {
-    services.macroPanel = [](const KeyFunctionPanelSite&) -> std::unique_ptr<KeyFunctionPanel> { return nullptr; };
+    int macroAsked = 0;
+    services.macroPanel = [&](const KeyFunctionPanelSite&) -> std::unique_ptr<KeyFunctionPanel> {
+        ++macroAsked;
+        return nullptr;
+    };
     struct Case {
         int key;
         bool confirmed;
     } cases[] = {{1, true}, {2, false}, {5, false}};
     for (const Case& c : cases) {
         const int closesBefore = capture.closes;
-        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::Macro)};
-        HWND panelShown = reinterpret_cast<HWND>(1);
+        macroAsked = 0;
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::KeyboardKey)};
+        HWND shownFirst = nullptr, shownAfter = reinterpret_cast<HWND>(1);
+        bool chosen = false;
         const bool confirmed = Run([&](HWND dialog) {
-            panelShown = VisiblePanel(dialog);
+            shownFirst = VisiblePanel(dialog);
+            chosen = ChooseKind(dialog, 1005);
+            WaitUntil([&] {
+                return state.kind == KindNumber(AssignmentKind::Macro) && VisiblePanel(dialog) == nullptr;
+            });
+            shownAfter = VisiblePanel(dialog);
             ClickKey(dialog, c.key);
         });
         EXPECT_EQ(confirmed, c.confirmed) << c.key;
-        EXPECT_EQ(panelShown, nullptr) << c.key;
+        EXPECT_TRUE(chosen) << c.key;
+        EXPECT_EQ(shownFirst, capture.window) << c.key;
+        EXPECT_EQ(shownAfter, nullptr) << c.key;
+        EXPECT_EQ(macroAsked, 1) << c.key;
         EXPECT_GT(capture.closes, closesBefore) << c.key;
+        EXPECT_FALSE(capture.alive) << c.key;
         EXPECT_EQ(state.resultCode, kOtherKey) << c.key;
     }
+}
+
+// The program's key capture panel, through its factory: shown on the panel rectangle, and its
+// hook, installed by a click on the capture box, is gone once the dialog is closed, though the
+// box never lost the focus.
+TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsClosed) {
+    testing::FakeKeyboardHook hook;
+    const SystemKeyboardLayout layout;
+    services.keyCapturePanel = MakeKeyCapturePanelFactory(hook, layout);
+    bool shown = false, capturing = false;
+    const bool confirmed = Run([&](HWND dialog) {
+        HWND panel = nullptr;
+        shown =
+            WaitUntil([&] { return PanelObject<KeyCapturePanel>(panel = VisiblePanel(dialog)) != nullptr; });
+        if (!shown) return;
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-keyboard-key"));
+        Click(panel, PositionIn(u"skin_Keyboard_button.ini", 1));
+        capturing = WaitUntil([&] { return hook.IsInstalled(); });
+        PostMessageW(dialog, WM_CLOSE, 0, 0);  // the system's close, which moves no focus
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(capturing);
+    EXPECT_FALSE(hook.IsInstalled());
+    EXPECT_GE(hook.removals, 1);
+}
+
+// The heading in white ends at the right of its box; the key's name in red sits in the middle
+// of its own box; both lie within the title band.
+TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes) {
+    test::Pixels title;
+    std::wstring windowText;
+    const bool confirmed = Run([&](HWND dialog) {
+        windowText = test::TextOf(dialog);
+        PaintedNow(dialog);
+        title = test::ScreenPixelsOf(dialog).Part(RECT{0, 0, 280, 60});
+        ClickKey(dialog, 2);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(windowText, L"Swap key Dialog");
+    ASSERT_FALSE(title.Empty());
+    // The columns and rows that show a colour, as a box around them.
+    const auto extent = [&](std::uint32_t colour) {
+        RECT box{title.width, title.height, -1, -1};
+        for (int y = 0; y < title.height; ++y) {
+            for (int x = 0; x < title.width; ++x) {
+                if (title.At(x, y) != colour) continue;
+                box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                           std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+            }
+        }
+        return box;
+    };
+    const RECT heading = extent(0xFFFFFF);
+    const RECT name = extent(0xFF0000);
+    ASSERT_LT(heading.left, heading.right) << "no white heading";
+    ASSERT_LT(name.left, name.right) << "no red key name";
+    EXPECT_GE(heading.left, 0);
+    EXPECT_LE(heading.right, 190);
+    EXPECT_GT(heading.right, 180) << "right-aligned";
+    EXPECT_GE(name.left, 198);
+    EXPECT_LE(name.right, 277);
+    EXPECT_NEAR((name.left + name.right) / 2.0, (198 + 277) / 2.0, 2.0) << "centred";
+    for (const RECT& text : {heading, name}) {
+        EXPECT_GE(text.top, 13);
+        EXPECT_LE(text.bottom, 53);
+        EXPECT_NEAR((text.top + text.bottom) / 2.0, 33.0, 4.0) << "vertically centred";
+    }
+}
+
+// A press on the dialog's background, and one on a panel's background, moves the dialog.
+TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDialog) {
+    state = KeyFunctionState{kDefaultOfA, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::DefaultKey)};
+    std::vector<POINT> moves;
+    Run([&](HWND dialog) {
+        HWND panel = VisiblePanel(dialog);
+        ASSERT_NE(PanelObject<DefaultPanel>(panel), nullptr);
+        const struct {
+            HWND window;
+            POINT from;
+        } presses[] = {{dialog, POINT{20, 320}}, {panel, POINT{150, 100}}};
+        for (const auto& press : presses) {
+            RECT before{};
+            GetWindowRect(dialog, &before);
+            test::PointerTo(press.window, press.from);
+            test::LeftDown();
+            POINT to = press.from;
+            ClientToScreen(press.window, &to);
+            for (int step = 1; step <= 4; ++step) test::MoveTo(POINT{to.x + 10 * step, to.y + 5 * step});
+            RECT after{};
+            WaitUntil([&] {
+                GetWindowRect(dialog, &after);
+                return after.left == before.left + 40 && after.top == before.top + 20;
+            });
+            test::LeftUp();
+            moves.push_back(POINT{after.left - before.left, after.top - before.top});
+        }
+        ClickKey(dialog, 2);
+    });
+    ASSERT_EQ(moves.size(), 2u);
+    for (const POINT& moved : moves) {
+        EXPECT_EQ(moved.x, 40);
+        EXPECT_EQ(moved.y, 20);
+    }
+}
+
+// Without a chooser of the test's the browse button opens the platform's file-open dialog;
+// cancelling it leaves the path shown and the pending path.
+TEST_F(KeyFunctionDialogTest, ThePlatformsFileDialogCancelledLeavesThePath) {
+    services.chooseProgram = nullptr;
+    state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::LaunchApplication)};
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    pending.action = kActionLaunch;
+    SetText(pending.path, u"C:\\Games\\old.exe");
+    bool fileDialogShown = false, fileDialogGone = false;
+    std::wstring fileName, folderName, shownAfter;
+    const bool confirmed = Run([&](HWND dialog) {
+        LaunchPanel* panel = nullptr;
+        WaitUntil([&] { return (panel = PanelObject<LaunchPanel>(VisiblePanel(dialog))) != nullptr; });
+        if (panel == nullptr) return;
+        Click(panel->Handle(), PositionIn(u"skin_launchApp.ini", LaunchPanel::kBrowseId));
+        const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+        HWND files = test::WaitForWindow(thread, L"#32770", dialog, 10000);
+        fileDialogShown = files != nullptr;
+        if (files != nullptr) {
+            EXPECT_TRUE(SaveWindowShot(files, L"key-function-launch-file-dialog"));
+            // The initial name "<desktop>\.exe" opens on the desktop with ".exe" in the name
+            // box (control 1148), and the folder box (1137) names the desktop.
+            fileName = test::TextOf(GetDlgItem(files, 1148));
+            folderName = test::TextOf(GetDlgItem(files, 1137));
+
+            PostMessageW(files, WM_COMMAND, IDCANCEL, 0);
+            fileDialogGone = WaitUntil([&] { return !IsWindow(files); }, 10000);
+        }
+        shownAfter = test::TextOf(panel->Field());
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(fileDialogShown);
+    EXPECT_TRUE(fileDialogGone);
+    EXPECT_EQ(fileName, L".exe");
+    EXPECT_EQ(folderName, L"Desktop");
+    EXPECT_EQ(shownAfter, L"C:\\Games\\old.exe");
+    EXPECT_EQ(LaunchPathOf(pending), u"C:\\Games\\old.exe");
 }
 
 }  // namespace

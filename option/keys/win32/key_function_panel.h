@@ -1,9 +1,10 @@
 #pragma once
-// One child panel of the key function dialog. The dialog creates every panel hidden on one
-// rectangle when it is created, keeps exactly one visible, and calls Show each time the panel's
-// kind becomes the current kind. The panels built from the dialog's own records live in this
-// folder; the set-macro panel lives with the macro library and reaches the dialog through a
-// factory that the program hands over, as does the key capture panel with its keyboard hook.
+// One child panel of the key function dialog. The dialog creates each panel hidden on one
+// rectangle the first time its kind becomes current, keeps exactly one visible, and calls Show
+// each time the panel's kind becomes the current kind. The panels built from the dialog's own
+// records live in this folder; the set-macro panel lives with the macro library and reaches the
+// dialog through a factory that the program hands over, as does the key capture panel with its
+// keyboard hook.
 #include <windows.h>
 
 #include <functional>

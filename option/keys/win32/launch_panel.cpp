@@ -75,7 +75,8 @@ std::unique_ptr<KeyFunctionPanel> MakeLaunchPanel(const KeyFunctionPanelSite& si
 
 std::optional<std::u16string> ChooseProgramWithDialog(HWND owner) {
     wchar_t desktop[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOP, FALSE)) TraceFailure(L"SHGetSpecialFolderPathW");
+    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOP, FALSE))
+        TraceFailure(L"SHGetSpecialFolderPathW");
     std::vector<wchar_t> file(kChosenPathUnits, L'\0');
     const std::wstring initial = ToWide(GameFileInitialName(FromWide(desktop)));
     initial.copy(file.data(), file.size() - 1);
