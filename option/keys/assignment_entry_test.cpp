@@ -207,8 +207,9 @@ TEST_F(AssignmentEntryTest, AnEntryCodeAsPlainResultStoresNothing) {
         KeyCode result;
     };
     // The key's own entry code, another key's, a free one; on a key with and without an entry.
-    for (const Case c : {Case{kKeyA, CodeOfEntry(1)}, Case{kKeyA, CodeOfEntry(0)}, Case{kKeyA, kLastEntryCode},
-                         Case{50, CodeOfEntry(0)}, Case{50, kFirstEntryCode + 5}}) {
+    for (const Case c :
+         {Case{kKeyA, CodeOfEntry(1)}, Case{kKeyA, CodeOfEntry(0)}, Case{kKeyA, kLastEntryCode},
+          Case{50, CodeOfEntry(0)}, Case{50, kFirstEntryCode + 5}}) {
         const auto before = std::make_unique<SettingsBlock>(*block);
         EXPECT_FALSE(StoreKeyResult(*block, c.key, c.result, pending)) << int(c.key) << " " << int(c.result);
         EXPECT_EQ(std::memcmp(block.get(), before.get(), sizeof(SettingsBlock)), 0)

@@ -19,9 +19,9 @@ constexpr KeyCode kF1 = 58;
 
 // Strings of the choices, as the key function dialog offers them.
 constexpr unsigned kMouseStrings[] = {111, 112, 113, 114, 115, 116, 117};  // codes 241..247
-constexpr unsigned kFirstProfileFunctionString = 121;                     // actions 16..18
-constexpr unsigned kFirstShortcutString = 91;                             // actions 49..57
-constexpr unsigned kFirstPlayModeString = 125;                            // play modes 0..2
+constexpr unsigned kFirstProfileFunctionString = 121;                      // actions 16..18
+constexpr unsigned kFirstShortcutString = 91;                              // actions 49..57
+constexpr unsigned kFirstPlayModeString = 125;                             // play modes 0..2
 constexpr int kProfileFunctions = 3;
 constexpr int kShortcuts = 9;
 constexpr int kPlayModes = 3;
@@ -52,7 +52,8 @@ std::u16string MediaText(KeyCode code, const LanguageLookup& language) {
     return {};
 }
 
-std::u16string ActionText(int action, int first, int count, unsigned firstString, const LanguageLookup& language) {
+std::u16string ActionText(int action, int first, int count, unsigned firstString,
+                          const LanguageLookup& language) {
     const int i = action - first;
     return i >= 0 && i < count ? language.Text(firstString + static_cast<unsigned>(i)) : u"";
 }
@@ -77,7 +78,8 @@ struct Description {
     std::u16string toolTip;
 };
 
-Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layout, const LanguageLookup& language) {
+Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layout,
+                          const LanguageLookup& language) {
     const auto kindText = [&](AssignmentKind kind) { return language.Text(KindString(kind)); };
     switch (static_cast<AssignmentKind>(entry.kind)) {
     case AssignmentKind::KeyboardKey: {
@@ -89,14 +91,14 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
         TerminateText(copy.macroName);
         const std::u16string name(TextIn(copy.macroName));
         std::u16string detail = name;
-        const std::u16string mode =
-            ActionText(entry.playMode, 0, kPlayModes, kFirstPlayModeString, language);
+        const std::u16string mode = ActionText(entry.playMode, 0, kPlayModes, kFirstPlayModeString, language);
         if (!mode.empty()) {
             detail += (detail.empty() ? u"" : u", ") + mode;
             // Only a macro played a number of times has a count that says anything.
             if (entry.playMode == 0) detail += u" " + NumberText(entry.repeatCount);
         }
-        return {name.empty() ? kindText(AssignmentKind::Macro) : name, Joined(kindText(AssignmentKind::Macro), detail)};
+        return {name.empty() ? kindText(AssignmentKind::Macro) : name,
+                Joined(kindText(AssignmentKind::Macro), detail)};
     }
     case AssignmentKind::LaunchApplication: {
         KeyAssignment copy = entry;
@@ -179,7 +181,8 @@ std::pair<int, Split> BestTwoLines(const std::vector<Split>& breaks, int width, 
     for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
         if (2 * font > height) continue;
         for (const Split& split : breaks) {
-            if (measure(split.first, font) <= width && measure(split.second, font) <= width) return {font, split};
+            if (measure(split.first, font) <= width && measure(split.second, font) <= width)
+                return {font, split};
         }
     }
     return {0, {}};

@@ -20,9 +20,9 @@ namespace tavrin {
 std::u16string PositionName(KeyIndex key, const KeyboardLayout& layout, const LanguageLookup& language);
 
 struct KeyFace {
-    bool assigned = false;    // not at its factory code: the key rests in the pressed look
-    std::u16string legend;    // PositionName
-    std::u16string doesNow;   // empty while the key does its own job
+    bool assigned = false;   // not at its factory code: the key rests in the pressed look
+    std::u16string legend;   // PositionName
+    std::u16string doesNow;  // empty while the key does its own job
     std::u16string toolTip;
     bool operator==(const KeyFace&) const = default;
 };

@@ -19,13 +19,26 @@ constexpr KeyIndex kKeyQ = 31;
 // The texts the faces use; a number missing here reads as its digits, so a face built from a
 // wrong string shows which one it asked for.
 const FakeLanguage& Language() {
-    static const FakeLanguage language(
-        {{85, u"Play/Pause"}, {89, u"Volume +"}, {92, u"Copy"}, {100, u"Default key"}, {101, u"Keyboard key"},
-         {102, u"Media function"}, {103, u"Macro"}, {104, u"Launch application"}, {105, u"Shortcut"},
-         {106, u"Disable"}, {107, u"Mouse function"}, {108, u"Profile function"}, {111, u"L Button"},
-         {117, u"Wheel Down"}, {122, u"Previous profile"}, {125, u"Repeat count"}, {126, u"While held"},
-         {1070, u"Disabled"}, {1114, u"Insert"}},
-        FakeLanguage::Otherwise::Digits);
+    static const FakeLanguage language({{85, u"Play/Pause"},
+                                        {89, u"Volume +"},
+                                        {92, u"Copy"},
+                                        {100, u"Default key"},
+                                        {101, u"Keyboard key"},
+                                        {102, u"Media function"},
+                                        {103, u"Macro"},
+                                        {104, u"Launch application"},
+                                        {105, u"Shortcut"},
+                                        {106, u"Disable"},
+                                        {107, u"Mouse function"},
+                                        {108, u"Profile function"},
+                                        {111, u"L Button"},
+                                        {117, u"Wheel Down"},
+                                        {122, u"Previous profile"},
+                                        {125, u"Repeat count"},
+                                        {126, u"While held"},
+                                        {1070, u"Disabled"},
+                                        {1114, u"Insert"}},
+                                       FakeLanguage::Otherwise::Digits);
     return language;
 }
 
@@ -57,10 +70,16 @@ TEST_F(KeyLegendTest, EveryPositionIsNamedByItsLayout) {
         const char16_t* french;
         const char16_t* german;
     } cases[] = {
-        {kKeyQ, u"Q", u"A", u"Q"}, {kKeyA, u"A", u"Q", u"A"}, {58, u"Z", u"W", u"Y"}, {36, u"Y", u"Y", u"Z"},
+        {kKeyQ, u"Q", u"A", u"Q"},
+        {kKeyA, u"A", u"Q", u"A"},
+        {58, u"Z", u"W", u"Y"},
+        {36, u"Y", u"Y", u"Z"},
         {1, u"F1", u"F1", u"F1"},  // the function row's own codes have no names; the F-keys do
-        {12, u"F12", u"F12", u"F12"}, {43, u"Enter", u"Enter", u"Enter"}, {57, u"L_Shift", u"L_Shift", u"L_Shift"},
-        {103, u"Num_Enter", u"Num_Enter", u"Num_Enter"}, {77, u"Insert", u"Insert", u"Insert"},
+        {12, u"F12", u"F12", u"F12"},
+        {43, u"Enter", u"Enter", u"Enter"},
+        {57, u"L_Shift", u"L_Shift", u"L_Shift"},
+        {103, u"Num_Enter", u"Num_Enter", u"Num_Enter"},
+        {77, u"Insert", u"Insert", u"Insert"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PositionName(c.key, us, Language()), c.us) << int(c.key);
@@ -202,7 +221,8 @@ TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter
     };
     for (const Case& c : cases) {
         const LegendFit fit = FitLegend(c.text, c.width, c.height, measure);
-        EXPECT_EQ(fit.lines, c.lines) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(fit.lines, c.lines)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
         EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
         EXPECT_EQ(fit.fits, c.fits);
         if (fit.fits) {

@@ -17,10 +17,10 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
-#include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/key_function_dialog.h"
 #include "option/keys/win32/keyboard_map_page.h"
+#include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/macros/win32/set_macro_panel.h"
@@ -86,17 +86,20 @@ int RunOption(HINSTANCE instance) {
     // it outlives every target and is removed last.
     LowLevelKeyboardHook keyboardHook;
     SystemKeyboardLayout keyboardLayout;  // the thread's layout at each call: legends follow a switch
-    KeyFunctionDialogServices keyFunctions{context, dropDownGate,
+    KeyFunctionDialogServices keyFunctions{context,
+                                           dropDownGate,
                                            MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout),
-                                           MakeSetMacroPanelFactory(services.State().Macros()), {}};
+                                           MakeSetMacroPanelFactory(services.State().Macros()),
+                                           {}};
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
-    window.SetPage(PageKind::Keyboard,
-                   std::make_unique<KeyboardMapPage>(
-                       context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
-                       [&keyFunctions](HWND owner, KeyFunctionState& state, KeyAssignment& pending,
-                                       const ProfileRecord& profile) {
-                           return RunKeyFunctionDialog(owner, keyFunctions, state, pending, profile);
-                       }));
+    window.SetPage(
+        PageKind::Keyboard,
+        std::make_unique<KeyboardMapPage>(
+            context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
+            [&keyFunctions](HWND owner, KeyFunctionState& state, KeyAssignment& pending,
+                            const ProfileRecord& profile) {
+                return RunKeyFunctionDialog(owner, keyFunctions, state, pending, profile);
+            }));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
     relay.Bind(&window);

@@ -45,7 +45,17 @@ constexpr KeyIndex kKeyA = 45;
 constexpr KeyIndex kEnter = 43;
 
 // The kind menu's items in their order, separators left out: the number of Down presses.
-enum class KindItem { DefaultKey = 1, KeyboardKey, Mouse, Media, Macro, ProfileFunction, Launch, Shortcut, Disable };
+enum class KindItem {
+    DefaultKey = 1,
+    KeyboardKey,
+    Mouse,
+    Media,
+    Macro,
+    ProfileFunction,
+    Launch,
+    Shortcut,
+    Disable
+};
 
 std::unique_ptr<SettingsBlock> NewBlock() {
     auto block = std::make_unique<SettingsBlock>();
@@ -58,7 +68,8 @@ void SendKey(WORD virtualKey, bool release, bool extended = false) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey == VK_RETURN ? VK_RETURN : virtualKey, MAPVK_VK_TO_VSC));
+    input.ki.wScan =
+        static_cast<WORD>(MapVirtualKeyW(virtualKey == VK_RETURN ? VK_RETURN : virtualKey, MAPVK_VK_TO_VSC));
     input.ki.dwFlags = (release ? KEYEVENTF_KEYUP : 0u) | (extended ? KEYEVENTF_EXTENDEDKEY : 0u);
     SendInput(1, &input, sizeof input);
     Sleep(30);
@@ -81,8 +92,8 @@ BOOL CALLBACK VisitDialog(HWND window, LPARAM parameter) {
     GetWindowThreadProcessId(window, &owner);
     wchar_t name[32] = L"";
     GetClassNameW(window, name, 32);
-    if (owner != search.process || window == search.except || window == search.main || !IsWindowVisible(window) ||
-        std::wstring(name) != L"#32770") {
+    if (owner != search.process || window == search.except || window == search.main ||
+        !IsWindowVisible(window) || std::wstring(name) != L"#32770") {
         return TRUE;
     }
     search.found = window;
@@ -130,7 +141,9 @@ protected:
         if (dialog) Settle(option.Process());
         return dialog;
     }
-    void ClickIn(HWND window, const wchar_t* skin, int key) { ClickButton(window, SkinButton(folder.Path(), skin, key)); }
+    void ClickIn(HWND window, const wchar_t* skin, int key) {
+        ClickButton(window, SkinButton(folder.Path(), skin, key));
+    }
     bool ChooseKind(HWND dialog, KindItem item) {
         ClickIn(dialog, kDialogSkin, kKindSelector);
         HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
@@ -149,7 +162,9 @@ protected:
         EnumWindows(VisitDialog, reinterpret_cast<LPARAM>(&search));
         return search.found;
     }
-    HWND Panel(HWND dialog) const { return ChildAt(dialog, SkinButton(folder.Path(), kDialogSkin, kPanelArea)); }
+    HWND Panel(HWND dialog) const {
+        return ChildAt(dialog, SkinButton(folder.Path(), kDialogSkin, kPanelArea));
+    }
     bool EndDialog(HWND dialog, int key) {
         ClickIn(dialog, kDialogSkin, key);
         const bool gone = WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
@@ -165,7 +180,8 @@ protected:
     }
     // A capture on the keyboard-key panel of `dialog`: the box clicked, `keys` typed, the box
     // clicked again to end it.
-    void Capture(HWND dialog, const std::vector<std::pair<WORD, bool>>& keys, const wchar_t* screenshot = nullptr) {
+    void Capture(HWND dialog, const std::vector<std::pair<WORD, bool>>& keys,
+                 const wchar_t* screenshot = nullptr) {
         HWND panel = Panel(dialog);
         ASSERT_NE(panel, nullptr);
         const SkinRect box = SkinButton(folder.Path(), L"Button\\skin_Keyboard_button.ini", 1);
@@ -196,9 +212,11 @@ protected:
         for (int k = 0; k < kKeyCount; ++k) {
             const RECT place = ToRect(KeyInPage(k));
             const test::Pixels shown = screen.Part(place);
-            if (test::ShowsRatherThan(shown, test::PicturePixels(down, place), test::PicturePixels(normal, place)))
+            if (test::ShowsRatherThan(shown, test::PicturePixels(down, place),
+                                      test::PicturePixels(normal, place)))
                 pressed += std::to_string(k) + " ";
-            else if (!test::ShowsRatherThan(shown, test::PicturePixels(normal, place), test::PicturePixels(down, place)))
+            else if (!test::ShowsRatherThan(shown, test::PicturePixels(normal, place),
+                                            test::PicturePixels(down, place)))
                 pressed += "?" + std::to_string(k) + " ";
         }
         return pressed;
@@ -396,7 +414,9 @@ TEST_F(KeyAssignmentEndToEnd, TheEnterKeyIgnoresClicksOutsideItsOutline) {
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     const DWORD optionThread = GetWindowThreadProcessId(window, nullptr);
-    const auto moving = [&] { return GetGUIThreadInfo(optionThread, &thread) && (thread.flags & GUI_INMOVESIZE) != 0; };
+    const auto moving = [&] {
+        return GetGUIThreadInfo(optionThread, &thread) && (thread.flags & GUI_INMOVESIZE) != 0;
+    };
     ClickAt(screen);
     WaitUntil([&] { return !moving(); });
     Settle(option.Process());
@@ -474,7 +494,8 @@ TEST_F(KeyAssignmentEndToEnd, ALibraryMacroChosenWithAPlayModeReachesTheMonitor)
         macro.eventCount = 2;
         macro.events[0] = 0x00640004u;
         macro.events[1] = 0x00640104u;
-        ASSERT_TRUE(WritePrivateProfileStructW(L"Macros", std::to_wstring(i).c_str(), &macro, sizeof macro, file.c_str()));
+        ASSERT_TRUE(WritePrivateProfileStructW(L"Macros", std::to_wstring(i).c_str(), &macro, sizeof macro,
+                                               file.c_str()));
     }
     StandIn standIn;
     ASSERT_TRUE(standIn.Start(folder.Path()));

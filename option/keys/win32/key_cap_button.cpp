@@ -57,9 +57,9 @@ void KeyToolTips::Set(HWND cap, const std::u16string& text) {
     if (!window_) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
-        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
+        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap),
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
         if (tip == nullptr) {
             TraceFailure(L"CreateWindowExW(tooltip)");
             return;
@@ -76,7 +76,8 @@ void KeyToolTips::Set(HWND cap, const std::u16string& text) {
     tool.hwnd = GetParent(cap);
     tool.uId = reinterpret_cast<UINT_PTR>(cap);
     tool.lpszText = wide.data();
-    SendMessageW(window_.Get(), added ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(window_.Get(), added ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0,
+                 reinterpret_cast<LPARAM>(&tool));
 }
 
 CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
@@ -85,7 +86,8 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     InflateRect(&inner, -kCapMargin, -kCapMargin);
     layout.legendBox = inner;
     if (!face.doesNow.empty()) {
-        layout.secondLineBox = RECT{inner.left, inner.bottom - kSecondLineFont - 1, inner.right, inner.bottom};
+        layout.secondLineBox =
+            RECT{inner.left, inner.bottom - kSecondLineFont - 1, inner.right, inner.bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
     WindowDc screen(nullptr);

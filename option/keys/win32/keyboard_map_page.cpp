@@ -48,7 +48,8 @@ bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
     }
     const SkinRect enterRect = skin.ButtonPosition(kFirstKeyPosition + kEnterKey).rect;
     auto enter = std::make_unique<EnterKeyButton>(Context(), fonts_, toolTips_);
-    enter->SetMaskFile(SkinFilePath(SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin), u"enter_key_mask.bmp"));
+    enter->SetMaskFile(
+        SkinFilePath(SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin), u"enter_key_mask.bmp"));
     // Without its outline the shaped cap would take no click at all; the plain cap then stays.
     if (enter->Create(L"Enter", ToRect(enterRect), Handle(), kEnterId) && enter->HasShape()) {
         enter->SetPicturesFromStates(skin, enterRect);
@@ -85,7 +86,8 @@ void KeyboardMapPage::OpenKeyFunction(KeyIndex key) {
     state.defaultCode = DefaultKeyTable[key];
     state.keyIndex = key;
     state.kind = static_cast<int>(DeriveAssignmentKind(*profile, key, pending_));
-    if (!runKeyFunction_ || !runKeyFunction_(GetAncestor(Handle(), GA_ROOT), state, pending_, *profile)) return;
+    if (!runKeyFunction_ || !runKeyFunction_(GetAncestor(Handle(), GA_ROOT), state, pending_, *profile))
+        return;
     StoreKeyResult(working_, key, state.resultCode, pending_);
     RefreshKeyButton(key, profile->standardkey[key]);
 }

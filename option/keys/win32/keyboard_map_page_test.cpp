@@ -52,15 +52,17 @@ struct DialogCall {
 // A page on a host window as the main window has it, with the key function dialog played by
 // `answer` (false: cancelled).
 struct OpenPage {
-    OpenPage(test::StagedSkin& skin, SettingsBlock& working, KeyAssignment& pending, const KeyboardLayout& layout)
-        : page(skin.context, working, pending, layout, [this](HWND owner, KeyFunctionState& state,
-                                                               KeyAssignment& entry, const ProfileRecord&) {
-              calls.push_back({owner, state, entry});
-              return answer ? answer(state, entry) : false;
-          }) {
+    OpenPage(test::StagedSkin& skin, SettingsBlock& working, KeyAssignment& pending,
+             const KeyboardLayout& layout)
+        : page(skin.context, working, pending, layout,
+               [this](HWND owner, KeyFunctionState& state, KeyAssignment& entry, const ProfileRecord&) {
+                   calls.push_back({owner, state, entry});
+                   return answer ? answer(state, entry) : false;
+               }) {
         const SkinIni main(skin.reader, skin.context.skinFolder, u"skin_Config.ini");
         const RECT area = ToRect(main.Position(u"PAGEPOSITION", u"1").rect);
-        opened = host.Open(area.right + 10, area.bottom + 10) && page.CreatePage(host.Handle(), area, pageHost);
+        opened =
+            host.Open(area.right + 10, area.bottom + 10) && page.CreatePage(host.Handle(), area, pageHost);
         if (opened) ShowWindow(page.Handle(), SW_SHOW);
         test::Settle(100);
     }
@@ -68,7 +70,8 @@ struct OpenPage {
     void PointerAway(KeyIndex key) {
         test::PointerTo(host.Handle(), POINT{2, 2});
         const DWORD start = GetTickCount();
-        while (page.ShownPicture(key) == ButtonPicture::Over && GetTickCount() - start < 3000) test::Settle(20);
+        while (page.ShownPicture(key) == ButtonPicture::Over && GetTickCount() - start < 3000)
+            test::Settle(20);
     }
     // Waits until the dialog ran `count` times in all.
     bool WaitCalls(std::size_t count) {
@@ -176,7 +179,8 @@ TEST_F(KeyboardMapPageTest, EveryKeySitsOnItsSkinRectangleAndShowsItsLegend) {
         KeyIndex key;
         const wchar_t* text;
     };
-    for (const Case c : {Case{31, L"Q"}, Case{kKeyA, L"A"}, Case{1, L"F1"}, Case{57, L"L_Shift"}, Case{103, L"Num_Enter"}})
+    for (const Case c :
+         {Case{31, L"Q"}, Case{kKeyA, L"A"}, Case{1, L"F1"}, Case{57, L"L_Shift"}, Case{103, L"Num_Enter"}})
         EXPECT_EQ(test::TextOf(page.KeyWindow(c.key)), c.text) << int(c.key);
     EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-defaults"));
 }
@@ -327,7 +331,8 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
         KeyIndex key;
         const wchar_t* legend;
     };
-    for (const Layout l : {Layout{"us", us, 58, L"Z"}, Layout{"fr", french, 31, L"A"}, Layout{"de", german, 58, L"Y"}}) {
+    for (const Layout l :
+         {Layout{"us", us, 58, L"Z"}, Layout{"fr", french, 31, L"A"}, Layout{"de", german, 58, L"Y"}}) {
         for (const bool secondLine : {false, true}) {
             ResetToDefaults(*working, skin.language);
             working->CurrentProfile = kCurrent;
@@ -336,7 +341,9 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
             std::string misfits;
             for (int k = 0; k < kKeyCount; ++k) {
                 if (!open->page.LegendFits(static_cast<KeyIndex>(k)))
-                    misfits += std::to_string(k) + " " + ToUtf8(FromWide(test::TextOf(open->page.KeyWindow(static_cast<KeyIndex>(k))))) + "; ";
+                    misfits +=
+                        std::to_string(k) + " " +
+                        ToUtf8(FromWide(test::TextOf(open->page.KeyWindow(static_cast<KeyIndex>(k))))) + "; ";
             }
             EXPECT_EQ(misfits, "") << l.name << (secondLine ? " with second lines" : "");
             EXPECT_EQ(test::TextOf(open->page.KeyWindow(l.key)).substr(0, 1), l.legend) << l.name;
@@ -371,9 +378,9 @@ TEST_F(KeyboardMapPageTest, ScreenshotOfSeveralKindsAssigned) {
     p.standardkey[47] = 106;
     p.standardkey[48] = 0;
     auto open = Open(us);
-    EXPECT_EQ(WaitPressedOnScreen(open->page, {kKeyA, 46, 47, 48, 49, 58, 59, 60, 61},
-                                  "45 46 47 48 58 59 60 61 "),
-              "45 46 47 48 58 59 60 61 ");
+    EXPECT_EQ(
+        WaitPressedOnScreen(open->page, {kKeyA, 46, 47, 48, 49, 58, 59, 60, 61}, "45 46 47 48 58 59 60 61 "),
+        "45 46 47 48 58 59 60 61 ");
     EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-assigned"));
 }
 
