@@ -18,6 +18,10 @@ inline constexpr unsigned kMainWindowFooterString = 1067;
 // than the key's entry holds.
 inline constexpr unsigned kLaunchPathTooLongString = 1068;
 
+// The keyboard map's second line of a disabled key: 106 names the kind ("Disable"), not the
+// state a key is in.
+inline constexpr unsigned kDisabledKeyLegendString = 1070;
+
 // The macro manager's count of used event places while recording, "%d / %d" (used, 50).
 inline constexpr unsigned kRecordCountString = 1080;
 
@@ -52,6 +56,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {1064, 1066},  // press, release, click
     {kMainWindowFooterString, kMainWindowFooterString},
     {kLaunchPathTooLongString, kLaunchPathTooLongString},
+    {kDisabledKeyLegendString, kDisabledKeyLegendString},
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys

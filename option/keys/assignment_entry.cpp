@@ -76,10 +76,13 @@ bool StoreEntry(ProfileRecord& profile, KeyIndex key, const KeyAssignment& pendi
     return false;
 }
 
-void StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code) {
-    if (!ValidKey(key)) return;
+bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code) {
+    // An entry whose kind byte names no kind opens as a keyboard key with its entry code as the
+    // result; confirmed untouched, that code must not come back through here.
+    if (!ValidKey(key) || IsEntryCode(code)) return false;
     if (IsEntryCode(profile.standardkey[key])) DecrementTotal(profile);
     profile.standardkey[key] = code;
+    return true;
 }
 
 bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending) {
@@ -88,8 +91,8 @@ bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const 
     ProfileRecord& profile = working.profiles[current];
     if (result == kResultInPendingEntry) {
         if (!StoreEntry(profile, key, pending)) return false;
-    } else {
-        StorePlainCode(profile, key, result);
+    } else if (!StorePlainCode(profile, key, result)) {
+        return false;
     }
     working.StandardKeysChanged[current] = 1;
     return true;

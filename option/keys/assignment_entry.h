@@ -59,8 +59,10 @@ bool OffersEntryKinds(const ProfileRecord& profile, KeyIndex key);
 // Puts `pending` into the key's own entry or the lowest free one. False, storing nothing, when
 // all 30 entries are in use.
 bool StoreEntry(ProfileRecord& profile, KeyIndex key, const KeyAssignment& pending);
-// Gives the key a one-byte code, releasing its entry if it had one.
-void StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code);
+// Gives the key a one-byte code, releasing its entry if it had one. An entry code is no plain
+// code: it stores nothing and returns false, since it would point the key at an entry it does
+// not own and miscount "TotalMacro".
+bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code);
 // The dialog's OK: result 255 stores the pending entry, any other result the plain code; the
 // current profile's StandardKeysChanged flag is set. False when nothing could be stored.
 bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending);

@@ -194,6 +194,36 @@ TEST_F(AssignmentEntryTest, RevertingAMacroKeyRestoresItsDefaultAndLowersTheTota
     EXPECT_TRUE(EntryInUse(Profile(), 0));
 }
 
+// An entry whose kind byte names no kind opens as a keyboard key whose result is the entry code
+// itself; confirmed as it is, that code reaches the plain store, which must leave the profile be.
+TEST_F(AssignmentEntryTest, AnEntryCodeAsPlainResultStoresNothing) {
+    ASSERT_TRUE(StoreEntry(Profile(), kKeyQ, Shortcut(0)));  // entry 0
+    ASSERT_TRUE(StoreEntry(Profile(), kKeyA, Shortcut(1)));  // entry 1
+    Profile().MacroKeyInfo[1].kind = 0;
+    KeyAssignment pending{};
+    ASSERT_EQ(DeriveAssignmentKind(Profile(), kKeyA, pending), AssignmentKind::KeyboardKey);
+    struct Case {
+        KeyIndex key;
+        KeyCode result;
+    };
+    // The key's own entry code, another key's, a free one; on a key with and without an entry.
+    for (const Case c :
+         {Case{kKeyA, CodeOfEntry(1)}, Case{kKeyA, CodeOfEntry(0)}, Case{kKeyA, kLastEntryCode},
+          Case{50, CodeOfEntry(0)}, Case{50, kFirstEntryCode + 5}}) {
+        const auto before = std::make_unique<SettingsBlock>(*block);
+        EXPECT_FALSE(StoreKeyResult(*block, c.key, c.result, pending)) << int(c.key) << " " << int(c.result);
+        EXPECT_EQ(std::memcmp(block.get(), before.get(), sizeof(SettingsBlock)), 0)
+            << int(c.key) << " " << int(c.result);
+    }
+    EXPECT_EQ(Profile().TotalMacro, 2);
+    EXPECT_EQ(block->StandardKeysChanged[2], 0);
+    // The neighbours of the range are plain codes.
+    EXPECT_TRUE(StoreKeyResult(*block, 50, kFirstEntryCode - 1, pending));
+    EXPECT_TRUE(StoreKeyResult(*block, kKeyA, kLastEntryCode + 1, pending));
+    EXPECT_EQ(Profile().standardkey[kKeyA], kLastEntryCode + 1);
+    EXPECT_EQ(Profile().TotalMacro, 1);
+}
+
 TEST_F(AssignmentEntryTest, OutOfRangeInputsStoreNothing) {
     block->CurrentProfile = 7;
     EXPECT_FALSE(StoreKeyResult(*block, kKeyA, 20, KeyAssignment{}));

@@ -253,6 +253,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
+    case WM_INPUTLANGCHANGE:
+        // The keys' legends name their positions under the active layout.
+        RefreshAllKeyButtons();
+        break;
     case WM_KEYDOWN:
         if (IsEnterOrEscape(wParam)) return 0;
         break;

@@ -172,6 +172,10 @@ TEST_F(MainWindowTest, APagesRefreshAllReachesEveryPageInOrderAndItsKeyButtonsOn
     refreshes.clear();
     macro.AskForKeyButtons();
     EXPECT_EQ(refreshes, "K");
+    // A switch of the keyboard layout renames the keys, and nothing else.
+    refreshes.clear();
+    SendMessageW(window.Handle(), WM_INPUTLANGCHANGE, 0, 0);
+    EXPECT_EQ(refreshes, "K");
 }
 
 TEST_F(MainWindowTest, WithoutAKeyboardPageItsKeyButtonsAreNothingToRedraw) {

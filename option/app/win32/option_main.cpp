@@ -19,13 +19,17 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
+#include "option/device/session_macro_store.h"
+#include "option/keys/win32/key_capture_panel.h"
+#include "option/keys/win32/key_function_dialog.h"
+#include "option/keys/win32/keyboard_map_page.h"
 #include "option/keys/win32/low_level_keyboard_hook.h"
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/lighting/win32/colour_select_dialog.h"
 #include "option/lighting/win32/lighting_page.h"
-#include "option/device/session_macro_store.h"
 #include "option/macros/win32/macro_manager_window.h"
+#include "option/macros/win32/set_macro_panel.h"
 #include "option/macros/win32/tick_count_clock.h"
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
@@ -88,13 +92,27 @@ int RunOption(HINSTANCE instance) {
     // The key capture panel and the macro recorder share it; declared before the window so that
     // it outlives every target and is removed last.
     LowLevelKeyboardHook keyboardHook;
+    SystemKeyboardLayout keyboardLayout;  // the thread's layout at each call: legends follow a switch
+    KeyFunctionDialogServices keyFunctions{context,
+                                           dropDownGate,
+                                           MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout),
+                                           MakeSetMacroPanelFactory(services.State().Macros()),
+                                           {}};
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
-    window.SetPage(PageKind::Lighting, std::make_unique<LightingPage>(context, services.State().WorkingSettings(),
-                                                                      dropDownGate, &RunColourSelectDialog));
+    window.SetPage(PageKind::Lighting,
+                   std::make_unique<LightingPage>(context, services.State().WorkingSettings(), dropDownGate,
+                                                  &RunColourSelectDialog));
+    window.SetPage(
+        PageKind::Keyboard,
+        std::make_unique<KeyboardMapPage>(
+            context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
+            [&keyFunctions](HWND owner, KeyFunctionState& state, KeyAssignment& pending,
+                            const ProfileRecord& profile) {
+                return RunKeyFunctionDialog(owner, keyFunctions, state, pending, profile);
+            }));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
 
-    SystemKeyboardLayout keyboardLayout;
     TickCountClock tickClock;
     SessionMacroStore macroStore(services.Store());
     ProgramState& state = services.State();
@@ -109,8 +127,11 @@ int RunOption(HINSTANCE instance) {
         state.MacroManager(),
         window,
         [&context](HWND owner) { ConfirmDialog(context, ConfirmVariant::SelectMacroFirst).Run(owner); },
-        [&context](HWND owner) { return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK; }};
-    window.SetPage(PageKind::Macro, std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
+        [&context](HWND owner) {
+            return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK;
+        }};
+    window.SetPage(PageKind::Macro,
+                   std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
     window.SetMacroManagerRunner([&context, &macroServices](HWND owner) {
         MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
         manager.RunManager(owner);

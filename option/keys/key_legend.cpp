@@ -1,0 +1,264 @@
+#include "option/keys/key_legend.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "lan/string_numbers.h"
+#include "option/keys/assignment_entry.h"
+#include "option/keys/key_catalogue.h"
+#include "option/settings/text_field.h"
+
+namespace tavrin {
+namespace {
+
+constexpr KeyCode kFirstFunctionRowDefault = 208;  // 208..219: the F1..F12 positions
+constexpr KeyCode kLastFunctionRowDefault = 219;
+constexpr KeyCode kF1 = 58;
+
+// Strings of the choices, as the key function dialog offers them.
+constexpr unsigned kMouseStrings[] = {111, 112, 113, 114, 115, 116, 117};  // codes 241..247
+constexpr unsigned kFirstProfileFunctionString = 121;                      // actions 16..18
+constexpr unsigned kFirstShortcutString = 91;                              // actions 49..57
+constexpr unsigned kFirstPlayModeString = 125;                             // play modes 0..2
+constexpr int kProfileFunctions = 3;
+constexpr int kShortcuts = 9;
+constexpr int kPlayModes = 3;
+
+struct MediaString {
+    KeyCode code;
+    unsigned text;
+};
+constexpr MediaString kMediaStrings[] = {{106, 85}, {114, 86}, {113, 87}, {115, 88}, {104, 89}, {105, 90}};
+
+unsigned KindString(AssignmentKind kind) { return kAssignmentKindNameStrings[static_cast<int>(kind)]; }
+
+// The function-row positions' own codes have no names; the F-keys they stand for do.
+std::u16string NameOfCode(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language) {
+    if (code >= kFirstFunctionRowDefault && code <= kLastFunctionRowDefault)
+        code = static_cast<KeyCode>(kF1 + (code - kFirstFunctionRowDefault));
+    return KeyCodeName(code, layout, language);
+}
+
+std::u16string MouseText(KeyCode code, const LanguageLookup& language) {
+    const int i = code - kFirstMouseCode;
+    return i >= 0 && i < static_cast<int>(std::size(kMouseStrings)) ? language.Text(kMouseStrings[i]) : u"";
+}
+
+std::u16string MediaText(KeyCode code, const LanguageLookup& language) {
+    for (const MediaString& m : kMediaStrings)
+        if (m.code == code) return language.Text(m.text);
+    return {};
+}
+
+std::u16string ActionText(int action, int first, int count, unsigned firstString,
+                          const LanguageLookup& language) {
+    const int i = action - first;
+    return i >= 0 && i < count ? language.Text(firstString + static_cast<unsigned>(i)) : u"";
+}
+
+std::u16string FileNameOf(std::u16string_view path) {
+    const std::size_t slash = path.find_last_of(u"\\/");
+    return std::u16string(slash == std::u16string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::u16string Joined(std::u16string kind, std::u16string_view detail) {
+    if (detail.empty()) return kind;
+    return kind + u": " + std::u16string(detail);
+}
+
+std::u16string NumberText(int value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+
+struct Description {
+    std::u16string doesNow;
+    std::u16string toolTip;
+};
+
+Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layout,
+                          const LanguageLookup& language) {
+    const auto kindText = [&](AssignmentKind kind) { return language.Text(KindString(kind)); };
+    switch (static_cast<AssignmentKind>(entry.kind)) {
+    case AssignmentKind::KeyboardKey: {
+        const std::u16string keys = KeyCombinationText(entry, layout, language);
+        return {keys, Joined(kindText(AssignmentKind::KeyboardKey), keys)};
+    }
+    case AssignmentKind::Macro: {
+        KeyAssignment copy = entry;
+        TerminateText(copy.macroName);
+        const std::u16string name(TextIn(copy.macroName));
+        std::u16string detail = name;
+        const std::u16string mode = ActionText(entry.playMode, 0, kPlayModes, kFirstPlayModeString, language);
+        if (!mode.empty()) {
+            detail += (detail.empty() ? u"" : u", ") + mode;
+            // Only a macro played a number of times has a count that says anything.
+            if (entry.playMode == 0) detail += u" " + NumberText(entry.repeatCount);
+        }
+        return {name.empty() ? kindText(AssignmentKind::Macro) : name,
+                Joined(kindText(AssignmentKind::Macro), detail)};
+    }
+    case AssignmentKind::LaunchApplication: {
+        KeyAssignment copy = entry;
+        TerminateText(copy.path);
+        const std::u16string_view path = TextIn(copy.path);
+        const std::u16string file = FileNameOf(path);
+        return {file.empty() ? kindText(AssignmentKind::LaunchApplication) : file,
+                Joined(kindText(AssignmentKind::LaunchApplication), path)};
+    }
+    case AssignmentKind::ProfileFunction: {
+        const std::u16string text = ActionText(entry.action, kActionFirstProfileFunction, kProfileFunctions,
+                                               kFirstProfileFunctionString, language);
+        return {text.empty() ? kindText(AssignmentKind::ProfileFunction) : text,
+                Joined(kindText(AssignmentKind::ProfileFunction), text)};
+    }
+    case AssignmentKind::Shortcut: {
+        const std::u16string text =
+            ActionText(entry.action, kActionFirstShortcut, kShortcuts, kFirstShortcutString, language);
+        return {text.empty() ? kindText(AssignmentKind::Shortcut) : text,
+                Joined(kindText(AssignmentKind::Shortcut), text)};
+    }
+    default:
+        // An entry of no kind the dialog makes: the key is taken, but says nothing more.
+        return {u"", kindText(AssignmentKind::KeyboardKey)};
+    }
+}
+
+Description Describe(const ProfileRecord& profile, KeyIndex key, const KeyboardLayout& layout,
+                     const LanguageLookup& language) {
+    const KeyCode code = profile.standardkey[key];
+    const auto kindText = [&](AssignmentKind kind) { return language.Text(KindString(kind)); };
+    if (IsEntryCode(code)) return DescribeEntry(profile.MacroKeyInfo[EntryOfCode(code)], layout, language);
+    if (code == DefaultKeyTable[key]) return {u"", kindText(AssignmentKind::DefaultKey)};
+    KeyAssignment scratch{};
+    switch (DeriveAssignmentKind(profile, key, scratch)) {
+    case AssignmentKind::MouseFunction: {
+        const std::u16string text = MouseText(code, language);
+        return {text.empty() ? kindText(AssignmentKind::MouseFunction) : text,
+                Joined(kindText(AssignmentKind::MouseFunction), text)};
+    }
+    case AssignmentKind::MediaFunction: {
+        const std::u16string text = MediaText(code, language);
+        return {text.empty() ? kindText(AssignmentKind::MediaFunction) : text,
+                Joined(kindText(AssignmentKind::MediaFunction), text)};
+    }
+    case AssignmentKind::Disable:
+        return {language.Text(kDisabledKeyLegendString), kindText(AssignmentKind::Disable)};
+    default: {
+        const std::u16string name = NameOfCode(code, layout, language);
+        return {name, Joined(kindText(AssignmentKind::KeyboardKey), name)};
+    }
+    }
+}
+
+using Split = std::pair<std::u16string, std::u16string>;
+
+constexpr int kTwoLinesGain = 3;  // pixels of font height that two lines must gain over one
+
+// Where a two-line legend breaks by itself: after a space (which goes), after "_" or "/" (which
+// stay), or before a capital that follows a small letter ("Back|Space").
+std::vector<Split> NaturalBreaks(std::u16string_view text) {
+    std::vector<Split> breaks;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        const char16_t before = text[i - 1];
+        const char16_t at = text[i];
+        if (at == u' ') {
+            breaks.emplace_back(text.substr(0, i), text.substr(i + 1));
+        } else if (before == u'_' || before == u'/') {
+            breaks.emplace_back(text.substr(0, i), text.substr(i));
+        } else if (before >= u'a' && before <= u'z' && at >= u'A' && at <= u'Z') {
+            breaks.emplace_back(text.substr(0, i), text.substr(i));
+        }
+    }
+    return breaks;
+}
+
+// The largest font at which one of `breaks` fits in two lines, with that break; font 0 if none.
+std::pair<int, Split> BestTwoLines(const std::vector<Split>& breaks, int width, int height,
+                                   const MeasureLegend& measure) {
+    for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
+        if (2 * font > height) continue;
+        for (const Split& split : breaks) {
+            if (measure(split.first, font) <= width && measure(split.second, font) <= width)
+                return {font, split};
+        }
+    }
+    return {0, {}};
+}
+
+}  // namespace
+
+std::u16string PositionName(KeyIndex key, const KeyboardLayout& layout, const LanguageLookup& language) {
+    if (key >= kKeyCount) return {};
+    return NameOfCode(DefaultKeyTable[key], layout, language);
+}
+
+KeyFace FaceOfKey(const ProfileRecord& profile, KeyIndex key, const KeyboardLayout& layout,
+                  const LanguageLookup& language) {
+    KeyFace face;
+    if (key >= kKeyCount) return face;
+    face.assigned = profile.standardkey[key] != DefaultKeyTable[key];
+    face.legend = PositionName(key, layout, language);
+    Description description = Describe(profile, key, layout, language);
+    face.doesNow = std::move(description.doesNow);
+    face.toolTip = std::move(description.toolTip);
+    return face;
+}
+
+std::vector<KeyIndex> KeyFaces::Refresh(const ProfileRecord& profile, const KeyboardLayout& layout,
+                                        const LanguageLookup& language) {
+    std::vector<KeyIndex> changed;
+    for (int k = 0; k < kKeyCount; ++k) {
+        KeyFace face = FaceOfKey(profile, static_cast<KeyIndex>(k), layout, language);
+        if (face == faces_[k]) continue;
+        faces_[k] = std::move(face);
+        changed.push_back(static_cast<KeyIndex>(k));
+    }
+    return changed;
+}
+
+bool KeyFaces::Set(KeyIndex key, KeyFace face) {
+    if (key >= kKeyCount || faces_[key] == face) return false;
+    faces_[key] = std::move(face);
+    return true;
+}
+
+LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure) {
+    LegendFit fit;
+    if (text.empty()) {
+        fit.fontHeight = kLegendLargestFont;
+        fit.fits = true;
+        return fit;
+    }
+    int oneLine = 0;
+    for (int font = kLegendLargestFont; font >= kLegendSmallestFont && oneLine == 0; --font) {
+        if (font <= height && measure(text, font) <= width) oneLine = font;
+    }
+    // Two lines where the name breaks by itself win when they allow a clearly larger font ("Num_"
+    // over "7"), so that caps of one row keep one line; a word is cut in the middle only when
+    // nothing else fits.
+    auto [twoLines, split] = BestTwoLines(NaturalBreaks(text), width, height, measure);
+    if (oneLine == 0 && twoLines == 0 && text.size() > 1) {
+        const std::size_t half = text.size() / 2;
+        std::tie(twoLines, split) =
+            BestTwoLines({Split(text.substr(0, half), text.substr(half))}, width, height, measure);
+    }
+    if (oneLine > 0 && oneLine + kTwoLinesGain > twoLines) {
+        fit.lines = {std::u16string(text)};
+        fit.fontHeight = oneLine;
+        fit.fits = true;
+    } else if (twoLines > 0) {
+        fit.lines = {split.first, split.second};
+        fit.fontHeight = twoLines;
+        fit.fits = true;
+    } else {
+        // Nothing fits: the smallest font on one line; the drawing clips what runs over.
+        fit.lines = {std::u16string(text)};
+        fit.fontHeight = kLegendSmallestFont;
+    }
+    return fit;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,204 @@
+#include "option/keys/win32/key_cap_button.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "common/wide_text.h"
+#include "common/win32/back_buffer.h"
+#include "common/win32/trace.h"
+
+namespace tavrin {
+namespace {
+
+constexpr COLORREF kLegendColour = RGB(255, 255, 255);
+constexpr COLORREF kSecondLineColour = RGB(68, 191, 255);
+constexpr int kCapMargin = 2;
+constexpr int kSecondLineFont = kLegendSmallestFont;
+constexpr UINT kOneLine = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+std::wstring WindowTextOf(const KeyFace& face) {
+    std::u16string text = face.legend;
+    if (!face.doesNow.empty()) text += u"\n" + face.doesNow;
+    return ToWide(text);
+}
+
+// An assigned key shows its pressed picture where it would show the normal one.
+ButtonPicture InRole(ButtonPicture which, bool assigned) {
+    return assigned && which == ButtonPicture::Normal ? ButtonPicture::Down : which;
+}
+
+void DrawLine(HDC dc, const std::u16string& text, RECT box, UINT flags) {
+    const std::wstring wide = ToWide(text);
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, flags);
+}
+
+}  // namespace
+
+HFONT LegendFonts::Get(int height) {
+    if (height < 1 || height > kLegendLargestFont) height = kLegendLargestFont;
+    Font& font = fonts_[height];
+    // Caps name keys of any layout: the default character set reaches past ANSI.
+    if (!font) font.Reset(CreateArialFont(height, 0, DEFAULT_CHARSET));
+    return font.Get();
+}
+
+const Picture& KeyPictures::For(ButtonPicture which) const {
+    switch (which) {
+    case ButtonPicture::Over: return over;
+    case ButtonPicture::Down: return down;
+    case ButtonPicture::Disabled: return disabled;
+    default: return normal;
+    }
+}
+
+void KeyToolTips::Set(HWND cap, const std::u16string& text) {
+    if (cap == nullptr) return;
+    if (!window_) {
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+        InitCommonControlsEx(&controls);
+        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap),
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (tip == nullptr) {
+            TraceFailure(L"CreateWindowExW(tooltip)");
+            return;
+        }
+        window_.Reset(tip);
+    }
+    const bool added = std::find(tools_.begin(), tools_.end(), cap) == tools_.end();
+    if (added) tools_.push_back(cap);
+    std::wstring wide = ToWide(text);  // the tool tip keeps a copy
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // The tool tip watches the cap's mouse messages itself: no cap relays them.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(cap);
+    tool.uId = reinterpret_cast<UINT_PTR>(cap);
+    tool.lpszText = wide.data();
+    SendMessageW(window_.Get(), added ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0,
+                 reinterpret_cast<LPARAM>(&tool));
+}
+
+CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
+    CapLayout layout;
+    RECT inner = cap;
+    InflateRect(&inner, -kCapMargin, -kCapMargin);
+    layout.legendBox = inner;
+    if (!face.doesNow.empty()) {
+        layout.secondLineBox =
+            RECT{inner.left, inner.bottom - kSecondLineFont - 1, inner.right, inner.bottom};
+        layout.legendBox.bottom = layout.secondLineBox.top;
+    }
+    WindowDc screen(nullptr);
+    const MeasureLegend measure = [&](std::u16string_view text, int height) {
+        Selection selected(screen.Get(), fonts.Get(height));
+        const std::wstring wide = ToWide(text);
+        SIZE size{};
+        if (!GetTextExtentPoint32W(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &size))
+            return 1 << 20;  // unmeasured: never taken for fitting
+        return static_cast<int>(size.cx);
+    };
+    layout.legend = FitLegend(face.legend, layout.legendBox.right - layout.legendBox.left,
+                              layout.legendBox.bottom - layout.legendBox.top, measure);
+    return layout;
+}
+
+void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFonts& fonts) {
+    SetBkMode(dc, TRANSPARENT);
+    const LegendFit& legend = layout.legend;
+    if (!legend.lines.empty()) {
+        Selection selected(dc, fonts.Get(legend.fontHeight));
+        SetTextColor(dc, kLegendColour);
+        const RECT& box = layout.legendBox;
+        const int block = static_cast<int>(legend.lines.size()) * legend.fontHeight;
+        int top = box.top + (box.bottom - box.top - block) / 2;
+        for (const std::u16string& line : legend.lines) {
+            DrawLine(dc, line, RECT{box.left, top, box.right, top + legend.fontHeight}, kOneLine);
+            top += legend.fontHeight;
+        }
+    }
+    if (!face.doesNow.empty()) {
+        Selection selected(dc, fonts.Get(kSecondLineFont));
+        SetTextColor(dc, kSecondLineColour);
+        DrawLine(dc, face.doesNow, layout.secondLineBox, kOneLine | DT_END_ELLIPSIS);
+    }
+}
+
+void KeyCapButton::ShowFace(const KeyFace& face) {
+    face_ = face;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    layout_ = LayOutCap(face_, client, fonts_);
+    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    toolTips_.Set(Handle(), face_.toolTip);
+    InvalidateRect(Handle(), nullptr, TRUE);
+    UpdateWindow(Handle());
+}
+
+ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(), face_.assigned); }
+
+void KeyCapButton::Draw(const DRAWITEMSTRUCT& item) {
+    const BitmapButtonLook look =
+        Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
+    const Picture& picture = pictures_.For(InRole(ChooseBitmapButtonPicture(look), face_.assigned));
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    BackBuffer back(item.hDC, client.right, client.bottom);
+    if (!back) return;
+    if (picture) {
+        // The cap's part of the page's picture: where the cap sits on the page.
+        POINT origin{0, 0};
+        MapWindowPoints(Handle(), GetParent(Handle()), &origin, 1);
+        MemoryDc pictureDc(item.hDC);
+        Selection selected(pictureDc.Get(), picture.bitmap.Get());
+        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), origin.x, origin.y, SRCCOPY);
+    }
+    DrawCapFace(back.Get(), face_, layout_, fonts_);
+    back.Show();
+}
+
+void EnterKeyButton::ShowFace(const KeyFace& face) {
+    face_ = face;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    // The legend goes on the wide upper part of the cap, where the other keys of its row have theirs.
+    client.bottom /= 2;
+    layout_ = LayOutCap(face_, client, fonts_);
+    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    toolTips_.Set(Handle(), face_.toolTip);
+    InvalidateRect(Handle(), nullptr, TRUE);
+    UpdateWindow(Handle());
+}
+
+ButtonPicture EnterKeyButton::ShownPicture() const {
+    const ButtonPicture which = IsWindowEnabled(Handle()) ? ChooseRegionButtonPicture(OnState(), LookState())
+                                                          : ButtonPicture::Disabled;
+    return InRole(which, face_.assigned);
+}
+
+void EnterKeyButton::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!back) return;
+    if (const Picture& picture = PictureFor(ShownPicture())) {
+        MemoryDc pictureDc(paint.Get());
+        Selection selected(pictureDc.Get(), picture.bitmap.Get());
+        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
+    }
+    DrawCapFace(back.Get(), face_, layout_, fonts_);
+    back.Show();  // the window's shape clips the corners outside the outline
+}
+
+LRESULT EnterKeyButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        Paint();
+        return 0;
+    }
+    return CaptionedRegionButton::OnMessage(message, wParam, lParam);
+}
+
+}  // namespace tavrin

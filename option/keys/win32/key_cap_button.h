@@ -1,0 +1,104 @@
+#pragma once
+// The keyboard map's key buttons. The skin's caps carry no legends, so each button draws its
+// key's legend for the active layout, fitted to the cap, and under it a smaller line with what
+// the key does instead when it no longer does its own job. A key that does not send its factory
+// code rests in the pressed look: its pictures serve as down, over, down, disabled.
+//
+// KeyCapButton is the rectangular cap; EnterKeyButton the shaped Enter cap, which reacts only
+// inside its outline. Both show their face as their window text too (legend, then the second
+// line after a line break), so that other programs can read what a key shows.
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/win32/gdi_handles.h"
+#include "common/win32/handles.h"
+#include "option/keys/key_legend.h"
+#include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/region_button.h"
+
+namespace tavrin {
+
+// The legend fonts of every cap, made once per page.
+class LegendFonts {
+public:
+    HFONT Get(int height);
+
+private:
+    std::array<Font, kLegendLargestFont + 1> fonts_;
+};
+
+// The page's four pictures, window-sized; every cap shows its own part of them. One copy for the
+// page instead of four pieces per cap: cutting 416 pieces was most of the page's creation.
+struct KeyPictures {
+    Picture normal, over, down, disabled;
+    const Picture& For(ButtonPicture which) const;
+};
+
+// The tool tips of every cap: one tool tip window for the page, one tool per cap. A window per
+// cap would make the page's creation a hundred windows longer.
+class KeyToolTips {
+public:
+    void Set(HWND cap, const std::u16string& text);
+
+private:
+    OwnedWindow window_;
+    std::vector<HWND> tools_;
+};
+
+// How a face sits on a cap: the legend fitted into the cap's upper part, the second line below.
+struct CapLayout {
+    LegendFit legend;
+    RECT legendBox{};
+    RECT secondLineBox{};
+};
+CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts);
+// The face drawn over the cap's picture, which `dc` already holds.
+void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFonts& fonts);
+
+class KeyCapButton final : public BitmapButton {
+public:
+    KeyCapButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips, const KeyPictures& pictures)
+        : BitmapButton(context), fonts_(fonts), toolTips_(toolTips), pictures_(pictures) {}
+
+    // Shows `face` at once: picture roles, legend, second line, window text and tool tip.
+    void ShowFace(const KeyFace& face);
+    // Which of the four cut pictures the button shows now (for tests).
+    ButtonPicture ShownPicture() const;
+    bool LegendFits() const { return layout_.legend.fits; }
+
+protected:
+    void Draw(const DRAWITEMSTRUCT& item) override;
+
+private:
+    LegendFonts& fonts_;
+    KeyToolTips& toolTips_;
+    const KeyPictures& pictures_;
+    KeyFace face_;
+    CapLayout layout_;
+};
+
+class EnterKeyButton final : public CaptionedRegionButton {
+public:
+    EnterKeyButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips)
+        : CaptionedRegionButton(context), fonts_(fonts), toolTips_(toolTips) {}
+
+    void ShowFace(const KeyFace& face);
+    ButtonPicture ShownPicture() const;
+    bool LegendFits() const { return layout_.legend.fits; }
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint();
+
+    LegendFonts& fonts_;
+    KeyToolTips& toolTips_;
+    KeyFace face_;
+    CapLayout layout_;
+};
+
+}  // namespace tavrin

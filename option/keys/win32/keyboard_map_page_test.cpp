@@ -1,0 +1,388 @@
+#include "option/keys/win32/keyboard_map_page.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/wide_text.h"
+#include "option/keys/assignment_entry.h"
+#include "option/settings/text_field.h"
+#include "testing/table_keyboard_layout.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/ui_test_support.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kCurrent = 1;
+constexpr KeyIndex kKeyA = 45;
+constexpr KeyIndex kEnter = KeyboardMapPage::kEnterKey;
+
+class CountingHost final : public PageHost {
+public:
+    void RefreshAll() override { ++refreshAll; }
+    void RefreshAllKeyButtons() override { ++refreshKeys; }
+    int refreshAll = 0;
+    int refreshKeys = 0;
+};
+
+// A press on the page's picture reaches its window as the start of a move.
+class DragHost final : public test::RecordingHost {
+public:
+    std::atomic<int> presses{0};
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_NCLBUTTONDOWN && wParam == HTCAPTION) ++presses;
+        return RecordingHost::OnMessage(message, wParam, lParam);
+    }
+};
+
+// What the page handed to the key function dialog, seen when it ran.
+struct DialogCall {
+    HWND owner;
+    KeyFunctionState state;
+    KeyAssignment pending;
+};
+
+// A page on a host window as the main window has it, with the key function dialog played by
+// `answer` (false: cancelled).
+struct OpenPage {
+    OpenPage(test::StagedSkin& skin, SettingsBlock& working, KeyAssignment& pending,
+             const KeyboardLayout& layout)
+        : page(skin.context, working, pending, layout,
+               [this](HWND owner, KeyFunctionState& state, KeyAssignment& entry, const ProfileRecord&) {
+                   calls.push_back({owner, state, entry});
+                   return answer ? answer(state, entry) : false;
+               }) {
+        const SkinIni main(skin.reader, skin.context.skinFolder, u"skin_Config.ini");
+        const RECT area = ToRect(main.Position(u"PAGEPOSITION", u"1").rect);
+        opened =
+            host.Open(area.right + 10, area.bottom + 10) && page.CreatePage(host.Handle(), area, pageHost);
+        if (opened) ShowWindow(page.Handle(), SW_SHOW);
+        test::Settle(100);
+    }
+    // The pointer off the keys, waiting until `key` is no longer lit by it.
+    void PointerAway(KeyIndex key) {
+        test::PointerTo(host.Handle(), POINT{2, 2});
+        const DWORD start = GetTickCount();
+        while (page.ShownPicture(key) == ButtonPicture::Over && GetTickCount() - start < 3000)
+            test::Settle(20);
+    }
+    // Waits until the dialog ran `count` times in all.
+    bool WaitCalls(std::size_t count) {
+        const DWORD start = GetTickCount();
+        while (calls.size() < count && GetTickCount() - start < 3000) test::Settle(20);
+        return calls.size() == count;
+    }
+    void ClickKey(KeyIndex key, POINT client) { test::LeftClick(page.KeyWindow(key), client); }
+    void ClickKey(KeyIndex key) {
+        RECT r{};
+        GetClientRect(page.KeyWindow(key), &r);
+        ClickKey(key, POINT{r.right / 2, r.bottom / 4});  // the upper part: inside the Enter cap too
+    }
+    RECT Area() const {
+        RECT area{};
+        GetWindowRect(page.Handle(), &area);
+        return area;
+    }
+
+    DragHost host;
+    CountingHost pageHost;
+    std::vector<DialogCall> calls;
+    std::function<bool(KeyFunctionState&, KeyAssignment&)> answer;
+    KeyboardMapPage page;
+    bool opened = false;
+};
+
+class KeyboardMapPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(skin.language.Loaded());
+        ClearSettingsBlock(*working);
+        ResetToDefaults(*working, skin.language);
+        working->CurrentProfile = kCurrent;
+        SetCursorPos(0, 0);  // no key lit by the pointer
+    }
+    ProfileRecord& Current() { return working->profiles[kCurrent]; }
+    std::unique_ptr<OpenPage> Open(const KeyboardLayout& layout) {
+        auto open = std::make_unique<OpenPage>(skin, *working, pending, layout);
+        EXPECT_TRUE(open->opened);
+        return open;
+    }
+    SkinRect KeyRect(int key) const {
+        const SkinIni ini(skin.reader, skin.context.skinFolder, u"skin_main.ini");
+        return ini.ButtonPosition(40 + key).rect;
+    }
+    Picture PagePicture(std::u16string_view key) const {
+        const SkinIni ini(skin.reader, skin.context.skinFolder, u"skin_main.ini");
+        return LoadPicture(ToWide(ini.PicturePath(key)).c_str());
+    }
+    // The keys the screen shows in the pressed look, and "?" for a key it shows in neither.
+    std::string PressedOnScreen(const KeyboardMapPage& page, const std::vector<KeyIndex>& keys) {
+        const Picture normal = PagePicture(u"Normal");
+        const Picture down = PagePicture(u"Down");
+        const test::Pixels screen = test::ScreenPixelsOf(page.Handle());
+        std::string pressed;
+        for (const KeyIndex key : keys) {
+            const RECT place = ToRect(KeyRect(key));
+            const test::Pixels shown = screen.Part(place);
+            const test::Pixels lookNormal = test::PicturePixels(normal, place);
+            const test::Pixels lookDown = test::PicturePixels(down, place);
+            if (test::ShowsRatherThan(shown, lookDown, lookNormal))
+                pressed += std::to_string(key) + " ";
+            else if (!test::ShowsRatherThan(shown, lookNormal, lookDown))
+                pressed += "? ";
+        }
+        return pressed;
+    }
+    std::string WaitPressedOnScreen(const KeyboardMapPage& page, const std::vector<KeyIndex>& keys,
+                                    const std::string& expected) {
+        const DWORD start = GetTickCount();
+        std::string shown = PressedOnScreen(page, keys);
+        while (shown != expected && GetTickCount() - start < 3000) {
+            test::Settle(20);
+            shown = PressedOnScreen(page, keys);
+        }
+        return shown;
+    }
+
+    test::StagedSkin skin;
+    std::unique_ptr<SettingsBlock> working = std::make_unique<SettingsBlock>();
+    KeyAssignment pending{};
+    const TableKeyboardLayout us = UsLayout();
+};
+
+TEST_F(KeyboardMapPageTest, EveryKeySitsOnItsSkinRectangleAndShowsItsLegend) {
+    auto open = Open(us);
+    KeyboardMapPage& page = open->page;
+    for (int k = 0; k < kKeyCount; ++k) {
+        HWND key = page.KeyWindow(static_cast<KeyIndex>(k));
+        ASSERT_NE(key, nullptr) << k;
+        EXPECT_TRUE(IsWindowVisible(key)) << k;
+        RECT placed{};
+        GetWindowRect(key, &placed);
+        MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&placed), 2);
+        const RECT expected = ToRect(KeyRect(k));
+        EXPECT_TRUE(EqualRect(&placed, &expected)) << k;
+    }
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter");
+    // Under the Enter cap the plain cap of its position is hidden.
+    HWND plainEnter = GetDlgItem(page.Handle(), KeyboardMapPage::kKeyIdBase + kEnter);
+    ASSERT_NE(plainEnter, nullptr);
+    EXPECT_FALSE(IsWindowVisible(plainEnter));
+    struct Case {
+        KeyIndex key;
+        const wchar_t* text;
+    };
+    for (const Case c :
+         {Case{31, L"Q"}, Case{kKeyA, L"A"}, Case{1, L"F1"}, Case{57, L"L_Shift"}, Case{103, L"Num_Enter"}})
+        EXPECT_EQ(test::TextOf(page.KeyWindow(c.key)), c.text) << int(c.key);
+    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-defaults"));
+}
+
+TEST_F(KeyboardMapPageTest, AConfirmedKeyIsStoredAndRestsInThePressedLookACancelChangesNothing) {
+    auto open = Open(us);
+    KeyboardMapPage& page = open->page;
+    std::memset(&pending, 0xAB, sizeof pending);  // left over from an earlier dialog
+    open->answer = [](KeyFunctionState& state, KeyAssignment& entry) {
+        state.resultCode = kResultInPendingEntry;  // the third shortcut
+        entry.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+        entry.action = kActionFirstShortcut + 2;
+        return true;
+    };
+    open->ClickKey(kKeyA);
+    ASSERT_TRUE(open->WaitCalls(1));
+    const DialogCall& first = open->calls[0];
+    EXPECT_EQ(first.owner, open->host.Handle());
+    EXPECT_EQ(first.state.resultCode, 4);
+    EXPECT_EQ(first.state.defaultCode, 4);
+    EXPECT_EQ(first.state.keyIndex, kKeyA);
+    EXPECT_EQ(first.state.kind, static_cast<int>(AssignmentKind::DefaultKey));
+    const KeyAssignment zero{};
+    EXPECT_EQ(std::memcmp(&first.pending, &zero, sizeof zero), 0) << "the pending entry was not cleared";
+
+    EXPECT_EQ(Current().standardkey[kKeyA], 152);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&Current().MacroKeyInfo[0]);
+    EXPECT_EQ(bytes[0], 45);
+    EXPECT_EQ(bytes[1], 51);
+    EXPECT_EQ(bytes[2], 8);
+    EXPECT_EQ(Current().TotalMacro, 1);
+    EXPECT_EQ(working->StandardKeysChanged[kCurrent], 1);
+    open->PointerAway(kKeyA);
+    EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Down);
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kKeyA)), L"A\n" + ToWide(skin.language.Text(93)));
+    EXPECT_EQ(WaitPressedOnScreen(page, {44, kKeyA, 46}, "45 "), "45 ");
+
+    // Opened again it starts from the key's entry; cancelled, nothing changes.
+    const auto before = std::make_unique<SettingsBlock>(*working);
+    open->answer = [](KeyFunctionState& state, KeyAssignment& entry) {
+        state.resultCode = 0;
+        entry.action = 99;
+        return false;
+    };
+    open->ClickKey(kKeyA);
+    ASSERT_TRUE(open->WaitCalls(2));
+    EXPECT_EQ(open->calls[1].state.resultCode, 152);
+    EXPECT_EQ(open->calls[1].state.kind, static_cast<int>(AssignmentKind::Shortcut));
+    EXPECT_EQ(std::memcmp(&open->calls[1].pending, &Current().MacroKeyInfo[0], sizeof(KeyAssignment)), 0);
+    EXPECT_EQ(std::memcmp(working.get(), before.get(), sizeof(SettingsBlock)), 0);
+    open->PointerAway(kKeyA);
+    EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Down);
+
+    // Given its own code again it frees the entry and looks as it did.
+    open->answer = [](KeyFunctionState& state, KeyAssignment&) {
+        state.resultCode = state.defaultCode;
+        return true;
+    };
+    open->ClickKey(kKeyA);
+    ASSERT_TRUE(open->WaitCalls(3));
+    EXPECT_EQ(Current().standardkey[kKeyA], 4);
+    EXPECT_EQ(Current().TotalMacro, 0);
+    open->PointerAway(kKeyA);
+    EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Normal);
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kKeyA)), L"A");
+    EXPECT_EQ(WaitPressedOnScreen(page, {44, kKeyA, 46}, ""), "");
+}
+
+TEST_F(KeyboardMapPageTest, TheEnterCapTakesClicksOnlyInsideItsOutline) {
+    auto open = Open(us);
+    HWND enter = open->page.KeyWindow(kEnter);
+    Region shape(CreateRectRgn(0, 0, 0, 0));
+    ASSERT_NE(GetWindowRgn(enter, shape.Get()), ERROR);
+    RECT r{};
+    GetClientRect(enter, &r);
+    // Left of the cap's foot lies the "\\" key and the gap around it: a point of that gap belongs
+    // to the page's picture.
+    const auto onAnotherKey = [&](POINT client) {
+        POINT onPage = client;
+        MapWindowPoints(enter, open->page.Handle(), &onPage, 1);
+        for (int k = 0; k < kKeyCount; ++k) {
+            const RECT key = ToRect(KeyRect(k));
+            if (k != kEnter && PtInRect(&key, onPage)) return true;
+        }
+        return false;
+    };
+    POINT outside{-1, -1};
+    for (int y = r.bottom - 3; y > r.bottom / 2 && outside.x < 0; --y)
+        for (int x = 0; x < r.right / 2 && outside.x < 0; ++x)
+            if (!PtInRegion(shape.Get(), x, y) && !onAnotherKey(POINT{x, y})) outside = POINT{x, y};
+    ASSERT_GE(outside.x, 0) << "no point of the Enter rectangle outside its outline and off the other keys";
+    const POINT inside{r.right - 4, r.bottom - 3};
+    ASSERT_TRUE(PtInRegion(shape.Get(), inside.x, inside.y));
+    open->answer = [](KeyFunctionState&, KeyAssignment&) { return false; };
+    // The press goes through to the page's picture, which starts a move of the window; the
+    // release, once that move runs, ends it.
+    test::InputScript press([&] {
+        test::PointerTo(enter, outside);
+        test::LeftDown();
+        const DWORD start = GetTickCount();
+        while (open->host.presses == 0 && GetTickCount() - start < 3000) Sleep(10);
+        test::LeftUp();
+    });
+    ASSERT_TRUE(test::PumpWhileScripting(press));
+    press.Join();
+    ASSERT_EQ(open->host.presses, 1);
+    EXPECT_TRUE(open->calls.empty());
+    open->ClickKey(kEnter, inside);
+    ASSERT_TRUE(open->WaitCalls(1));
+    EXPECT_EQ(open->calls[0].state.keyIndex, kEnter);
+    EXPECT_EQ(open->calls[0].state.defaultCode, 40);
+    EXPECT_EQ(open->host.presses, 1);
+}
+
+TEST_F(KeyboardMapPageTest, RefreshShowsTheNowCurrentProfileOnEveryKey) {
+    ProfileRecord& other = working->profiles[4];
+    other.standardkey[0] = 0;
+    KeyAssignment combination{};
+    FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
+    ASSERT_TRUE(StoreEntry(other, kEnter, combination));
+    Current().standardkey[kKeyA] = 241;
+    auto open = Open(us);
+    KeyboardMapPage& page = open->page;
+    EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Down);
+    EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Normal);
+
+    working->CurrentProfile = 4;
+    page.Refresh();
+    EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Normal);
+    EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Down);
+    EXPECT_EQ(page.ShownPicture(kEnter), ButtonPicture::Down);
+    EXPECT_EQ(test::TextOf(page.KeyWindow(0)), L"Esc\n" + ToWide(skin.language.Text(1070)));
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter\nL_Shift+A");
+    for (int k = 1; k < kKeyCount; ++k) {
+        if (k == kEnter) continue;
+        EXPECT_EQ(page.ShownPicture(static_cast<KeyIndex>(k)), ButtonPicture::Normal) << k;
+    }
+    EXPECT_EQ(WaitPressedOnScreen(page, {0, 1, kEnter, kKeyA}, "0 43 "), "0 43 ");
+    EXPECT_EQ(open->pageHost.refreshAll + open->pageHost.refreshKeys, 0);
+}
+
+TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine) {
+    const TableKeyboardLayout french = FrenchLayout();
+    const TableKeyboardLayout german = GermanLayout();
+    struct Layout {
+        const char* name;
+        const KeyboardLayout& layout;
+        KeyIndex key;
+        const wchar_t* legend;
+    };
+    for (const Layout l :
+         {Layout{"us", us, 58, L"Z"}, Layout{"fr", french, 31, L"A"}, Layout{"de", german, 58, L"Y"}}) {
+        for (const bool secondLine : {false, true}) {
+            ResetToDefaults(*working, skin.language);
+            working->CurrentProfile = kCurrent;
+            if (secondLine) std::memset(Current().standardkey, 0, sizeof Current().standardkey);
+            auto open = Open(l.layout);
+            std::string misfits;
+            for (int k = 0; k < kKeyCount; ++k) {
+                if (!open->page.LegendFits(static_cast<KeyIndex>(k)))
+                    misfits +=
+                        std::to_string(k) + " " +
+                        ToUtf8(FromWide(test::TextOf(open->page.KeyWindow(static_cast<KeyIndex>(k))))) + "; ";
+            }
+            EXPECT_EQ(misfits, "") << l.name << (secondLine ? " with second lines" : "");
+            EXPECT_EQ(test::TextOf(open->page.KeyWindow(l.key)).substr(0, 1), l.legend) << l.name;
+            if (std::string(l.name) == "fr" && !secondLine) {
+                EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-french"));
+            }
+        }
+    }
+}
+
+TEST_F(KeyboardMapPageTest, ScreenshotOfSeveralKindsAssigned) {
+    ProfileRecord& p = Current();
+    KeyAssignment combination{};
+    FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
+    ASSERT_TRUE(StoreEntry(p, 58, combination));
+    KeyAssignment macro{};
+    macro.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    macro.action = kActionMacro;
+    SetText(macro.macroName, u"Rapid fire");
+    ASSERT_TRUE(StoreEntry(p, 59, macro));
+    KeyAssignment launch{};
+    launch.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    launch.action = kActionLaunch;
+    SetText(launch.path, u"C:\\Windows\\notepad.exe");
+    ASSERT_TRUE(StoreEntry(p, 60, launch));
+    KeyAssignment shortcut{};
+    shortcut.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+    shortcut.action = kActionFirstShortcut + 1;
+    ASSERT_TRUE(StoreEntry(p, 61, shortcut));
+    p.standardkey[kKeyA] = 20;
+    p.standardkey[46] = 241;
+    p.standardkey[47] = 106;
+    p.standardkey[48] = 0;
+    auto open = Open(us);
+    EXPECT_EQ(
+        WaitPressedOnScreen(open->page, {kKeyA, 46, 47, 48, 49, 58, 59, 60, 61}, "45 46 47 48 58 59 60 61 "),
+        "45 46 47 48 58 59 60 61 ");
+    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-assigned"));
+}
+
+}  // namespace
+}  // namespace tavrin
