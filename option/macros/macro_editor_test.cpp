@@ -324,7 +324,9 @@ TEST_P(MacroEventOperationTest, ChangesTheEventsAndCommitsEveryChange) {
     const bool changed = c.after != c.before;
     EXPECT_EQ(Events(h.library[0]), c.after);
     EXPECT_EQ(h.store.saves > 0, changed) << "saved exactly when something changed";
-    if (changed) EXPECT_EQ(Events(h.store.file[0]), c.after);
+    if (changed) {
+        EXPECT_EQ(Events(h.store.file[0]), c.after);
+    }
     const KeyAssignment& key = h.Entry(0, slot);
     EXPECT_EQ(std::vector<std::uint32_t>(key.events, key.events + key.count), c.after);
     // The list shows the buffer.

@@ -237,7 +237,9 @@ TEST_F(MacroRecordingTest, EveryWayOutOfRecordingRemovesTheHookAndKeepsWhatWasRe
         ASSERT_EQ(x.store.file.size(), 2u);
         EXPECT_EQ(x.store.file[1].eventCount, 2) << "recorded into the macro it was recorded for";
         EXPECT_EQ(x.store.file[0].eventCount, 0);
-        if (x.editor) EXPECT_FALSE(x.editor->IsRecording());
+        if (x.editor) {
+            EXPECT_FALSE(x.editor->IsRecording());
+        }
     }
 }
 
