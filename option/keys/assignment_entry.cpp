@@ -86,15 +86,19 @@ bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code) {
 }
 
 bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending) {
-    const int current = working.CurrentProfile;
-    if (current < 0 || current >= kProfileCount || !ValidKey(key)) return false;
-    ProfileRecord& profile = working.profiles[current];
+    return StoreKeyResult(working, working.CurrentProfile, key, result, pending);
+}
+
+bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, KeyCode result,
+                    const KeyAssignment& pending) {
+    if (profileIndex < 0 || profileIndex >= kProfileCount || !ValidKey(key)) return false;
+    ProfileRecord& profile = working.profiles[profileIndex];
     if (result == kResultInPendingEntry) {
         if (!StoreEntry(profile, key, pending)) return false;
     } else if (!StorePlainCode(profile, key, result)) {
         return false;
     }
-    working.StandardKeysChanged[current] = 1;
+    working.StandardKeysChanged[profileIndex] = 1;
     return true;
 }
 

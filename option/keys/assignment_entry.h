@@ -66,6 +66,10 @@ bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code);
 // The dialog's OK: result 255 stores the pending entry, any other result the plain code; the
 // current profile's StandardKeysChanged flag is set. False when nothing could be stored.
 bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending);
+// The same for profile `profileIndex`, current or not: the dialog runs its own message loop, in
+// which the Monitor may switch profiles, and the key belongs to the profile it was opened for.
+bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, KeyCode result,
+                    const KeyAssignment& pending);
 
 // Gives a macro key back its default code and frees its entry.
 void RevertMacroKey(ProfileRecord& profile, int entry);

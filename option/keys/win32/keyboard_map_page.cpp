@@ -80,6 +80,7 @@ void KeyboardMapPage::RefreshKeyButton(KeyIndex key, KeyCode code) {
 void KeyboardMapPage::OpenKeyFunction(KeyIndex key) {
     ProfileRecord* profile = CurrentProfileOf(working_);
     if (profile == nullptr || key >= kKeyCount) return;
+    const int openedFor = working_.CurrentProfile;
     std::memset(&pending_, 0, sizeof pending_);
     KeyFunctionState state;
     state.resultCode = profile->standardkey[key];
@@ -88,8 +89,10 @@ void KeyboardMapPage::OpenKeyFunction(KeyIndex key) {
     state.kind = static_cast<int>(DeriveAssignmentKind(*profile, key, pending_));
     if (!runKeyFunction_ || !runKeyFunction_(GetAncestor(Handle(), GA_ROOT), state, pending_, *profile))
         return;
-    StoreKeyResult(working_, key, state.resultCode, pending_);
-    RefreshKeyButton(key, profile->standardkey[key]);
+    // The Monitor may have switched profiles while the dialog ran; the page then already shows the
+    // new profile, and the edit stays with the profile whose key the user saw.
+    StoreKeyResult(working_, openedFor, key, state.resultCode, pending_);
+    if (working_.CurrentProfile == openedFor) RefreshKeyButton(key, profile->standardkey[key]);
 }
 
 void KeyboardMapPage::ShowFace(KeyIndex key) {

@@ -249,6 +249,26 @@ TEST_F(KeyboardMapPageTest, AConfirmedKeyIsStoredAndRestsInThePressedLookACancel
     EXPECT_EQ(WaitPressedOnScreen(page, {44, kKeyA, 46}, ""), "");
 }
 
+// The dialog runs its own message loop, in which the Monitor may switch profiles: the key belongs
+// to the profile whose key the user clicked, and the new profile's keys stay as they are.
+TEST_F(KeyboardMapPageTest, AProfileSwitchWhileTheDialogRunsLeavesTheEditWithTheProfileItWasOpenedFor) {
+    auto open = Open(us);
+    constexpr int kSwitchedTo = kCurrent + 1;
+    open->answer = [this](KeyFunctionState& state, KeyAssignment&) {
+        working->CurrentProfile = kSwitchedTo;
+        state.resultCode = 0;  // disable
+        return true;
+    };
+    open->ClickKey(kKeyA);
+    ASSERT_TRUE(open->WaitCalls(1));
+    EXPECT_EQ(Current().standardkey[kKeyA], 0);
+    EXPECT_EQ(working->StandardKeysChanged[kCurrent], 1);
+    EXPECT_EQ(working->profiles[kSwitchedTo].standardkey[kKeyA], 4);
+    EXPECT_EQ(working->StandardKeysChanged[kSwitchedTo], 0);
+    open->PointerAway(kKeyA);
+    EXPECT_EQ(open->page.ShownPicture(kKeyA), ButtonPicture::Normal) << "the shown profile's key is unchanged";
+}
+
 TEST_F(KeyboardMapPageTest, TheEnterCapTakesClicksOnlyInsideItsOutline) {
     auto open = Open(us);
     HWND enter = open->page.KeyWindow(kEnter);
