@@ -112,7 +112,7 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
         const int saved = SaveDC(item.hDC);
         for (const auto& rect : rects) ExcludeClipRect(item.hDC, rect.left, rect.top, rect.right, rect.bottom);
         DrawPicture(item.hDC, which, picture, client);
-        PatBlt(item.hDC, 0, 0, client.right, client.bottom, BLACKNESS);  // where no picture lies, as before
+        PatBlt(item.hDC, 0, 0, client.right, client.bottom, BLACKNESS);  // beyond the picture: a fresh bitmap's black
         RestoreDC(item.hDC, saved);
         FillRgn(item.hDC, swatch.Get(), brush.Get());
         return;
