@@ -1,10 +1,11 @@
 // Timed comparison, run by hand under Wine: the lighting page's refresh (48 swatches, the row
 // lamps, the sliders, four captions and the mode's layout) against the advanced page's refresh,
 // side by side, each measured from the call until the page and its controls have painted.
-//   wine lighting_refresh_benchmark.exe [rounds]
+//   wine lighting_refresh_benchmark.exe [rounds [--parts]]
 // Each round refreshes both pages to a profile that differs in everything they show but the
 // lighting mode, to one that differs in the mode too (the lighting page hides and shows its
-// row lamps and a slider), and to the same profile again (nothing to change).
+// row lamps and a slider), and to the same profile again (nothing to change). With --parts it
+// then times the pieces a refresh is made of, each alone.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -12,10 +13,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "bench/win32/benchmark_timing.h"
+#include "common/win32/back_buffer.h"
+#include "common/win32/gdi_handles.h"
 #include "option/lighting/lighting_page_model.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/lighting/win32/lighting_page.h"
@@ -68,6 +72,111 @@ Timing TimedRefresh(SkinnedPage& page) {
     RedrawWindow(page.PageWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
     return {called - start, benchmark::Now() - start};
+}
+
+
+// A window that paints nothing: the window system's share of any paint.
+LRESULT CALLBACK EmptyPaint(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The pieces one refresh is made of, each alone on the lighting page's own windows (medians):
+// where a child paint and a show or hide spend their time.
+void ProbeParts(LightingPage& page, int rounds) {
+    ColourSwatchButton& swatch = const_cast<ColourSwatchButton&>(page.Swatch(2, 3));
+    HWND swatchWindow = swatch.Handle();
+    HWND pageWindow = page.PageWindow();
+    RECT client{};
+    GetClientRect(swatchWindow, &client);
+    const int width = client.right, height = client.bottom;
+    // Beside the grid, where the page shows nothing: an owner-drawn button that nobody draws and
+    // a window of its own class that paints nothing.
+    HWND bare = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 5, 350, width, height,
+                                pageWindow, reinterpret_cast<HMENU>(9999), GetModuleHandleW(nullptr), nullptr);
+    WNDCLASSW emptyClass{};
+    emptyClass.lpfnWndProc = EmptyPaint;
+    emptyClass.hInstance = GetModuleHandleW(nullptr);
+    emptyClass.lpszClassName = L"TavrinEmptyPaint";
+    RegisterClassW(&emptyClass);
+    HWND empty = CreateWindowExW(0, emptyClass.lpszClassName, L"", WS_CHILD | WS_VISIBLE, 100, 350, width, height,
+                                 pageWindow, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const auto settle = [&] { RedrawWindow(pageWindow, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); };
+    settle();
+    const auto timed = [&](const char* what, auto&& step) {
+        std::vector<double> times;
+        for (int i = 0; i < rounds; ++i) {
+            const double start = benchmark::Now();
+            step(i);
+            GdiFlush();
+            times.push_back(benchmark::Now() - start);
+        }
+        std::printf("  %-62s %8.3f ms\n", what, benchmark::Median(times) * 1e3);
+        settle();
+    };
+    const auto paint = [](HWND window) {
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+    };
+    std::printf("parts, medians of %d\n", rounds);
+    timed("a server round trip (GetPropW)", [&](int) { GetPropW(swatchWindow, L"tavrin.window"); });
+    timed("window painting nothing: invalidated and painted", [&](int) { paint(empty); });
+    timed("owner-drawn button drawing nothing: invalidated and painted", [&](int) { paint(bare); });
+    timed("swatch: invalidated and painted", [&](int) { paint(swatchWindow); });
+    timed("swatch: a new colour drawn at once (ShowSwatchColour)",
+          [&](int i) { swatch.ShowSwatchColour(RGB(10, 20, i % 200), nullptr); });
+    {
+        WindowDc window(swatchWindow);
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        Bitmap dib(CreateDIBSection(window.Get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        Bitmap device(CreateCompatibleBitmap(window.Get(), width, height));
+        MemoryDc memory(window.Get());
+        timed("swatch-sized back buffer made and dropped (BackBuffer)",
+              [&](int) { BackBuffer back(window.Get(), width, height); });
+        timed("device bitmap selected into a context and out",
+              [&](int) { Selection selected(memory.Get(), device.Get()); });
+        timed("device-independent bitmap selected into a context and out",
+              [&](int) { Selection selected(memory.Get(), dib.Get()); });
+    }
+    timed("swatch: hidden and shown (ShowWindow)", [&](int) {
+        ShowWindow(swatchWindow, SW_HIDE);
+        ShowWindow(swatchWindow, SW_SHOWNA);
+    });
+    const UINT still = SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    timed("swatch: hidden and shown without redraw (SWP_NOREDRAW)", [&](int) {
+        SetWindowPos(swatchWindow, nullptr, 0, 0, 0, 0, still | SWP_NOREDRAW | SWP_HIDEWINDOW);
+        SetWindowPos(swatchWindow, nullptr, 0, 0, 0, 0, still | SWP_NOREDRAW | SWP_SHOWWINDOW);
+    });
+    InvalidateRect(pageWindow, nullptr, FALSE);
+    timed("swatch: disabled and enabled on screen", [&](int) {
+        EnableWindow(swatchWindow, FALSE);
+        EnableWindow(swatchWindow, TRUE);
+    });
+    ShowWindow(swatchWindow, SW_HIDE);
+    timed("swatch: disabled and enabled while hidden", [&](int) {
+        EnableWindow(swatchWindow, FALSE);
+        EnableWindow(swatchWindow, TRUE);
+    });
+    ShowWindow(swatchWindow, SW_SHOWNA);
+    timed("swatch: tool tip text", [&](int) { swatch.SetTooltip(u"#123456", true); });
+    const RECT grid{kGridCover.left, kGridCover.top, kGridCover.right, kGridCover.bottom};
+    timed("page: the grid area invalidated and painted", [&](int) {
+        InvalidateRect(pageWindow, &grid, FALSE);
+        UpdateWindow(pageWindow);
+    });
+    DestroyWindow(empty);
+    DestroyWindow(bare);
 }
 
 }  // namespace
@@ -126,6 +235,7 @@ int main(int argc, char** argv) {
         };
         for (int round = 0; round < rounds; ++round) {
             both(round, 0, nullptr, nullptr);
+
             both(round, 1, &lighting1, &advanced1);
             both(round, 2, &lighting2, &advanced2);
             both(round, 2, &lightingSame, &advancedSame);
@@ -146,6 +256,7 @@ int main(int argc, char** argv) {
         report("another profile and mode, painted:", lighting2, advanced2, &Timing::total);
         report("the same profile, the call:", lightingSame, advancedSame, &Timing::call);
         report("the same profile, painted:", lightingSame, advancedSame, &Timing::total);
+        if (argc > 2 && std::strcmp(argv[2], "--parts") == 0) ProbeParts(lighting, rounds);
     }
     Gdiplus::GdiplusShutdown(gdiplus);
     return 0;

@@ -38,11 +38,15 @@ std::u16string WebColour(Colour colour) {
 
 // Shown and enabled, or hidden and disabled. Only a change touches the window: each hide or show
 // of a child invalidates the page below it. The control's own style decides, since the page
-// itself may still be hidden.
+// itself may still be hidden. A button draws itself at once when it is enabled or disabled on
+// screen, so it changes state while hidden: enabled before it is shown, disabled after it is
+// hidden, and painted once, by the show.
 void Show(HWND control, bool shown) {
     const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
+    const bool enabled = IsWindowEnabled(control) != FALSE;
+    if (shown && !enabled) EnableWindow(control, TRUE);
     if (visible != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
-    if ((IsWindowEnabled(control) != FALSE) != shown) EnableWindow(control, shown ? TRUE : FALSE);
+    if (!shown && enabled) EnableWindow(control, FALSE);
 }
 
 void Cover(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush, const SkinRect& area) {
@@ -144,8 +148,10 @@ void LightingPage::Refresh() {
     const ProfileRecord* profile = CurrentProfileOf(working_);
     if (profile == nullptr) return;
     const LightingView view = ViewOfLighting(*profile);
+    const HWND captured = GetCapture();
     for (int set = 0; set < kColourSets; ++set)
-        for (int row = 0; row < kColourRows; ++row) ShowSwatch(set, row, SwatchColourOf(*profile, set, row));
+        for (int row = 0; row < kColourRows; ++row)
+            ShowSwatch(set, row, SwatchColourOf(*profile, set, row), captured);
     for (int row = 0; row < kColourRows; ++row)
         rowToggles_[static_cast<std::size_t>(row)]->SetOnState(view.rowFlags[static_cast<std::size_t>(row)]);
     ShowRowSelectors(view.rowOn);
@@ -156,11 +162,12 @@ void LightingPage::Refresh() {
     ApplyLayout(view.mode);
 }
 
-void LightingPage::ShowSwatch(int set, int row, Colour colour) {
+void LightingPage::ShowSwatch(int set, int row, Colour colour, HWND captured) {
     ColourSwatchButton& swatch = *swatches_[Cell(set, row)];
     // The button holds a COLORREF, which has the record's byte order.
     if (swatch.SwatchColour() == colour) return;
-    swatch.SetSwatchColour(colour);
+    // Drawn now rather than at 48 paints of their own, the most of a refresh's time.
+    swatch.ShowSwatchColour(colour, captured);
     swatch.SetTooltip(WebColour(colour), true);
 }
 
@@ -232,7 +239,7 @@ void LightingPage::PickSwatchColour(int set, int row) {
     // The dialog ran its own message loop, where the Monitor may have switched profiles: the
     // colour belongs to the profile it was picked for, and shows only while that one is current.
     StoreSwatchColour(*profile, set, row, colour);
-    if (CurrentProfileOf(working_) == profile) ShowSwatch(set, row, colour);
+    if (CurrentProfileOf(working_) == profile) ShowSwatch(set, row, colour, GetCapture());
 }
 
 void LightingPage::OnButton(int key) {

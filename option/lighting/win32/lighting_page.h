@@ -70,7 +70,7 @@ private:
     void OnMenuCommand(LightingMenu menu, unsigned commandId);
     void OpenMenu(LightingMenu menu);
     void PickSwatchColour(int set, int row);
-    void ShowSwatch(int set, int row, Colour colour);
+    void ShowSwatch(int set, int row, Colour colour, HWND captured);
     void ShowCaption(LightingMenu menu, std::int32_t value);
     void ShowRowSelectors(int rowOn);
     void ShowDirection(int choiceOn);

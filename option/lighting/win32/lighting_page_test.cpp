@@ -14,7 +14,9 @@
 
 #include "common/wide_text.h"
 #include "option/lighting/advanced_settings.h"
+#include "option/skin/button_look.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/picture.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
@@ -462,6 +464,56 @@ TEST_F(LightingPageTest, ModeTwoCoversTheGridAndModeZeroShowsTheSwatchColoursAga
     ChooseInMenu(LightingMenu::Mode, 3);
     ASSERT_EQ(Current().LtSwitch, 0);
     EXPECT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
+}
+
+// A refresh to other colours draws every swatch: the new colour over the whole notched patch and
+// the skin's picture around it; also when the page was hidden at the refresh.
+TEST_F(LightingPageTest, ARefreshDrawsEachSwatchsNewColourInsideItsSkinPicture) {
+    test::PointerTo(page.Handle(), POINT{5, 370});  // no swatch lights up
+    ShowMode(0);
+    const Picture normal = LoadPicture((ToWide(skin.context.skinFolder) + L"color_control_normal.bmp").c_str());
+    ASSERT_TRUE(normal);
+    MemoryDc pictureDc(nullptr);
+    Selection selected(pictureDc.Get(), normal.bitmap.Get());
+    // Per swatch, what each pixel must show: the colour in the patch, the page picture elsewhere.
+    const auto shows = [&](const ColourSwatchButton& swatch, Colour colour) {
+        RECT place{};
+        GetWindowRect(swatch.Handle(), &place);
+        MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        const auto patch = SwatchRects(place.right - place.left, place.bottom - place.top, 1, 2);
+        const test::Pixels now = test::ScreenPixelsOf(swatch.Handle());
+        if (now.width != place.right - place.left || now.height != place.bottom - place.top) return false;
+        for (int y = 0; y < now.height; ++y) {
+            for (int x = 0; x < now.width; ++x) {
+                bool inPatch = false;
+                for (const SkinRect& rect : patch)
+                    inPatch = inPatch || (x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom);
+                const COLORREF picture = GetPixel(pictureDc.Get(), place.left + x, place.top + y);
+                if (now.At(x, y) != OnScreen(inPatch ? colour : picture)) return false;
+            }
+        }
+        return true;
+    };
+    const auto showing = [&](Colour (*colour)(int, int)) {
+        int count = 0;
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row)
+                if (shows(page.Swatch(set, row), colour(set, row))) ++count;
+        return count;
+    };
+    Colour (*const others)(int, int) = [](int set, int row) -> Colour {
+        return RGB(20 + row * 9, 230 - set * 31, 60 + set * 25);
+    };
+    ASSERT_TRUE(WaitUntil([&] { return showing(&GridColour) == 48; })) << showing(&GridColour);
+    for (const bool hiddenAtTheRefresh : {false, true}) {
+        Colour (*const colour)(int, int) = hiddenAtTheRefresh ? &GridColour : others;
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row) StoreSwatchColour(Current(), set, row, colour(set, row));
+        if (hiddenAtTheRefresh) ShowWindow(page.Handle(), SW_HIDE);
+        page.Refresh();
+        if (hiddenAtTheRefresh) ShowWindow(page.Handle(), SW_SHOW);
+        EXPECT_TRUE(WaitUntil([&] { return showing(colour) == 48; })) << hiddenAtTheRefresh << ": " << showing(colour);
+    }
 }
 
 // One paint of the grid area per mode change: hiding or showing 48 swatches must not paint it
