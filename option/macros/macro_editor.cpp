@@ -142,6 +142,8 @@ bool MacroEditor::RenameMacro(int position, std::u16string_view text) {
     RenameMacroInKeys(ports_.working, oldName, *record);
     SaveToFile();
     ShowMacroList(selectedMacro_);
+    // The caps show the name of the macro they play, and nothing else redraws them.
+    if (ports_.host != nullptr) ports_.host->RefreshAllKeyButtons();
     return true;
 }
 

@@ -81,7 +81,8 @@ public:
     // The in-place edit of the macro list's line `position` ended with `text`. Refused (the list
     // is shown again unchanged) for an empty name, one longer than kMaxMacroNameLength, or one
     // that a macro already has, this one included. Otherwise the macro and every key that plays
-    // it take the new name and the library is saved. True when renamed.
+    // it take the new name, the library is saved and the keyboard map's keys are redrawn. True
+    // when renamed.
     bool RenameMacro(int position, std::u16string_view text);
     // With a selected macro and the user's confirmation: removes it, reverts the keys that play
     // it (remembering them for a reload), keeps the selection clamped and has the keyboard map's

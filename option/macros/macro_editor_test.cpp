@@ -120,6 +120,7 @@ TEST_F(MacroEditorTest, RefusedRenamesChangeNothingAndShowTheListAgain) {
         EXPECT_EQ(h.view.macroNames, (std::vector<std::u16string>{u"Macro01", u"Macro02"}));
         EXPECT_EQ(h.view.selectedMacro, 1);
         EXPECT_EQ(h.store.saves, 0);
+        EXPECT_EQ(h.host.keyButtonRefreshes, 0);
     }
     EXPECT_TRUE(E().RenameMacro(1, u"  ABCDEFGHIJKLMNOPQRST  "));  // twenty, once trimmed
     EXPECT_EQ(Names(h.library)[1], u"ABCDEFGHIJKLMNOPQRST");
@@ -142,6 +143,7 @@ TEST_F(MacroEditorTest, ARenameTakesEveryKeyThatPlaysTheMacroAlong) {
     EXPECT_EQ(h.working->KeyEntryChanged[0][first], 1);
     EXPECT_EQ(h.working->KeyEntryChanged[3][second], 1);
     EXPECT_EQ(h.working->KeyEntryChanged[3][other], 0);
+    EXPECT_EQ(h.host.keyButtonRefreshes, 1);  // the caps show the new name
 
     // The next event edit propagates: the keys still play the macro, now with its new events.
     E().DeleteEventLine(1);  // the 40 ms
