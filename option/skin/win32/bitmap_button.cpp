@@ -14,6 +14,17 @@ namespace {
 
 HWND RootOf(HWND window) { return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr; }
 
+// The button's one tool, the whole button, with the text it shows.
+TTTOOLINFOW ToolInfo(HWND button, std::wstring& text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = button;
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = text.data();
+    return tool;
+}
+
 }  // namespace
 
 RECT ToRect(const SkinRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
@@ -79,10 +90,17 @@ bool BitmapButton::OnCreate() {
 
 void BitmapButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                          const Picture& over, const Picture& down, const Picture& disabled) {
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
+    SetPicturesFromStates(cutter, x, y, right, bottom, normal, over, down, disabled);
+}
+
+void BitmapButton::SetPicturesFromStates(PictureCutter& cutter, int x, int y, int right, int bottom,
+                                         const Picture& normal, const Picture& over, const Picture& down,
+                                         const Picture& disabled) {
     Picture pieces[4];
     const Picture* sources[4] = {&normal, &over, &down, &disabled};
-    WindowDc reference(Handle());
-    for (int i = 0; i < 4; ++i) CutPicture(reference.Get(), *sources[i], x, y, right, bottom, pieces[i]);
+    for (int i = 0; i < 4; ++i) cutter.Cut(*sources[i], x, y, right, bottom, pieces[i]);
     SetPictures(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
 }
 
@@ -152,34 +170,33 @@ void BitmapButton::SetHint(int number, std::u16string text) {
 void BitmapButton::SetTooltip(std::u16string text, bool active) {
     if (Handle() == nullptr) return;
     tooltipText_ = ToWide(text);
-    if (!tooltip_) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
-        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (tip == nullptr) {
-            TraceFailure(L"CreateWindowExW(tooltip)");
-            return;
-        }
-        tooltip_.Reset(tip);
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND;
-        tool.hwnd = Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
-        tool.lpszText = tooltipText_.data();
-        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    } else {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND;
-        tool.hwnd = Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
-        tool.lpszText = tooltipText_.data();
-        SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    tooltipActive_ = active;
+    if (!tooltip_) return;  // made with what is set now once the pointer first comes by
+    TTTOOLINFOW tool = ToolInfo(Handle(), tooltipText_);
+    SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip_.Get(), TTM_ACTIVATE, active ? TRUE : FALSE, 0);
+}
+
+// A tool tip window costs as much as the button itself, and a window of buttons opens with
+// many that the pointer never visits, or that have no tip to show.
+bool BitmapButton::MakeTooltip() {
+    if (tooltip_) return true;
+    if (!tooltipActive_) return false;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tip == nullptr) {
+        TraceFailure(L"CreateWindowExW(tooltip)");
+        tooltipActive_ = false;  // not tried again on every move
+        return false;
+    }
+    tooltip_.Reset(tip);
+    TTTOOLINFOW tool = ToolInfo(Handle(), tooltipText_);
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_ACTIVATE, TRUE, 0);
+    return true;
 }
 
 void BitmapButton::Redraw() const {
@@ -300,7 +317,7 @@ void BitmapButton::TrackHover(WPARAM keys, POINT client) {
 }
 
 void BitmapButton::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!tooltip_) return;
+    if (!MakeTooltip()) return;
     MSG relayed{Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
     GetCursorPos(&relayed.pt);
     SendMessageW(tooltip_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));

@@ -115,26 +115,56 @@ Picture LoadPicture(const wchar_t* path) {
 
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target) {
     if (!source) return;
+    PictureCutter cutter(reference);
+    cutter.Cut(source, x, y, right, bottom, target);
+}
+
+PictureCutter::PictureCutter(HDC reference) : reference_(reference) {
+    if (reference_ == nullptr) reference_ = screen_.emplace(nullptr).Get();
+    to_ = MemoryDc(reference_);
+    SetStretchBltMode(to_.Get(), COLORONCOLOR);
+}
+
+PictureCutter::~PictureCutter() {
+    if (toOriginal_ != nullptr) SelectObject(to_.Get(), toOriginal_);
+    for (Source& source : sources_) {
+        if (source.original != nullptr) SelectObject(source.dc.Get(), source.original);
+    }
+}
+
+HDC PictureCutter::SelectSource(HBITMAP bitmap) {
+    for (Source& source : sources_) {
+        if (source.bitmap == bitmap) return source.dc.Get();
+    }
+    Source& slot = sources_[nextSlot_];
+    nextSlot_ = (nextSlot_ + 1) % static_cast<int>(std::size(sources_));
+    if (!slot.dc) slot.dc = MemoryDc(reference_);
+    const HGDIOBJ previous = SelectObject(slot.dc.Get(), bitmap);
+    if (previous == nullptr || previous == HGDI_ERROR) {
+        slot.bitmap = nullptr;
+        return nullptr;
+    }
+    if (slot.original == nullptr) slot.original = previous;
+    slot.bitmap = bitmap;
+    return slot.dc.Get();
+}
+
+void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
+    if (!source) return;
     const int width = right - x;
     const int height = bottom - y;
-    std::optional<WindowDc> screen;
-    if (reference == nullptr) {
-        screen.emplace(nullptr);
-        reference = screen->Get();
-    }
     Picture piece;
-    piece.bitmap.Reset(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1));
+    piece.bitmap.Reset(CreateCompatibleBitmap(reference_, width > 0 ? width : 1, height > 0 ? height : 1));
     if (!piece.bitmap) {
         TraceFailure(L"CreateCompatibleBitmap");
         return;
     }
-    MemoryDc from(reference);
-    MemoryDc to(reference);
-    {
-        Selection fromSelected(from.Get(), source.bitmap.Get());
-        Selection toSelected(to.Get(), piece.bitmap.Get());
-        SetStretchBltMode(to.Get(), COLORONCOLOR);
-        StretchBlt(to.Get(), 0, 0, width, height, from.Get(), x, y, width, height, SRCCOPY);
+    const HDC from = SelectSource(source.bitmap.Get());
+    // Selecting the new piece takes the one before out of the context.
+    const HGDIOBJ previous = SelectObject(to_.Get(), piece.bitmap.Get());
+    if (toOriginal_ == nullptr && previous != HGDI_ERROR) toOriginal_ = previous;
+    if (from != nullptr) {
+        StretchBlt(to_.Get(), 0, 0, width, height, from, x, y, width, height, SRCCOPY);
     }
     piece.width = width;
     piece.height = height;

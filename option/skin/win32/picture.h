@@ -3,6 +3,8 @@
 // pictures, and window outlines from mask pictures.
 #include <windows.h>
 
+#include <optional>
+
 #include "common/win32/gdi_handles.h"
 #include "option/skin/mask_runs.h"
 
@@ -31,6 +33,37 @@ Picture LoadPicture(const wchar_t* path);
 // A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y), made compatible with
 // `reference` (nullptr: the screen). A missing source leaves `target` unchanged.
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target);
+
+// CutPicture for many pieces: the controls of a window are cut from the same few state pictures,
+// and each drawing context made and each picture selected costs more than the copy. The cutter
+// keeps its contexts, and its last few sources selected, until it ends; meanwhile those sources
+// cannot be selected anywhere else, and the last piece cut is still selected in the cutter.
+class PictureCutter {
+public:
+    // Pieces compatible with `reference` (nullptr: the screen).
+    explicit PictureCutter(HDC reference);
+    PictureCutter(const PictureCutter&) = delete;
+    PictureCutter& operator=(const PictureCutter&) = delete;
+    ~PictureCutter();
+
+    void Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target);
+
+private:
+    struct Source {
+        HBITMAP bitmap = nullptr;
+        MemoryDc dc;
+        HGDIOBJ original = nullptr;  // the context's own bitmap, back in at the end
+    };
+    HDC SelectSource(HBITMAP bitmap);
+
+    std::optional<WindowDc> screen_;
+    HDC reference_;
+    MemoryDc to_;
+    HGDIOBJ toOriginal_ = nullptr;
+    // A window's four state pictures.
+    Source sources_[4];
+    int nextSlot_ = 0;
+};
 
 inline constexpr Rgb kMaskWhite{255, 255, 255};
 
