@@ -284,6 +284,26 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
     back.Show();
 }
 
+// An exposed button draws itself: the owner-drawn button's own paint asks the parent for its
+// colours and the drawing, the parent reflects the drawing back, and a window of many buttons
+// pays that on every button when it first shows. Presses and focus still come the long way.
+void BitmapButton::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(Handle()));
+    item.itemAction = ODA_DRAWENTIRE;
+    const LRESULT state = SendMessageW(Handle(), BM_GETSTATE, 0, 0);
+    if ((state & BST_PUSHED) != 0) item.itemState |= ODS_SELECTED;
+    if ((state & BST_FOCUS) != 0) item.itemState |= ODS_FOCUS;
+    if (!IsWindowEnabled(Handle())) item.itemState |= ODS_DISABLED;
+    item.hwndItem = Handle();
+    item.hDC = paint.Get();
+    GetClientRect(Handle(), &item.rcItem);
+    Draw(item);
+}
+
 void BitmapButton::TrackHover(WPARAM keys, POINT client) {
     const bool leftHeld = (keys & MK_LBUTTON) != 0;
     // A drag that started elsewhere does not light the button.
@@ -327,6 +347,7 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToTooltip(message, wParam, lParam);
     switch (message) {
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: {
         const LRESULT result = Default(message, wParam, lParam);

@@ -75,6 +75,7 @@ protected:
 
 private:
     void Notify(bool hovered);
+    void Paint();
     void TrackHover(WPARAM keys, POINT client);
     void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
     bool MakeTooltip();
