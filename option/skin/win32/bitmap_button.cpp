@@ -117,7 +117,9 @@ void BitmapButton::SetPictures(Picture normal, Picture over, Picture down, Pictu
     disabled_ = std::move(disabled);
     if (Handle() != nullptr) {
         const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
-        SetWindowLongPtrW(Handle(), GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP));
+        const LONG_PTR pictureStyle = style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP);
+        // Setting the same style again still costs a round of style messages.
+        if (pictureStyle != style) SetWindowLongPtrW(Handle(), GWL_STYLE, pictureStyle);
         Redraw();
     }
 }
@@ -304,6 +306,13 @@ void BitmapButton::Paint() {
     Draw(item);
 }
 
+bool BitmapButton::HasNonClientArea() const {
+    RECT window{}, client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
+}
+
 void BitmapButton::TrackHover(WPARAM keys, POINT client) {
     const bool leftHeld = (keys & MK_LBUTTON) != 0;
     // A drag that started elsewhere does not light the button.
@@ -348,6 +357,10 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_PAINT: Paint(); return 0;
+    case WM_NCPAINT:
+        // Nothing to draw outside a button without frame or scroll bars.
+        if (!HasNonClientArea()) return 0;
+        return Default(message, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: {
         const LRESULT result = Default(message, wParam, lParam);

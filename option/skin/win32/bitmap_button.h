@@ -76,6 +76,7 @@ protected:
 private:
     void Notify(bool hovered);
     void Paint();
+    bool HasNonClientArea() const;
     void TrackHover(WPARAM keys, POINT client);
     void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
     bool MakeTooltip();
