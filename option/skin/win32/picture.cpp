@@ -121,8 +121,6 @@ void CutPicture(HDC reference, const Picture& source, int x, int y, int right, i
 
 PictureCutter::PictureCutter(HDC reference) : reference_(reference) {
     if (reference_ == nullptr) reference_ = screen_.emplace(nullptr).Get();
-    to_ = MemoryDc(reference_);
-    SetStretchBltMode(to_.Get(), COLORONCOLOR);
 }
 
 PictureCutter::~PictureCutter() {
@@ -149,8 +147,46 @@ HDC PictureCutter::SelectSource(HBITMAP bitmap) {
     return slot.dc.Get();
 }
 
+// The rows of the piece read as device-independent pixels and the piece made from them in one
+// call: no context to make and no picture to select, which cost far more than the copy.
+bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
+    const int width = right - x;
+    const int height = bottom - y;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || right > source.width || bottom > source.height)
+        return false;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = source.width;
+    info.bmiHeader.biHeight = source.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    band_.resize(static_cast<std::size_t>(source.width) * height);
+    // Scan lines count from the bottom of the picture.
+    if (GetDIBits(reference_, source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
+                  static_cast<UINT>(height), band_.data(), &info, DIB_RGB_COLORS) != height) {
+        return false;
+    }
+    for (int row = 0; row < height; ++row) {
+        const auto* from = band_.data() + static_cast<std::size_t>(row) * source.width + x;
+        std::copy(from, from + width, band_.data() + static_cast<std::size_t>(row) * width);
+    }
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biSizeImage = 0;
+    Picture piece;
+    piece.bitmap.Reset(
+        CreateDIBitmap(reference_, &info.bmiHeader, CBM_INIT, band_.data(), &info, DIB_RGB_COLORS));
+    if (!piece.bitmap) return false;
+    piece.width = width;
+    piece.height = height;
+    target = std::move(piece);
+    return true;
+}
+
 void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
     if (!source) return;
+    if (CutInside(source, x, y, right, bottom, target)) return;
     const int width = right - x;
     const int height = bottom - y;
     Picture piece;
@@ -158,6 +194,10 @@ void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bott
     if (!piece.bitmap) {
         TraceFailure(L"CreateCompatibleBitmap");
         return;
+    }
+    if (!to_) {
+        to_ = MemoryDc(reference_);
+        SetStretchBltMode(to_.Get(), COLORONCOLOR);
     }
     const HDC from = SelectSource(source.bitmap.Get());
     // Selecting the new piece takes the one before out of the context.

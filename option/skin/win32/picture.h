@@ -3,7 +3,9 @@
 // pictures, and window outlines from mask pictures.
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "common/win32/gdi_handles.h"
 #include "option/skin/mask_runs.h"
@@ -35,9 +37,10 @@ Picture LoadPicture(const wchar_t* path);
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target);
 
 // CutPicture for many pieces: the controls of a window are cut from the same few state pictures,
-// and each drawing context made and each picture selected costs more than the copy. The cutter
-// keeps its contexts, and its last few sources selected, until it ends; meanwhile those sources
-// cannot be selected anywhere else, and the last piece cut is still selected in the cutter.
+// and making contexts and selecting pictures cost more than the copy. A piece inside its source
+// needs neither; for one reaching outside, the cutter keeps its contexts, and its last few
+// sources selected, until it ends: meanwhile those sources cannot be selected anywhere else, and
+// the last such piece is still selected in the cutter.
 class PictureCutter {
 public:
     // Pieces compatible with `reference` (nullptr: the screen).
@@ -55,6 +58,8 @@ private:
         HGDIOBJ original = nullptr;  // the context's own bitmap, back in at the end
     };
     HDC SelectSource(HBITMAP bitmap);
+    bool CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target);
+    std::vector<std::uint32_t> band_;
 
     std::optional<WindowDc> screen_;
     HDC reference_;
