@@ -103,12 +103,12 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
         AddStyle(spin.Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     }
     // The value is typed as well as shown; the edit's own hex filter would drop lower case.
+    hex_.SetColours(kFieldText, kFieldBackground);
+    hex_.ApplyFont();
     if (!hex_.Create(Handle(), ToRect(skin.ButtonPosition(kHexKey).rect), kHexId,
                      BitmapEdit::kDefaultStyle | ES_CENTER)) {
         return false;
     }
-    hex_.SetColours(kFieldText, kFieldBackground);
-    hex_.ApplyFont();
     SendMessageW(hex_.Handle(), EM_LIMITTEXT, kHexInputLimit, 0);
     return true;
 }

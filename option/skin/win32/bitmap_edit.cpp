@@ -68,7 +68,13 @@ bool BitmapEdit::Create(HWND parent, const RECT& rectangle, int controlId, DWORD
 
 bool BitmapEdit::OnCreate() {
     lastText_ = Text();
-    MeasureLine();
+    // A font chosen before creation arrives now; measuring for the font of the creation first
+    // would lay the frame out twice.
+    if (font_) {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    } else {
+        MeasureLine();
+    }
     return true;
 }
 

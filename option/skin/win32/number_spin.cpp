@@ -27,10 +27,10 @@ bool NumberSpin::OnCreate() {
     }
     up_.SetTooltip(u"", false);
     down_.SetTooltip(u"", false);
-    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
-        return false;
     edit_.SetColours(RGB(255, 255, 255), RGB(0, 0, 0));
     edit_.ApplyFont();
+    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
+        return false;
     edit_.SetDecimalFilter(decimal_);
     edit_.SetHexFilter(hex_);
     SendMessageW(edit_.Handle(), EM_LIMITTEXT,
