@@ -245,20 +245,13 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
     const Picture& picture = PictureFor(ChooseBitmapButtonPicture(look));
     RECT client{};
     GetClientRect(Handle(), &client);
-    MemoryDc pictureDc(item.hDC);
     if (caption_.empty() && indicatorMode_ == -1) {
-        if (picture) {
-            Selection selected(pictureDc.Get(), picture.bitmap.Get());
-            BitBlt(item.hDC, 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
-        }
+        DrawPicture(item.hDC, 0, 0, client.right, client.bottom, picture);
         return;
     }
     BackBuffer back(item.hDC, client.right, client.bottom);
     if (!back) return;
-    if (picture) {
-        Selection selected(pictureDc.Get(), picture.bitmap.Get());
-        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
-    }
+    DrawPicture(back.Get(), 0, 0, client.right, client.bottom, picture);
     if (!caption_.empty()) {
         SetBkMode(back.Get(), TRANSPARENT);
         COLORREF colour = colourNormal_;

@@ -124,9 +124,7 @@ void NumberSpin::Paint() {
         FillRect(paint.Get(), &paint.Paint().rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    MemoryDc source(paint.Get());
-    Selection selected(source.Get(), normal_.bitmap.Get());
-    BitBlt(paint.Get(), 0, 0, normal_.width, normal_.height, source.Get(), 0, 0, SRCCOPY);
+    DrawPicture(paint.Get(), 0, 0, normal_.width, normal_.height, normal_);
 }
 
 LRESULT NumberSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

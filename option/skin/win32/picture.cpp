@@ -174,14 +174,39 @@ bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, in
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;
     info.bmiHeader.biSizeImage = 0;
+    // A section, so that drawing the piece later needs no context either.
+    void* bits = nullptr;
     Picture piece;
-    piece.bitmap.Reset(
-        CreateDIBitmap(reference_, &info.bmiHeader, CBM_INIT, band_.data(), &info, DIB_RGB_COLORS));
-    if (!piece.bitmap) return false;
+    piece.bitmap.Reset(CreateDIBSection(reference_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!piece.bitmap || bits == nullptr) return false;
+    std::copy(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(width) * height,
+              static_cast<std::uint32_t*>(bits));
     piece.width = width;
     piece.height = height;
+    piece.pixels = bits;
     target = std::move(piece);
     return true;
+}
+
+void DrawPicture(HDC dc, int x, int y, int width, int height, const Picture& picture) {
+    if (!picture) return;
+    if (picture.pixels != nullptr && width <= picture.width && height <= picture.height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = picture.width;
+        info.bmiHeader.biHeight = picture.height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        // The source's y counts from the bottom row.
+        SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0,
+                          picture.height - height, 0, static_cast<UINT>(picture.height), picture.pixels,
+                          &info, DIB_RGB_COLORS);
+        return;
+    }
+    MemoryDc source(dc);
+    Selection selected(source.Get(), picture.bitmap.Get());
+    BitBlt(dc, x, y, width, height, source.Get(), 0, 0, SRCCOPY);
 }
 
 void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target) {

@@ -17,13 +17,21 @@ struct Picture {
     Bitmap bitmap;
     int width = 0;
     int height = 0;
+    // The bitmap's own pixels when it is a section of 32-bit rows, bottom row first (the pieces a
+    // PictureCutter cuts); nullptr otherwise.
+    const void* pixels = nullptr;
 
     explicit operator bool() const { return static_cast<bool>(bitmap); }
     void Reset() {
         bitmap.Reset();
         width = height = 0;
+        pixels = nullptr;
     }
 };
+
+// Copies width x height from the top-left of `picture` to x, y of `dc`; what lies beyond the
+// picture comes out as the platform's copy makes it.
+void DrawPicture(HDC dc, int x, int y, int width, int height, const Picture& picture);
 
 // Takes ownership of `bitmap` and reads its size.
 Picture PictureFromBitmap(HBITMAP bitmap);
@@ -32,8 +40,9 @@ Picture PictureFromBitmap(HBITMAP bitmap);
 // the content, not the extension. Empty when the file cannot be read or decoded.
 Picture LoadPicture(const wchar_t* path);
 
-// A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y), made compatible with
-// `reference` (nullptr: the screen). A missing source leaves `target` unchanged.
+// A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y): a section of 32-bit
+// rows when it lies inside the source, else a bitmap compatible with `reference` (nullptr: the
+// screen). A missing source leaves `target` unchanged.
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target);
 
 // CutPicture for many pieces: the controls of a window are cut from the same few state pictures,
