@@ -179,7 +179,7 @@ void BitmapButton::SetTooltip(std::u16string text, bool active) {
     SendMessageW(tooltip_.Get(), TTM_ACTIVATE, active ? TRUE : FALSE, 0);
 }
 
-// A tool tip window costs as much as the button itself, and a window of buttons opens with
+// A tool tip window costs more than the button itself, and a window of buttons opens with
 // many that the pointer never visits, or that have no tip to show.
 bool BitmapButton::MakeTooltip() {
     if (tooltip_) return true;

@@ -18,7 +18,7 @@ struct Picture {
     int width = 0;
     int height = 0;
     // The bitmap's own pixels when it is a section of 32-bit rows, bottom row first (the pieces a
-    // PictureCutter cuts); nullptr otherwise.
+    // PictureCutter cuts); nullptr otherwise. They belong to the bitmap: set and reset together.
     const void* pixels = nullptr;
 
     explicit operator bool() const { return static_cast<bool>(bitmap); }
