@@ -30,10 +30,6 @@ constexpr COLORREF kFieldBackground = RGB(0, 0, 0);
 // "#" and six digits, so a pasted "#RRGGBB" fits whole.
 constexpr int kHexInputLimit = 7;
 
-// The presets' tool tips are made once the dialog has painted: six tool tip windows cost a
-// good part of the opening, and none can show before the pointer has rested on a preset.
-constexpr UINT_PTR kTooltipTimer = 1;
-
 constexpr ColourChannel kChannels[] = {ColourChannel::Red, ColourChannel::Green, ColourChannel::Blue};
 
 void AddStyle(HWND window, int index, LONG_PTR flags) {
@@ -62,8 +58,15 @@ NumberSpin& ColourSelectDialog::Spin(ColourChannel channel) const {
 }
 
 bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
-    // Creation order is the Tab order: plane, bar, the channels, the value, then the buttons.
-    if (!CreateColourControls(skin) || !CreateFields(skin) || !CreateButtons(skin)) return false;
+    // Every piece comes from the same four state pictures, so one cutter serves them all.
+    bool created = false;
+    {
+        WindowDc reference(Handle());
+        PictureCutter cutter(reference.Get());
+        // Creation order is the Tab order: plane, bar, the channels, the value, then the buttons.
+        created = CreateColourControls(skin) && CreateFields(skin, cutter) && CreateButtons(skin, cutter);
+    }
+    if (!created) return false;
     for (ColourChannel channel : kChannels) Spin(channel).SetValue(model_.Channel(channel));
     MovePlane();
     ShowColour();
@@ -84,13 +87,13 @@ bool ColourSelectDialog::CreateColourControls(const SkinSource& skin) {
     return true;
 }
 
-bool ColourSelectDialog::CreateFields(const SkinSource& skin) {
+bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cutter) {
     for (int i = 0; i < 3; ++i) {
         NumberSpin& spin = Spin(kChannels[i]);
         const RECT place = ToRect(skin.ButtonPosition(kRedKey + i).rect);
         if (!spin.Create(place.left, place.top, place.right, place.bottom, Handle(), kRedFieldId + i))
             return false;
-        spin.SetArrowPictures(place.left, place.top, place.right, place.bottom,
+        spin.SetArrowPictures(cutter, place.left, place.top, place.right, place.bottom,
                               skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
                               skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled), kUpArrow,
                               kDownArrow);
@@ -100,35 +103,41 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin) {
         AddStyle(spin.Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     }
     // The value is typed as well as shown; the edit's own hex filter would drop lower case.
+    hex_.SetColours(kFieldText, kFieldBackground);
+    hex_.ApplyFont();
     if (!hex_.Create(Handle(), ToRect(skin.ButtonPosition(kHexKey).rect), kHexId,
                      BitmapEdit::kDefaultStyle | ES_CENTER)) {
         return false;
     }
-    hex_.SetColours(kFieldText, kFieldBackground);
-    hex_.ApplyFont();
     SendMessageW(hex_.Handle(), EM_LIMITTEXT, kHexInputLimit, 0);
     return true;
 }
 
-bool ColourSelectDialog::CreateButtons(const SkinSource& skin) {
+void ColourSelectDialog::CutPictures(BitmapButton& button, const SkinSource& skin, const SkinRect& rect,
+                                     PictureCutter& cutter) {
+    button.SetPicturesFromStates(cutter, rect.left, rect.top, rect.right, rect.bottom,
+                                 skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
+                                 skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled));
+}
+
+bool ColourSelectDialog::CreateButtons(const SkinSource& skin, PictureCutter& cutter) {
     for (std::size_t i = 0; i < presets_.size(); ++i) {
         const int key = kFirstPresetKey + static_cast<int>(i);
         const PositionEntry entry = skin.ButtonPosition(key);
         BitmapButton& preset = presets_[i];
         if (!preset.Create(Handle(), ToRect(entry.rect), key)) return false;
-        preset.SetPicturesFromStates(skin, entry.rect);
-        presetTips_[i] = entry.tip.empty() ? u"" : entry.tip + u' ';
-        presetTips_[i] += u'#' + HexLabel(kColourPresets[i]);
+        CutPictures(preset, skin, entry.rect, cutter);
+        std::u16string tip = entry.tip.empty() ? u"" : entry.tip + u' ';
+        tip += u'#' + HexLabel(kColourPresets[i]);
+        preset.SetTooltip(std::move(tip), true);
     }
-    // Timers come after every paint.
-    if (SetTimer(Handle(), kTooltipTimer, USER_TIMER_MINIMUM, nullptr) == 0) AddPresetTips();
     const std::pair<BitmapButton*, unsigned> captioned[] = {{&confirm_, kConfirmCaption},
                                                             {&cancel_, kCancelCaption}};
     int key = kConfirmKey;
     for (const auto& [button, caption] : captioned) {
         const PositionEntry entry = skin.ButtonPosition(key);
         if (!button->Create(Handle(), ToRect(entry.rect), key)) return false;
-        button->SetPicturesFromStates(skin, entry.rect);
+        CutPictures(*button, skin, entry.rect, cutter);
         button->SetFont(kCaptionHeight, 0);
         button->SetPlacement(kCaptionCentred);
         button->SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
@@ -137,10 +146,6 @@ bool ColourSelectDialog::CreateButtons(const SkinSource& skin) {
         ++key;
     }
     return true;
-}
-
-void ColourSelectDialog::AddPresetTips() {
-    for (std::size_t i = 0; i < presets_.size(); ++i) presets_[i].SetTooltip(presetTips_[i], true);
 }
 
 void ColourSelectDialog::MovePlane() { plane_.SetColour(model_.Colour()); }
@@ -196,11 +201,6 @@ LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         }
         break;
     }
-    case WM_TIMER:
-        if (wParam != kTooltipTimer) break;
-        KillTimer(Handle(), kTooltipTimer);
-        AddPresetTips();
-        return 0;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     default: break;
     }

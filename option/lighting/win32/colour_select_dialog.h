@@ -66,15 +66,16 @@ protected:
 
 private:
     bool CreateColourControls(const SkinSource& skin);
-    bool CreateFields(const SkinSource& skin);
-    bool CreateButtons(const SkinSource& skin);
+    bool CreateFields(const SkinSource& skin, PictureCutter& cutter);
+    bool CreateButtons(const SkinSource& skin, PictureCutter& cutter);
+    static void CutPictures(BitmapButton& button, const SkinSource& skin, const SkinRect& rect,
+                            PictureCutter& cutter);
     NumberSpin& Spin(ColourChannel channel) const;
     // The plane takes the model's colour; its swatch then reports it back.
     void MovePlane();
     // The fields and the value show the model's colour.
     void ShowColour();
     void CommitHex();
-    void AddPresetTips();
 
     ColourSelectModel model_;
     ColourPlane plane_;
@@ -88,7 +89,6 @@ private:
     std::array<BitmapButton, kColourPresets.size()> presets_{
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context()),
         BitmapButton(Context()), BitmapButton(Context()), BitmapButton(Context())};
-    std::array<std::u16string, kColourPresets.size()> presetTips_;
     BitmapButton confirm_{Context()};
     BitmapButton cancel_{Context()};
 };

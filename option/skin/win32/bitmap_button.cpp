@@ -14,6 +14,17 @@ namespace {
 
 HWND RootOf(HWND window) { return window != nullptr ? GetAncestor(window, GA_ROOT) : nullptr; }
 
+// The button's one tool, the whole button, with the text it shows.
+TTTOOLINFOW ToolInfo(HWND button, std::wstring& text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = button;
+    tool.uId = reinterpret_cast<UINT_PTR>(button);
+    tool.lpszText = text.data();
+    return tool;
+}
+
 }  // namespace
 
 RECT ToRect(const SkinRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
@@ -79,10 +90,17 @@ bool BitmapButton::OnCreate() {
 
 void BitmapButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                          const Picture& over, const Picture& down, const Picture& disabled) {
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
+    SetPicturesFromStates(cutter, x, y, right, bottom, normal, over, down, disabled);
+}
+
+void BitmapButton::SetPicturesFromStates(PictureCutter& cutter, int x, int y, int right, int bottom,
+                                         const Picture& normal, const Picture& over, const Picture& down,
+                                         const Picture& disabled) {
     Picture pieces[4];
     const Picture* sources[4] = {&normal, &over, &down, &disabled};
-    WindowDc reference(Handle());
-    for (int i = 0; i < 4; ++i) CutPicture(reference.Get(), *sources[i], x, y, right, bottom, pieces[i]);
+    for (int i = 0; i < 4; ++i) cutter.Cut(*sources[i], x, y, right, bottom, pieces[i]);
     SetPictures(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
 }
 
@@ -99,7 +117,9 @@ void BitmapButton::SetPictures(Picture normal, Picture over, Picture down, Pictu
     disabled_ = std::move(disabled);
     if (Handle() != nullptr) {
         const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
-        SetWindowLongPtrW(Handle(), GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP));
+        const LONG_PTR pictureStyle = style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP);
+        // Setting the same style again still costs a round of style messages.
+        if (pictureStyle != style) SetWindowLongPtrW(Handle(), GWL_STYLE, pictureStyle);
         Redraw();
     }
 }
@@ -152,34 +172,33 @@ void BitmapButton::SetHint(int number, std::u16string text) {
 void BitmapButton::SetTooltip(std::u16string text, bool active) {
     if (Handle() == nullptr) return;
     tooltipText_ = ToWide(text);
-    if (!tooltip_) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
-        HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
-                                   nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (tip == nullptr) {
-            TraceFailure(L"CreateWindowExW(tooltip)");
-            return;
-        }
-        tooltip_.Reset(tip);
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND;
-        tool.hwnd = Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
-        tool.lpszText = tooltipText_.data();
-        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    } else {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.uFlags = TTF_IDISHWND;
-        tool.hwnd = Handle();
-        tool.uId = reinterpret_cast<UINT_PTR>(Handle());
-        tool.lpszText = tooltipText_.data();
-        SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
+    tooltipActive_ = active;
+    if (!tooltip_) return;  // made with what is set now once the pointer first comes by
+    TTTOOLINFOW tool = ToolInfo(Handle(), tooltipText_);
+    SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip_.Get(), TTM_ACTIVATE, active ? TRUE : FALSE, 0);
+}
+
+// A tool tip window costs more than the button itself, and a window of buttons opens with
+// many that the pointer never visits, or that have no tip to show.
+bool BitmapButton::MakeTooltip() {
+    if (tooltip_) return true;
+    if (!tooltipActive_) return false;
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
+                               nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (tip == nullptr) {
+        TraceFailure(L"CreateWindowExW(tooltip)");
+        tooltipActive_ = false;  // not tried again on every move
+        return false;
+    }
+    tooltip_.Reset(tip);
+    TTTOOLINFOW tool = ToolInfo(Handle(), tooltipText_);
+    SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_ACTIVATE, TRUE, 0);
+    return true;
 }
 
 void BitmapButton::Redraw() const {
@@ -226,20 +245,13 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
     const Picture& picture = PictureFor(ChooseBitmapButtonPicture(look));
     RECT client{};
     GetClientRect(Handle(), &client);
-    MemoryDc pictureDc(item.hDC);
     if (caption_.empty() && indicatorMode_ == -1) {
-        if (picture) {
-            Selection selected(pictureDc.Get(), picture.bitmap.Get());
-            BitBlt(item.hDC, 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
-        }
+        DrawPicture(item.hDC, 0, 0, client.right, client.bottom, picture);
         return;
     }
     BackBuffer back(item.hDC, client.right, client.bottom);
     if (!back) return;
-    if (picture) {
-        Selection selected(pictureDc.Get(), picture.bitmap.Get());
-        BitBlt(back.Get(), 0, 0, client.right, client.bottom, pictureDc.Get(), 0, 0, SRCCOPY);
-    }
+    DrawPicture(back.Get(), 0, 0, client.right, client.bottom, picture);
     if (!caption_.empty()) {
         SetBkMode(back.Get(), TRANSPARENT);
         COLORREF colour = colourNormal_;
@@ -265,6 +277,33 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         }
     }
     back.Show();
+}
+
+// An exposed button draws itself: the owner-drawn button's own paint asks the parent for its
+// colours and the drawing, the parent reflects the drawing back, and a window of many buttons
+// pays that on every button when it first shows. Presses and focus still come the long way.
+void BitmapButton::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    DRAWITEMSTRUCT item{};
+    item.CtlType = ODT_BUTTON;
+    item.CtlID = static_cast<UINT>(GetDlgCtrlID(Handle()));
+    item.itemAction = ODA_DRAWENTIRE;
+    const LRESULT state = SendMessageW(Handle(), BM_GETSTATE, 0, 0);
+    if ((state & BST_PUSHED) != 0) item.itemState |= ODS_SELECTED;
+    if ((state & BST_FOCUS) != 0) item.itemState |= ODS_FOCUS;
+    if (!IsWindowEnabled(Handle())) item.itemState |= ODS_DISABLED;
+    item.hwndItem = Handle();
+    item.hDC = paint.Get();
+    GetClientRect(Handle(), &item.rcItem);
+    Draw(item);
+}
+
+bool BitmapButton::HasNonClientArea() const {
+    RECT window{}, client{};
+    GetWindowRect(Handle(), &window);
+    GetClientRect(Handle(), &client);
+    return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
 }
 
 void BitmapButton::TrackHover(WPARAM keys, POINT client) {
@@ -300,7 +339,7 @@ void BitmapButton::TrackHover(WPARAM keys, POINT client) {
 }
 
 void BitmapButton::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!tooltip_) return;
+    if (!MakeTooltip()) return;
     MSG relayed{Handle(), message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
     GetCursorPos(&relayed.pt);
     SendMessageW(tooltip_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
@@ -310,6 +349,11 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToTooltip(message, wParam, lParam);
     switch (message) {
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_PAINT: Paint(); return 0;
+    case WM_NCPAINT:
+        // Nothing to draw outside a button without frame or scroll bars.
+        if (!HasNonClientArea()) return 0;
+        return Default(message, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_MOUSEMOVE: {
         const LRESULT result = Default(message, wParam, lParam);

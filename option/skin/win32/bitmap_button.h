@@ -36,6 +36,10 @@ public:
     // The four pictures cut from a window's state pictures at x, y, right, bottom.
     void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                const Picture& over, const Picture& down, const Picture& disabled);
+    // The same with the cutter of a batch of controls.
+    void SetPicturesFromStates(PictureCutter& cutter, int x, int y, int right, int bottom,
+                               const Picture& normal, const Picture& over, const Picture& down,
+                               const Picture& disabled);
     void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
     void SetPictures(Picture normal, Picture over, Picture down, Picture disabled);
 
@@ -51,6 +55,7 @@ public:
     void SetHovered(bool hovered);
     void SetNormalLookWhenInactive(bool normal) { normalLookWhenInactive_ = normal; }
     void SetHint(int number, std::u16string text);
+    // The tip window itself is made when the pointer first moves over an active tip.
     void SetTooltip(std::u16string text, bool active);
 
     bool OnState() const { return onState_; }
@@ -70,8 +75,11 @@ protected:
 
 private:
     void Notify(bool hovered);
+    void Paint();
+    bool HasNonClientArea() const;
     void TrackHover(WPARAM keys, POINT client);
     void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
+    bool MakeTooltip();
 
     SkinContext& context_;
     Picture normal_, over_, down_, disabled_;
@@ -95,6 +103,7 @@ private:
     std::u16string hintText_;
     OwnedWindow tooltip_;
     std::wstring tooltipText_;
+    bool tooltipActive_ = false;
     int indicatorMode_ = -1;
 };
 

@@ -1,5 +1,6 @@
 #include "option/skin/win32/bitmap_button.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "common/wide_text.h"
@@ -7,12 +8,30 @@
 #include "option/skin/win32/region_button.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "testing/win32/skin_test_support.h"
+#include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
 namespace {
 
 using Record = test::HostWindow::Record;
+
+BOOL CALLBACK FindShownTip(HWND candidate, LPARAM data) {
+    wchar_t name[32] = {};
+    GetClassNameW(candidate, name, 32);
+    if (!IsWindowVisible(candidate) || lstrcmpiW(name, TOOLTIPS_CLASSW) != 0) return TRUE;
+    *reinterpret_cast<std::wstring*>(data) = test::TextOf(candidate);
+    return FALSE;
+}
+
+// The text of the tool tip this thread shows now; empty when none shows.
+std::wstring ShownTip() {
+    std::wstring text;
+    EnumThreadWindows(GetCurrentThreadId(), &FindShownTip, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
 
 class ButtonTest : public ::testing::Test {
 protected:
@@ -64,6 +83,25 @@ TEST_F(ButtonTest, HoverMovesFromOneButtonStraightToItsNeighbourInOrder) {
     EXPECT_TRUE(second.Hovered());
     EXPECT_EQ(Hovers(), (std::vector<std::pair<WPARAM, LPARAM>>{{1, 11}, {0, 11}, {1, 22}}));
     EXPECT_EQ(context.hintText, u"second");
+}
+
+// The tip window comes to life only under the pointer, with the text and state set last.
+TEST_F(ButtonTest, TooltipShowsWhatWasSetLastOnceThePointerRests) {
+    BitmapButton button(context);
+    ASSERT_TRUE(button.Create(host.Handle(), RECT{0, 0, 50, 20}, 1));
+    button.SetTooltip(u"first", false);
+    button.SetTooltip(u"second", true);
+    test::PointerTo(button.Handle(), POINT{10, 10});
+    test::PointerTo(button.Handle(), POINT{11, 10});
+    EXPECT_TRUE(test::PumpUntil([] { return ShownTip() == L"second"; }))
+        << "shows \"" << ShownTip().c_str() << "\"";
+
+    // Once made, a new text reaches the same window.
+    button.SetTooltip(u"third", true);
+    test::PointerTo(button.Handle(), POINT{12, 10});
+    EXPECT_TRUE(test::PumpUntil([] { return ShownTip() == L"third"; }))
+        << "shows \"" << ShownTip().c_str() << "\"";
+    test::PointerTo(host.Handle(), POINT{200, 100});
 }
 
 TEST_F(ButtonTest, HoverStartsOnlyFromTheHoverStartX) {

@@ -31,6 +31,21 @@ bool LeavesTextAlone(UINT message) {
     case EM_GETSEL:
     case EM_GETRECT:
     case EM_GETLIMITTEXT:
+    // Placing, sizing, styling and selecting: a field is made and laid out with dozens of these,
+    // and each look at the text is two more messages.
+    case WM_NCCALCSIZE:
+    case WM_WINDOWPOSCHANGING:
+    case WM_WINDOWPOSCHANGED:
+    case WM_MOVE:
+    case WM_SIZE:
+    case WM_SHOWWINDOW:
+    case WM_STYLECHANGING:
+    case WM_STYLECHANGED:
+    case WM_SETFONT:
+    case EM_SETLIMITTEXT:  // a lower limit keeps the longer text there is
+    case EM_SETSEL:
+    case EM_SCROLLCARET:
+    case EM_SETRECTNP:
     case WM_NCDESTROY:
     case WM_DESTROY: return true;
     default: return message >= kReflectedBase && message < kReflectedBase + WM_USER;
@@ -53,7 +68,13 @@ bool BitmapEdit::Create(HWND parent, const RECT& rectangle, int controlId, DWORD
 
 bool BitmapEdit::OnCreate() {
     lastText_ = Text();
-    MeasureLine();
+    // A font chosen before creation arrives now; measuring for the font of the creation first
+    // would lay the frame out twice.
+    if (font_) {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    } else {
+        MeasureLine();
+    }
     return true;
 }
 

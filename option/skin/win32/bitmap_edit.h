@@ -37,7 +37,8 @@ public:
     void SetColours(COLORREF text, COLORREF background);
     void SetDecimalFilter(bool on) { filters_.decimal = on; }
     void SetHexFilter(bool on) { filters_.hex = on; }
-    // "Arial", height 14, normal weight, default character set.
+    // "Arial", height 14, normal weight, default character set; before Create, the field is
+    // made with it.
     void ApplyFont();
 
     std::u16string Text() const;

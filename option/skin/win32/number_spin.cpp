@@ -27,10 +27,10 @@ bool NumberSpin::OnCreate() {
     }
     up_.SetTooltip(u"", false);
     down_.SetTooltip(u"", false);
-    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
-        return false;
     edit_.SetColours(RGB(255, 255, 255), RGB(0, 0, 0));
     edit_.ApplyFont();
+    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
+        return false;
     edit_.SetDecimalFilter(decimal_);
     edit_.SetHexFilter(hex_);
     SendMessageW(edit_.Handle(), EM_LIMITTEXT,
@@ -41,19 +41,22 @@ bool NumberSpin::OnCreate() {
 void NumberSpin::SetArrowPictures(int x, int y, int right, int bottom, const Picture& normal,
                                   const Picture& over, const Picture& down, const Picture& disabled,
                                   const RECT& upArrow, const RECT& downArrow) {
-    {
-        WindowDc reference(Handle());
-        CutPicture(reference.Get(), normal, x, y, right, bottom, normal_);
-        CutPicture(reference.Get(), over, x, y, right, bottom, over_);
-        CutPicture(reference.Get(), down, x, y, right, bottom, downPicture_);
-        CutPicture(reference.Get(), disabled, x, y, right, bottom, disabled_);
-    }
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
+    SetArrowPictures(cutter, x, y, right, bottom, normal, over, down, disabled, upArrow, downArrow);
+}
+
+void NumberSpin::SetArrowPictures(PictureCutter& cutter, int x, int y, int right, int bottom,
+                                  const Picture& normal, const Picture& over, const Picture& down,
+                                  const Picture& disabled, const RECT& upArrow, const RECT& downArrow) {
+    // Only the gaps between the field and the arrows show the spin itself, always as normal.
+    cutter.Cut(normal, x, y, right, bottom, normal_);
     const std::pair<BitmapButton*, RECT> arrows[] = {{&up_, upArrow}, {&down_, downArrow}};
     for (const auto& [button, place] : arrows) {
         MoveWindow(button->Handle(), place.left, place.top, place.right - place.left,
                    place.bottom - place.top, TRUE);
-        button->SetPicturesFromStates(x + place.left, y + place.top, x + place.right, y + place.bottom,
-                                      normal, over, down, disabled);
+        button->SetPicturesFromStates(cutter, x + place.left, y + place.top, x + place.right,
+                                      y + place.bottom, normal, over, down, disabled);
     }
     InvalidateRect(Handle(), nullptr, FALSE);
 }
@@ -121,9 +124,7 @@ void NumberSpin::Paint() {
         FillRect(paint.Get(), &paint.Paint().rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    MemoryDc source(paint.Get());
-    Selection selected(source.Get(), normal_.bitmap.Get());
-    BitBlt(paint.Get(), 0, 0, normal_.width, normal_.height, source.Get(), 0, 0, SRCCOPY);
+    DrawPicture(paint.Get(), 0, 0, normal_.width, normal_.height, normal_);
 }
 
 LRESULT NumberSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

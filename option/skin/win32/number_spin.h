@@ -27,11 +27,15 @@ public:
 
     // A visible child window of `owner` at the rectangle.
     bool Create(int left, int top, int right, int bottom, HWND owner, int notificationId);
-    // The spin's pictures cut from the owner's state pictures at x, y, right, bottom, and the
-    // arrows placed at their rectangles (spin coordinates) with their pieces of the same pictures.
+    // The spin's picture cut from the owner's normal state picture at x, y, right, bottom, and
+    // the arrows placed at their rectangles (spin coordinates) with their pieces of the states.
     void SetArrowPictures(int x, int y, int right, int bottom, const Picture& normal, const Picture& over,
                           const Picture& down, const Picture& disabled, const RECT& upArrow,
                           const RECT& downArrow);
+    // The same with the cutter of a batch of controls.
+    void SetArrowPictures(PictureCutter& cutter, int x, int y, int right, int bottom, const Picture& normal,
+                          const Picture& over, const Picture& down, const Picture& disabled,
+                          const RECT& upArrow, const RECT& downArrow);
     // Also limits the text to the characters the range needs.
     void SetRange(int minimum, int maximum);
     void SetValue(int value);
@@ -60,7 +64,7 @@ private:
     BitmapEdit edit_;
     BitmapButton up_;
     BitmapButton down_;
-    Picture normal_, over_, downPicture_, disabled_;
+    Picture normal_;
     SpinRange range_;
     int value_ = 0;
     HWND owner_ = nullptr;

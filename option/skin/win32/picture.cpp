@@ -115,26 +115,121 @@ Picture LoadPicture(const wchar_t* path) {
 
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target) {
     if (!source) return;
+    PictureCutter cutter(reference);
+    cutter.Cut(source, x, y, right, bottom, target);
+}
+
+PictureCutter::PictureCutter(HDC reference) : reference_(reference) {
+    if (reference_ == nullptr) reference_ = screen_.emplace(nullptr).Get();
+}
+
+PictureCutter::~PictureCutter() {
+    if (toOriginal_ != nullptr) SelectObject(to_.Get(), toOriginal_);
+    for (Source& source : sources_) {
+        if (source.original != nullptr) SelectObject(source.dc.Get(), source.original);
+    }
+}
+
+HDC PictureCutter::SelectSource(HBITMAP bitmap) {
+    for (Source& source : sources_) {
+        if (source.bitmap == bitmap) return source.dc.Get();
+    }
+    Source& slot = sources_[nextSlot_];
+    nextSlot_ = (nextSlot_ + 1) % static_cast<int>(std::size(sources_));
+    if (!slot.dc) slot.dc = MemoryDc(reference_);
+    const HGDIOBJ previous = SelectObject(slot.dc.Get(), bitmap);
+    if (previous == nullptr || previous == HGDI_ERROR) {
+        slot.bitmap = nullptr;
+        return nullptr;
+    }
+    if (slot.original == nullptr) slot.original = previous;
+    slot.bitmap = bitmap;
+    return slot.dc.Get();
+}
+
+// The rows of the piece read as device-independent pixels and the piece made from them in one
+// call: no context to make and no picture to select, which cost far more than the copy.
+bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
     const int width = right - x;
     const int height = bottom - y;
-    std::optional<WindowDc> screen;
-    if (reference == nullptr) {
-        screen.emplace(nullptr);
-        reference = screen->Get();
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || right > source.width || bottom > source.height)
+        return false;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = source.width;
+    info.bmiHeader.biHeight = source.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    band_.resize(static_cast<std::size_t>(source.width) * height);
+    // Scan lines count from the bottom of the picture.
+    if (GetDIBits(reference_, source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
+                  static_cast<UINT>(height), band_.data(), &info, DIB_RGB_COLORS) != height) {
+        return false;
     }
+    for (int row = 0; row < height; ++row) {
+        const auto* from = band_.data() + static_cast<std::size_t>(row) * source.width + x;
+        std::copy(from, from + width, band_.data() + static_cast<std::size_t>(row) * width);
+    }
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biSizeImage = 0;
+    // A section, so that drawing the piece later needs no context either.
+    void* bits = nullptr;
     Picture piece;
-    piece.bitmap.Reset(CreateCompatibleBitmap(reference, width > 0 ? width : 1, height > 0 ? height : 1));
+    piece.bitmap.Reset(CreateDIBSection(reference_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!piece.bitmap || bits == nullptr) return false;
+    std::copy(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(width) * height,
+              static_cast<std::uint32_t*>(bits));
+    piece.width = width;
+    piece.height = height;
+    piece.pixels = bits;
+    target = std::move(piece);
+    return true;
+}
+
+void DrawPicture(HDC dc, int x, int y, int width, int height, const Picture& picture) {
+    if (!picture) return;
+    if (picture.pixels != nullptr && width <= picture.width && height <= picture.height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = picture.width;
+        info.bmiHeader.biHeight = picture.height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        // The source's y counts from the bottom row.
+        SetDIBitsToDevice(dc, x, y, static_cast<DWORD>(width), static_cast<DWORD>(height), 0,
+                          picture.height - height, 0, static_cast<UINT>(picture.height), picture.pixels,
+                          &info, DIB_RGB_COLORS);
+        return;
+    }
+    MemoryDc source(dc);
+    Selection selected(source.Get(), picture.bitmap.Get());
+    BitBlt(dc, x, y, width, height, source.Get(), 0, 0, SRCCOPY);
+}
+
+void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
+    if (!source) return;
+    if (CutInside(source, x, y, right, bottom, target)) return;
+    const int width = right - x;
+    const int height = bottom - y;
+    Picture piece;
+    piece.bitmap.Reset(CreateCompatibleBitmap(reference_, width > 0 ? width : 1, height > 0 ? height : 1));
     if (!piece.bitmap) {
         TraceFailure(L"CreateCompatibleBitmap");
         return;
     }
-    MemoryDc from(reference);
-    MemoryDc to(reference);
-    {
-        Selection fromSelected(from.Get(), source.bitmap.Get());
-        Selection toSelected(to.Get(), piece.bitmap.Get());
-        SetStretchBltMode(to.Get(), COLORONCOLOR);
-        StretchBlt(to.Get(), 0, 0, width, height, from.Get(), x, y, width, height, SRCCOPY);
+    if (!to_) {
+        to_ = MemoryDc(reference_);
+        SetStretchBltMode(to_.Get(), COLORONCOLOR);
+    }
+    const HDC from = SelectSource(source.bitmap.Get());
+    // Selecting the new piece takes the one before out of the context.
+    const HGDIOBJ previous = SelectObject(to_.Get(), piece.bitmap.Get());
+    if (toOriginal_ == nullptr && previous != HGDI_ERROR) toOriginal_ = previous;
+    if (from != nullptr) {
+        StretchBlt(to_.Get(), 0, 0, width, height, from, x, y, width, height, SRCCOPY);
     }
     piece.width = width;
     piece.height = height;

@@ -3,6 +3,10 @@
 // pictures, and window outlines from mask pictures.
 #include <windows.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "common/win32/gdi_handles.h"
 #include "option/skin/mask_runs.h"
 
@@ -13,13 +17,21 @@ struct Picture {
     Bitmap bitmap;
     int width = 0;
     int height = 0;
+    // The bitmap's own pixels when it is a section of 32-bit rows, bottom row first (the pieces a
+    // PictureCutter cuts); nullptr otherwise. They belong to the bitmap: set and reset together.
+    const void* pixels = nullptr;
 
     explicit operator bool() const { return static_cast<bool>(bitmap); }
     void Reset() {
         bitmap.Reset();
         width = height = 0;
+        pixels = nullptr;
     }
 };
+
+// Copies width x height from the top-left of `picture` to x, y of `dc`; what lies beyond the
+// picture comes out as the platform's copy makes it.
+void DrawPicture(HDC dc, int x, int y, int width, int height, const Picture& picture);
 
 // Takes ownership of `bitmap` and reads its size.
 Picture PictureFromBitmap(HBITMAP bitmap);
@@ -28,9 +40,44 @@ Picture PictureFromBitmap(HBITMAP bitmap);
 // the content, not the extension. Empty when the file cannot be read or decoded.
 Picture LoadPicture(const wchar_t* path);
 
-// A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y), made compatible with
-// `reference` (nullptr: the screen). A missing source leaves `target` unchanged.
+// A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y): a section of 32-bit
+// rows when it lies inside the source, else a bitmap compatible with `reference` (nullptr: the
+// screen). A missing source leaves `target` unchanged.
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target);
+
+// CutPicture for many pieces: the controls of a window are cut from the same few state pictures,
+// and making contexts and selecting pictures cost more than the copy. A piece inside its source
+// needs neither; for one reaching outside, the cutter keeps its contexts, and its last few
+// sources selected, until it ends: meanwhile those sources cannot be selected anywhere else, and
+// the last such piece is still selected in the cutter.
+class PictureCutter {
+public:
+    // Pieces compatible with `reference` (nullptr: the screen).
+    explicit PictureCutter(HDC reference);
+    PictureCutter(const PictureCutter&) = delete;
+    PictureCutter& operator=(const PictureCutter&) = delete;
+    ~PictureCutter();
+
+    void Cut(const Picture& source, int x, int y, int right, int bottom, Picture& target);
+
+private:
+    struct Source {
+        HBITMAP bitmap = nullptr;
+        MemoryDc dc;
+        HGDIOBJ original = nullptr;  // the context's own bitmap, back in at the end
+    };
+    HDC SelectSource(HBITMAP bitmap);
+    bool CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target);
+    std::vector<std::uint32_t> band_;
+
+    std::optional<WindowDc> screen_;
+    HDC reference_;
+    MemoryDc to_;
+    HGDIOBJ toOriginal_ = nullptr;
+    // A window's four state pictures.
+    Source sources_[4];
+    int nextSlot_ = 0;
+};
 
 inline constexpr Rgb kMaskWhite{255, 255, 255};
 

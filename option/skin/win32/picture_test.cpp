@@ -61,6 +61,19 @@ TEST(PictureTest, CutIsAOneToOneCopyAndAMissingSourceKeepsTheTarget) {
     EXPECT_EQ(GetPixel(dc.Get(), 0, 0), RGB(5, 2, 0));
     EXPECT_EQ(GetPixel(dc.Get(), 6, 5), RGB(11, 7, 0));
 
+    // A piece reaching past the source's edge keeps its size and the source's pixels inside.
+    Picture edge;
+    CutPicture(nullptr, state, 15, 6, 25, 12, edge);
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge.width, 10);
+    EXPECT_EQ(edge.height, 6);
+    {
+        MemoryDc edgeDc(nullptr);
+        Selection edgeSelected(edgeDc.Get(), edge.bitmap.Get());
+        EXPECT_EQ(GetPixel(edgeDc.Get(), 0, 0), RGB(15, 6, 0));
+        EXPECT_EQ(GetPixel(edgeDc.Get(), 4, 3), RGB(19, 9, 0));
+    }
+
     Picture kept;
     CutPicture(nullptr, piece, 0, 0, 3, 3, kept);
     HBITMAP before = kept.bitmap.Get();
