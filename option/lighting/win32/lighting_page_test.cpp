@@ -18,6 +18,7 @@
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/picture.h"
 #include "testing/win32/control_test_support.h"
+#include "testing/win32/menu_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
@@ -112,6 +113,15 @@ std::wstring TooltipOf(HWND tool) {
         return text;
     }
     return L"(no tool tip)";
+}
+
+// The tool tip that the pointer over `tool` brings up: its window is made on the first visit.
+std::wstring TooltipAfterVisit(HWND tool, const std::wstring& expected) {
+    test::PointerTo(tool, POINT{4, 4});
+    test::PointerTo(tool, POINT{5, 4});
+    std::wstring shown;
+    test::PumpUntil([&] { return (shown = TooltipOf(tool)) == expected; });
+    return shown;
 }
 
 class LightingPageTest : public ::testing::Test {
@@ -427,7 +437,7 @@ TEST_F(LightingPageTest, ASwatchTakesTheConfirmedColourAndKeepsItsOwnOnCancel) {
     ShowMode(0);
     const ColourSwatchButton& swatch = page.Swatch(3, 6);
     const Colour before = GridColour(3, 6);
-    EXPECT_EQ(TooltipOf(swatch.Handle()), L"#E3BEA0");  // 227, 190, 160
+    EXPECT_EQ(TooltipAfterVisit(swatch.Handle(), L"#E3BEA0"), L"#E3BEA0");  // 227, 190, 160
 
     picker.confirm = false;
     picker.answer = RGB(1, 2, 3);
@@ -444,7 +454,7 @@ TEST_F(LightingPageTest, ASwatchTakesTheConfirmedColourAndKeepsItsOwnOnCancel) {
     EXPECT_EQ(SwatchColourOf(Current(), 3, 6), RGB(0x12, 0xAB, 0x0F));
     EXPECT_EQ(Current().DColor[6], 0x000FAB12u);
     EXPECT_EQ(swatch.SwatchColour(), RGB(0x12, 0xAB, 0x0F));
-    EXPECT_EQ(TooltipOf(swatch.Handle()), L"#12AB0F");
+    EXPECT_EQ(TooltipAfterVisit(swatch.Handle(), L"#12AB0F"), L"#12AB0F");
     EXPECT_TRUE(WaitUntil([&] {
         return test::ScreenPixelsOf(swatch.Handle()).At(32, 13) == OnScreen(RGB(0x12, 0xAB, 0x0F));
     }));
