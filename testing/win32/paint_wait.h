@@ -1,8 +1,9 @@
 #pragma once
-// Waiting until windows have finished painting, before the screen under them is read. Under
-// Wine a thread cannot make another thread's window paint and wait for it (RedrawWindow with
-// RDW_UPDATENOW returns at once), so a test that reads the screen of a window of a dialog's
-// thread, or of another process, would otherwise see it half painted now and then.
+// Waiting until windows have finished painting, before the screen under them is read. A window
+// of a dialog's thread or of another process paints when its thread gets to it; under Wine an
+// empty update region only says that its paint has begun, and RedrawWindow with RDW_UPDATENOW
+// from outside may return before the paint reaches the screen, so a test reading the screen
+// right after either would now and then see the window half painted.
 #include <windows.h>
 
 namespace tavrin::test {
