@@ -5,6 +5,7 @@
 #include "common/osd_protocol.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
+#include "testing/win32/paint_wait.h"
 
 namespace tavrin::osdtest {
 namespace {
@@ -191,11 +192,13 @@ RECT WindowRect(HWND window) {
 }
 
 COLORREF ScreenPixel(int x, int y) {
+    test::WaitAreaPainted(RECT{x, y, x + 1, y + 1});
     const WindowDc screen(nullptr);
     return GetPixel(screen.Get(), x, y);
 }
 
 bool ScreenHasColour(const RECT& area, COLORREF colour) {
+    test::WaitAreaPainted(area);
     const WindowDc screen(nullptr);
     bool found = false;
     for (int y = area.top; y < area.bottom && !found; ++y) {

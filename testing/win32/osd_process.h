@@ -60,6 +60,7 @@ HWND WaitForOverlay(DWORD processId, DWORD timeoutMs = 5000);
 bool WaitForNoOverlay(DWORD processId, DWORD timeoutMs);
 
 RECT WindowRect(HWND window);
+// Screen reads, once the windows over the point or rectangle have painted.
 COLORREF ScreenPixel(int x, int y);
 // True when some pixel of the rectangle is this colour.
 bool ScreenHasColour(const RECT& area, COLORREF colour);

@@ -6,6 +6,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "testing/win32/paint_wait.h"
 
 namespace tavrin::test {
 
@@ -77,7 +78,9 @@ HWND WaitForWindow(DWORD thread, const wchar_t* className, HWND owner, DWORD tim
     const DWORD start = GetTickCount();
     do {
         if (HWND found = FindNow(thread, className, owner)) {
-            Sleep(100);  // let it finish its first paint
+            // Shown is not painted yet: callers look at it or take its picture next.
+            const DWORD waited = GetTickCount() - start;
+            WaitPainted(found, waited < timeoutMs ? timeoutMs - waited : 0);
             return found;
         }
         Sleep(20);
@@ -120,6 +123,7 @@ bool SaveScreenshot(const RECT& area, const std::wstring& name) {
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return false;
+    WaitAreaPainted(area);
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -201,6 +205,7 @@ Pixels Pixels::Part(const RECT& part) const {
 }
 
 Pixels ScreenPixels(const RECT& area) {
+    WaitAreaPainted(area);
     WindowDc screen(nullptr);
     return ReadPixels(screen.Get(), area.left, area.top, area.right - area.left, area.bottom - area.top);
 }

@@ -48,7 +48,8 @@ private:
 bool PumpWhileScripting(const InputScript& script, DWORD timeoutMs = 20000);
 
 // A visible top-level window of `thread` of class `className` (any class when null) whose
-// owner is `owner` (any when null), waited for up to `timeoutMs`; nullptr when none came.
+// owner is `owner` (any when null), waited for up to `timeoutMs` and then until it has painted;
+// nullptr when none came.
 HWND WaitForWindow(DWORD thread, const wchar_t* className, HWND owner, DWORD timeoutMs = 5000);
 // True once no visible window of `thread` of class `className` is left (up to `timeoutMs`).
 bool WaitForNoWindow(DWORD thread, const wchar_t* className, DWORD timeoutMs = 5000);
@@ -59,7 +60,7 @@ void TypeText(std::wstring_view text);
 std::wstring TextOf(HWND window);
 
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
-// folder); true when written.
+// folder) once the windows over it have painted (WaitAreaPainted); true when written.
 bool SaveScreenshot(const RECT& area, const std::wstring& name);
 
 // Pixels read back, as 0x00RRGGBB, row by row from the top; empty when they could not be read.
@@ -78,7 +79,8 @@ struct Pixels {
     Pixels Part(const RECT& part) const;
 };
 
-// What the screen shows in `area` (screen coordinates).
+// What the screen shows in `area` (screen coordinates) once the windows over it, of any thread
+// or process, have painted.
 Pixels ScreenPixels(const RECT& area);
 // What the screen shows of the client area of `window`.
 Pixels ScreenPixelsOf(HWND window);

@@ -43,30 +43,7 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
     return true;
 }
 
-// The owner of the dialog, on the dialog's thread: asked from the script's thread, it paints
-// whatever the dialog and its children still have to paint, and answers only when that is done.
-class PaintingHost final : public test::RecordingHost {
-public:
-    static constexpr UINT kPaintNow = WM_APP + 1;
-
-protected:
-    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message != kPaintNow) return RecordingHost::OnMessage(message, wParam, lParam);
-        RedrawWindow(reinterpret_cast<HWND>(wParam), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-        return 0;
-    }
-};
-
-// Every pending paint of `window` (of the dialog's thread) and its children is on the screen
-// once this returns.
-void PaintedNow(HWND window) {
-    HWND host = GetWindow(window, GW_OWNER);
-    while (host != nullptr && GetWindow(host, GW_OWNER) != nullptr) host = GetWindow(host, GW_OWNER);
-    SendMessageW(host, PaintingHost::kPaintNow, reinterpret_cast<WPARAM>(window), 0);
-}
-
 bool SaveWindowShot(HWND window, const std::wstring& name) {
-    PaintedNow(window);
     RECT area{};
     GetWindowRect(window, &area);
     return test::SaveScreenshot(area, name);
@@ -186,7 +163,6 @@ protected:
         HWND menuWindow = OpenKindMenu(dialog);
         if (menuWindow == nullptr) return false;
         if (screenshot != nullptr) {
-            PaintedNow(dialog);
             RECT area{}, menuArea{};
             GetWindowRect(dialog, &area);
             GetWindowRect(menuWindow, &menuArea);
@@ -218,7 +194,7 @@ protected:
     MenuFrameHook menuFrames;
     std::unique_ptr<SettingsBlock> block = std::make_unique<SettingsBlock>();
     DropDownGate gate;
-    PaintingHost host;
+    test::RecordingHost host;
     KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
     KeyFunctionState state;
     KeyAssignment pending{};
@@ -304,7 +280,6 @@ TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue
         if (panel == nullptr) return;
         litBefore = panel->LitButton();
         if (HWND menu = OpenKindMenu(dialog)) {
-            PaintedNow(dialog);
             RECT area{}, menuArea{};
             GetWindowRect(dialog, &area);
             GetWindowRect(menu, &menuArea);
@@ -474,6 +449,8 @@ TEST_F(KeyFunctionDialogTest, ConfirmCancelAndCloseEndTheDialogAndEachClosesTheP
     for (const Case& c : cases) {
         const int closesBefore = capture.closes;
         macroAsked = 0;
+        // The menu of the case before closed moments ago; each dialog here is a fresh start.
+        gate = DropDownGate{};
         state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::KeyboardKey)};
         HWND shownFirst = nullptr, shownAfter = reinterpret_cast<HWND>(1);
         bool chosen = false;
@@ -529,7 +506,6 @@ TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes)
     std::wstring windowText;
     const bool confirmed = Run([&](HWND dialog) {
         windowText = test::TextOf(dialog);
-        PaintedNow(dialog);
         title = test::ScreenPixelsOf(dialog).Part(RECT{0, 0, 280, 60});
         ClickKey(dialog, 2);
     });

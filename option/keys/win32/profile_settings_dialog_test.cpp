@@ -11,6 +11,7 @@
 #include "option/settings/text_field.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/control_test_support.h"
+#include "testing/win32/paint_wait.h"
 #include "testing/win32/ui_test_support.h"
 
 namespace tavrin {
@@ -49,6 +50,7 @@ private:
 // from its top.
 std::vector<int> RowsOf(const RECT& area, std::uint32_t colour) {
     const int width = area.right - area.left, height = area.bottom - area.top;
+    test::WaitAreaPainted(area);
     BITMAPINFO info{};
     info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;

@@ -9,6 +9,7 @@
 #include "common/win32/gdi_handles.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/menu_test_support.h"
+#include "testing/win32/paint_wait.h"
 
 namespace tavrin {
 namespace {
@@ -79,6 +80,7 @@ WindowPixels Capture(HWND window) {
     WindowPixels shot;
     shot.width = area.right - area.left;
     shot.height = area.bottom - area.top;
+    test::WaitAreaPainted(area);
     BITMAPINFO info{};
     info.bmiHeader =
         BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), shot.width, -shot.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};

@@ -30,6 +30,7 @@
 #include "testing/scratch_folder.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/menu_test_support.h"
+#include "testing/win32/paint_wait.h"
 #include "testing/win32/skin_test_support.h"
 
 namespace tavrin {
@@ -393,6 +394,7 @@ std::wstring ScreenshotPath() {
 // The screen's pixels inside `area`, written as a bitmap file; returns the pixels.
 std::vector<std::uint32_t> Screenshot(const RECT& area, const std::wstring& path) {
     const int w = area.right - area.left, h = area.bottom - area.top;
+    test::WaitAreaPainted(area);
     WindowDc screen(nullptr);
     MemoryDc dc(screen.Get());
     BITMAPINFO info{};
