@@ -1,16 +1,13 @@
 #include "option/keys/win32/launch_panel.h"
 
-#include <commdlg.h>
 #include <shlobj.h>
 
-#include <vector>
-
-#include "common/file_filter.h"
 #include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/keys/key_function_model.h"
 #include "option/keys/profile_settings.h"
+#include "option/keys/win32/program_file_dialog.h"
 
 namespace tavrin {
 namespace {
@@ -74,29 +71,7 @@ std::unique_ptr<KeyFunctionPanel> MakeLaunchPanel(const KeyFunctionPanelSite& si
 }
 
 std::optional<std::u16string> ChooseProgramWithDialog(HWND owner) {
-    wchar_t desktop[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOP, FALSE))
-        TraceFailure(L"SHGetSpecialFolderPathW");
-    std::vector<wchar_t> file(kChosenPathUnits, L'\0');
-    const std::wstring initial = ToWide(GameFileInitialName(FromWide(desktop)));
-    initial.copy(file.data(), file.size() - 1);
-    const std::wstring filter = ToWide(NulSeparatedFilter(kGameFileFilter));
-    const std::wstring extension = ToWide(kGameFileExtension);
-
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = filter.c_str();
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = extension.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&dialog)) {
-        // Cancelling gives 0; anything else is the dialog's own error code.
-        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
-        return std::nullopt;
-    }
-    return FromWide(file.data());
+    return ChooseProgramFile(owner, CSIDL_DESKTOP, kChosenPathUnits);
 }
 
 void ShowNoticeBox(HWND owner, std::u16string_view text) {

@@ -1,15 +1,13 @@
 #include "option/keys/win32/profile_settings_dialog.h"
 
-#include <commdlg.h>
 #include <shlobj.h>
 
 #include <algorithm>
-#include <vector>
 
-#include "common/file_filter.h"
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
+#include "option/keys/win32/program_file_dialog.h"
 #include "option/settings/text_field.h"
 
 namespace tavrin {
@@ -159,31 +157,8 @@ LRESULT ProfileSettingsDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lPa
 }
 
 std::optional<std::u16string> ChooseGameFileWithDialog(HWND owner) {
-    wchar_t desktop[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(owner, desktop, CSIDL_DESKTOPDIRECTORY, FALSE)) {
-        TraceFailure(L"SHGetSpecialFolderPathW");
-    }
-    const std::u16string initial = GameFileInitialName(FromWide(desktop));
     // The chosen path must fit the record, so the buffer is the record's.
-    std::vector<wchar_t> file(kGameFileUnits, L'\0');
-    ToWide(FitText(initial, file.size() - 1)).copy(file.data(), file.size() - 1);
-    const std::wstring wideFilter = ToWide(NulSeparatedFilter(kGameFileFilter));
-    const std::wstring extension = ToWide(kGameFileExtension);
-
-    OPENFILENAMEW dialog{};
-    dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = owner;
-    dialog.lpstrFilter = wideFilter.c_str();
-    dialog.lpstrFile = file.data();
-    dialog.nMaxFile = static_cast<DWORD>(file.size());
-    dialog.lpstrDefExt = extension.c_str();
-    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&dialog)) {
-        // Cancelling gives 0; anything else is the dialog's own error code.
-        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
-        return std::nullopt;
-    }
-    return FromWide(file.data());
+    return ChooseProgramFile(owner, CSIDL_DESKTOPDIRECTORY, kGameFileUnits);
 }
 
 INT_PTR RunProfileSettingsDialog(HWND owner, SkinContext& context, ProfileRecord& profile,
