@@ -98,50 +98,51 @@ bool MacroManagerWindow::CreateControls(const SkinSource& skin) {
 }
 
 bool MacroManagerWindow::CreateButtons(const SkinSource& skin) {
-    struct Spec {
+    struct ButtonRow {
         int key;
         unsigned caption;
         bool toggle;
     };
-    constexpr Spec table[] = {
+    constexpr ButtonRow rows[] = {
         {kOkKey, kOkCaption, false},    {kCancelKey, kCancelCaption, false}, {kExitKey, 0, false},
         {kNewKey, kNewCaption, false},  {kDeleteKey, kDeleteCaption, false}, {kRecordKey, kRecordCaption, true},
         {kDelaysKey, 0, true},          {kRepeatToggleKey, 0, true},
     };
-    for (const Spec& spec : table) {
-        const PositionEntry entry = skin.ButtonPosition(spec.key);
+    for (const ButtonRow& row : rows) {
+        const PositionEntry entry = skin.ButtonPosition(row.key);
         auto button = std::make_unique<BitmapButton>(Context());
-        if (!button->Create(Handle(), ToRect(entry.rect), kButtonIdBase + spec.key)) return false;
+        if (!button->Create(Handle(), ToRect(entry.rect), kButtonIdBase + row.key)) return false;
         button->SetPicturesFromStates(skin, entry.rect);
         button->SetFont(kCaptionHeight, 0);
         button->SetPlacement(0);
         button->SetColours(kWhite, kCaptionLit, kCaptionLit, kCaptionDisabled);
-        button->SetToggleMode(spec.toggle);
-        if (spec.caption != 0) {
-            button->SetCaption(Context().language.Text(spec.caption));
+        button->SetToggleMode(row.toggle);
+        if (row.caption != 0) {
+            button->SetCaption(Context().language.Text(row.caption));
         } else if (!entry.tip.empty()) {
             button->SetTooltip(entry.tip, true);
         }
-        buttons_[spec.key - 1] = std::move(button);
+        buttons_[row.key - 1] = std::move(button);
     }
     return true;
 }
 
 bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
-    struct Spec {
+    struct ListRow {
         EditableList& list;
         int key;
         int id;
         int editing;
     };
-    const Spec table[] = {{macroList_, kMacroListKey, kMacroListId, 1}, {eventList_, kEventListKey, kEventListId, 0}};
-    for (const Spec& spec : table) {
-        if (!spec.list.Create(Handle(), ToRect(skin.ButtonPosition(spec.key).rect), spec.id, kListStyle))
+    const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1},
+                            {eventList_, kEventListKey, kEventListId, 0}};
+    for (const ListRow& row : rows) {
+        if (!row.list.Create(Handle(), ToRect(skin.ButtonPosition(row.key).rect), row.id, kListStyle))
             return false;
-        spec.list.SetListId(spec.id);
-        spec.list.SetEditing(spec.editing);
-        spec.list.SetColours(kListSelection, kListBackground);
-        spec.list.SetTextColours(kWhite, kBlack);
+        row.list.SetListId(row.id);
+        row.list.SetEditing(row.editing);
+        row.list.SetColours(kListSelection, kListBackground);
+        row.list.SetTextColours(kWhite, kBlack);
     }
     return true;
 }
