@@ -2,6 +2,7 @@
 // The macro manager's ports for tests: a view that keeps what it was last told to show, a
 // library file in memory, and a clock the test sets.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,10 @@ public:
         repeatText = text;
         repeatToggle = on;
     }
-    void ShowRecording(bool on) override { recording = on; }
+    void ShowRecording(bool on) override {
+        if (onShowRecording) onShowRecording(on);
+        recording = on;
+    }
     void ShowRecordCount(std::u16string_view text) override { recordCount = text; }
     void ShowNoMacroSelected() override { ++noMacroNotices; }
     bool ConfirmDeleteMacro() override {
@@ -47,6 +51,7 @@ public:
     int deleteQuestions = 0;
     bool confirmDelete = true;  // the user's answer
     int delayEditLine = -1;
+    std::function<void(bool on)> onShowRecording;  // what else holds at the moment it shows
 };
 
 // sequence.dat as the records it holds.

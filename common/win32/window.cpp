@@ -88,31 +88,28 @@ bool Window::RegisterWindowClass(WNDCLASSEXW windowClass) noexcept {
     return true;
 }
 
-bool Window::Create(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
-                    const RECT& rectangle, HWND parent, int controlId) noexcept {
+// The one call both ways of creation make: `self` goes to WM_NCCREATE for a window of our own
+// class, and is null for a standard control that is subclassed once it exists.
+HWND Window::CreatePlatformWindow(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                                  const RECT& rectangle, HWND parent, int controlId, Window* self) noexcept {
     const auto menu =
         (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
     HWND window = CreateWindowExW(exStyle, className, title, style, rectangle.left, rectangle.top,
                                   rectangle.right - rectangle.left, rectangle.bottom - rectangle.top, parent,
-                                  menu, GetModuleHandleW(nullptr), this);
-    if (window == nullptr) {
-        TraceFailure(L"CreateWindowExW");
-        return false;
-    }
-    return true;
+                                  menu, GetModuleHandleW(nullptr), self);
+    if (window == nullptr) TraceFailure(L"CreateWindowExW");
+    return window;
+}
+
+bool Window::Create(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                    const RECT& rectangle, HWND parent, int controlId) noexcept {
+    return CreatePlatformWindow(exStyle, className, title, style, rectangle, parent, controlId, this) != nullptr;
 }
 
 bool Window::CreateSubclassed(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
                               const RECT& rectangle, HWND parent, int controlId) noexcept {
-    const auto menu =
-        (style & WS_CHILD) != 0 ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)) : nullptr;
-    HWND window = CreateWindowExW(exStyle, className, title, style, rectangle.left, rectangle.top,
-                                  rectangle.right - rectangle.left, rectangle.bottom - rectangle.top, parent,
-                                  menu, GetModuleHandleW(nullptr), nullptr);
-    if (window == nullptr) {
-        TraceFailure(L"CreateWindowExW");
-        return false;
-    }
+    HWND window = CreatePlatformWindow(exStyle, className, title, style, rectangle, parent, controlId, nullptr);
+    if (window == nullptr) return false;
     Attach(window, Kind::Subclassed);
     bool created = false;
     try {

@@ -98,6 +98,8 @@ private:
     void Detach() noexcept;
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam, bool& deferred) noexcept;
     HWND CreateDialogWindow(HWND owner, DWORD style, DWORD exStyle) noexcept;
+    static HWND CreatePlatformWindow(DWORD exStyle, const wchar_t* className, const wchar_t* title, DWORD style,
+                                     const RECT& rectangle, HWND parent, int controlId, Window* self) noexcept;
 
     HWND handle_ = nullptr;
     Kind kind_ = Kind::None;

@@ -2,6 +2,7 @@
 // The macro manager's working copy of the selected macro, and the edits that every operation on
 // it shares. The buffer names its macro by library position, never by pointer: the library frees
 // and reloads its records, and a pointer would outlive them.
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 
@@ -17,6 +18,9 @@ struct MacroEditBuffer {
     bool recording = false;
     bool recordDelays = false;
     bool firstEventSeen = false;  // an event was taken since recording started
+    // Key codes whose press this recording took and whose release it has not seen yet: a key
+    // that was already down when recording started gives neither its press nor its release.
+    std::bitset<256> keysDown;
     int lastChangedEvent = -1;    // the event the last operation touched: the caret goes there
 
     bool Full() const { return eventCount >= kMaxMacroEvents; }

@@ -205,11 +205,15 @@ void MacroEditor::SetRecordDelays(bool on) { buffer_.recordDelays = on; }
 
 void MacroEditor::StartRecording() {
     if (buffer_.recording) return;
-    ports_.view.ShowRecording(true);
     buffer_.recording = true;
-    // A refused hook still records nothing but leaves the user the record button to stop.
-    ports_.hook.InstallKeyHook(*this);
     buffer_.firstEventSeen = false;
+    buffer_.keysDown.reset();
+    // The hook is in place before anything shows the recording as started: a key typed the
+    // moment the window reads "Stop" must reach the recorder, its press as well as its
+    // release. A refused hook still records nothing but leaves the user the record button to
+    // stop.
+    ports_.hook.InstallKeyHook(*this);
+    ports_.view.ShowRecording(true);
     ports_.view.ShowRecordCount(RecordCountText(buffer_.eventCount, ports_.language));
 }
 

@@ -39,6 +39,12 @@ RecordedKey RecordKey(MacroEditBuffer& buffer, RecorderMemory& memory, HookedKey
     const KeyCode code = RecordedKeyCode(key, layout);
     if (code == 0) return {};
 
+    // A release counts only after its own press: a key held since before the recording started
+    // (the Enter that chose "Record after", a key pressed a moment before the hook was in
+    // place) would otherwise leave half a keystroke in the macro.
+    const bool release = (key.flags & kHookedKeyReleased) != 0;
+    if (release && !buffer.keysDown.test(code)) return {};
+
     if (buffer.recordDelays && buffer.firstEventSeen) {
         // Unsigned difference: right across the tick count's wrap as well.
         const std::uint32_t elapsed = std::min(nowMs - memory.previousEventTimeMs, kMaxDelayMs);
@@ -46,13 +52,14 @@ RecordedKey RecordKey(MacroEditBuffer& buffer, RecorderMemory& memory, HookedKey
         buffer.SetDelayAt(before, static_cast<std::uint16_t>(elapsed));
     }
 
-    const auto transition = (key.flags & kHookedKeyReleased) != 0 ? KeyTransition::Release : KeyTransition::Press;
+    const auto transition = release ? KeyTransition::Release : KeyTransition::Press;
     RecordedKey result{.counted = true};
     const int position = buffer.insertionIndex < 0 ? buffer.eventCount
                                                    : std::min(buffer.insertionIndex, buffer.eventCount);
     if (buffer.InsertEventAt(position, MacroEvent::Make(code, transition, 0))) {
         if (buffer.insertionIndex >= 0) buffer.insertionIndex = position + 1;
         buffer.lastChangedEvent = position;
+        buffer.keysDown.set(code, !release);
         result.inserted = true;
     }
     memory.previousEventTimeMs = nowMs;

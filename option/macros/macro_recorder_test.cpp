@@ -57,6 +57,11 @@ TEST(MacroRecorderTest, KeysBecomeEventsAsTheFiltersSay) {
         {"a dropped key between two presses makes the second one no repeat",
          {{kA}, {0xF0}, {kA}},
          {PressOf(kCodeA), PressOf(kCodeA)}},
+        {"a key already down when recording started gives neither half",
+         {{kB, kUp}, {kA}, {kB}, {kA, kUp}, {kB, kUp}},
+         {PressOf(kCodeA), PressOf(kCodeB), ReleaseOf(kCodeA), ReleaseOf(kCodeB)}},
+        {"keypad Enter's release does not end a held Return", {{13}, {13, kExt | kUp}, {13, kUp}},
+         {PressOf(40), ReleaseOf(40)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -289,7 +294,7 @@ TEST_F(MacroRecordingTest, ARefusedHookStillRecordsNothingAndTheButtonStops) {
     EXPECT_EQ(h.store.file[0].eventCount, 0);
 }
 
-TEST_F(MacroRecordingTest, TheLastKeyIsRememberedAcrossRecordingsAndWindows) {
+TEST_F(MacroRecordingTest, AKeyHeldAcrossRecordingsAndWindowsGivesTheNextNeitherItsRepeatsNorItsRelease) {
     h.Editor().OnRecordButton();
     h.hook.Press(kA);
     h.Editor().OnRecordButton();
@@ -300,9 +305,10 @@ TEST_F(MacroRecordingTest, TheLastKeyIsRememberedAcrossRecordingsAndWindows) {
     h.Editor().SelectMacro(1);
     h.Editor().OnRecordButton();
     EXPECT_FALSE(h.hook.Press(kA));
-    EXPECT_TRUE(h.hook.Release(kA));
+    EXPECT_FALSE(h.hook.Release(kA));
+    h.hook.Tap(kB);
     h.Editor().OnRecordButton();
-    EXPECT_EQ(FileEvents(1), (std::vector<std::uint32_t>{ReleaseOf(kCodeA)}));
+    EXPECT_EQ(FileEvents(1), (std::vector<std::uint32_t>{PressOf(kCodeB), ReleaseOf(kCodeB)}));
 }
 
 }  // namespace

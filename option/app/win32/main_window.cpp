@@ -98,7 +98,10 @@ void MainWindow::Initialise() {
 void MainWindow::ShowPage(PageKind kind) {
     const PageKind previous = pageSwitch_.Visible();
     if (!pageSwitch_.Show(kind)) return;
-    if (SkinnedPage* old = Page(previous)) ShowWindow(old->PageWindow(), SW_HIDE);
+    if (SkinnedPage* old = Page(previous)) {
+        old->OnPageHidden();
+        ShowWindow(old->PageWindow(), SW_HIDE);
+    }
     if (SkinnedPage* now = Page(kind)) ShowWindow(now->PageWindow(), SW_SHOW);
     for (const PageKind each : kPageButtonOrder) {
         if (auto* tab = regions_[PageButtonKey(each)].get()) {
@@ -116,6 +119,11 @@ void MainWindow::RefreshAll() {
     }
     for (const PageKind kind : kPageRefreshOrder)
         if (SkinnedPage* page = Page(kind)) page->Refresh();
+}
+
+void MainWindow::HideEveryPage() {
+    for (const PageKind kind : kPageRefreshOrder)
+        if (SkinnedPage* page = Page(kind)) page->OnPageHidden();
 }
 
 void MainWindow::RefreshAllKeyButtons() {
@@ -260,7 +268,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (IsEnterOrEscape(wParam)) return 0;
         break;
-    case WM_CLOSE: EndModal(IDCANCEL); return 0;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) HideEveryPage();
+        break;
+    case WM_CLOSE:
+        HideEveryPage();
+        EndModal(IDCANCEL);
+        return 0;
     case WM_DESTROY:
         // A recording of the macro page ends into its macro while the library still holds it.
         if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();

@@ -43,6 +43,8 @@ public:
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
 
     void ShowPage(PageKind kind);
+    // Every page told that the user cannot see it now (minimised or closing).
+    void HideEveryPage();
     PageKind VisiblePage() const { return pageSwitch_.Visible(); }
 
     // The apply loop's view; RefreshAll is also the pages' host's.

@@ -595,5 +595,97 @@ TEST_F(MacroManagerEndToEnd, EventLinesNameKeysByTheActiveLayout) {
     EXPECT_EQ(macros.Read()[0].events[0], Press(20).value);
 }
 
+// A window of the test's own that the user would type into once the recording has gone.
+class TypingTarget {
+public:
+    TypingTarget() {
+        edit_ = CreateWindowExW(WS_EX_TOPMOST, L"EDIT", L"", WS_POPUP | WS_VISIBLE | WS_BORDER, 900, 600, 200, 30,
+                                nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    ~TypingTarget() {
+        if (edit_ != nullptr) DestroyWindow(edit_);
+    }
+    // Brings it to the front with the focus, types `key` and waits until its character shows.
+    bool Receives(WORD key, const std::wstring& shown) {
+        if (edit_ == nullptr) return false;
+        SetForegroundWindow(edit_);
+        SetFocus(edit_);
+        if (!Pump([&] { return GetForegroundWindow() == edit_ && GetFocus() == edit_; })) return false;
+        Tap(key);
+        return Pump([&] { return TextOf(edit_) == shown; });
+    }
+
+private:
+    static bool Pump(const std::function<bool()>& done) {
+        const DWORD start = GetTickCount();
+        for (;;) {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+            if (done()) return true;
+            if (GetTickCount() - start >= kWaitMs) return false;
+            Sleep(20);
+        }
+    }
+    HWND edit_ = nullptr;
+};
+
+TEST_F(MacroManagerEndToEnd, ARecordingEndsIntoItsMacroWhenItsPageIsHiddenOrTheWindowMinimisedOrClosed) {
+    struct Way {
+        const char* what;
+        int mainButton;  // clicked on the main window while recording
+        bool ends;       // the program ends with it
+    };
+    constexpr Way ways[] = {
+        {"another page chosen", 1, false},
+        {"the window minimised", 16, false},
+        {"the window closed", 22, true},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        ScratchFolder scratch;
+        StageProgramFolder(scratch.Path());
+        const MacroFileAccess file{scratch.Path()};
+        MacroLibrary library;
+        library.Append(Macro(u"Macro01", {}));
+        ASSERT_NO_FATAL_FAILURE(file.Write(library));
+        OptionProcess running;
+        ASSERT_TRUE(running.Start(scratch.Path()));
+        HWND window = running.WaitWindow(kOptionWindowTitle);
+        ASSERT_NE(window, nullptr);
+        Settle(running.Process(), 500);
+        ClickButton(window, SkinButton(scratch.Path(), kMainSkin, kMacroPageButton));
+        const SkinRect area = SkinPosition(scratch.Path(), kMainSkin, L"PAGEPOSITION", L"1");
+        HWND manager = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (manager = ChildAt(window, area)) != nullptr && GetDlgItem(manager, kMacroListId); }));
+        HWND events = GetDlgItem(manager, kEventListId);
+
+        ClickButton(manager, SkinButton(scratch.Path(), kManagerSkin, kRecordKey));
+        ASSERT_TRUE(WaitUntil([&] { return Recording(manager); })) << "recording did not start";
+        Tap('A');
+        ASSERT_TRUE(WaitLines(events, {L"A", L"A"})) << Joined(ListLines(events));
+
+        ClickButton(window, SkinButton(scratch.Path(), kMainSkin, way.mainButton));
+        if (way.ends) {
+            EXPECT_EQ(running.WaitExit(kWaitMs), 0);
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return !Recording(manager); })) << "still recording";
+        }
+        MacroLibrary saved;
+        EXPECT_TRUE(WaitUntil([&] {
+            saved = file.Read();
+            return saved.size() == 1 && saved[0].eventCount == 2;
+        })) << "sequence.dat does not hold what was recorded";
+        if (saved.size() == 1) {
+            EXPECT_EQ(EventsOf(saved[0]), (std::vector<std::uint32_t>{Press(kCodeA).value, Release(kCodeA).value}));
+        }
+        TypingTarget target;
+        EXPECT_TRUE(target.Receives('B', L"b")) << "typed keys do not reach the program in front";
+        if (!way.ends) running.End();
+    }
+}
+
 }  // namespace
 }  // namespace tavrin

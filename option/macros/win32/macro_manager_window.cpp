@@ -4,6 +4,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/macros/win32/event_list_menu.h"
 
@@ -92,6 +93,7 @@ bool MacroManagerWindow::CreateControls(const SkinSource& skin) {
                                  services_.layout,  Context().language, services_.memory,
                                  *this,             &services_.host};
     editor_ = std::make_unique<MacroEditor>(ports);
+    flow_ = std::make_unique<MacroManagerFlow>(*editor_);
     // A window made after the library was loaded shows it without waiting for a refresh.
     editor_->FillMacroList();
     return true;
@@ -162,6 +164,10 @@ void MacroManagerWindow::Refresh() {
     if (editor_) editor_->Refresh();
 }
 
+void MacroManagerWindow::OnPageHidden() {
+    if (editor_ && editor_->IsRecording()) editor_->StopRecording();
+}
+
 void MacroManagerWindow::PaintExtra(HDC dc) {
     if (recordCount_.empty()) return;
     Font font(CreateArialFont(kCaptionHeight, 0, DEFAULT_CHARSET));
@@ -188,15 +194,14 @@ void MacroManagerWindow::ShowMacroList(const std::vector<std::u16string>& names,
 void MacroManagerWindow::ShowEventList(const std::vector<EventLine>& lines, int caretLine) {
     HWND list = eventList_.Handle();
     // One paint for the whole list: drawing each line as it arrives would flicker.
-    fillingEventList_ = true;
+    if (flow_) flow_->BeginFill();
     SendMessageW(list, WM_SETREDRAW, FALSE, 0);
     SendMessageW(list, LB_RESETCONTENT, 0, 0);
     for (const EventLine& line : lines) eventList_.AddItem(line.text, line.itemValue);
     SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(caretLine), 0);
     SendMessageW(list, WM_SETREDRAW, TRUE, 0);
     RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-    fillingEventList_ = false;
-    shownEventLines_ = static_cast<int>(lines.size());
+    if (flow_) flow_->EndFill(static_cast<int>(lines.size()));
 }
 
 void MacroManagerWindow::ShowRepeat(std::u16string_view boxText, bool toggleOn) {
@@ -234,7 +239,7 @@ bool MacroManagerWindow::ConfirmDeleteMacro() {
 
 void MacroManagerWindow::StartDelayEdit(int line) {
     SendMessageW(eventList_.Handle(), LB_SETCURSEL, static_cast<WPARAM>(line), 0);
-    delayEditOpen_ = true;
+    flow_->DelayEditStarted();
     eventList_.BeginRenameCurrent();
 }
 
@@ -290,19 +295,12 @@ void MacroManagerWindow::OpenEventMenu() {
 }
 
 void MacroManagerWindow::OnMenuCommand(int command) {
-    pendingCommand_ = {command, static_cast<int>(SendMessageW(eventList_.Handle(), LB_GETCURSEL, 0, 0))};
-    // Chosen with Enter, the command waits for that key's release: a recording would take the
-    // release for an event, and the delay editor for its own commit.
-    if (EnterHeld() && SetTimer(Handle(), kEnterUpTimer, kEnterUpPollMs, nullptr) != 0) {
-        enterUpTicks_ = 0;
-        return;
+    const int selectedLine = static_cast<int>(SendMessageW(eventList_.Handle(), LB_GETCURSEL, 0, 0));
+    if (!flow_->MenuCommand(command, selectedLine, EnterHeld())) return;
+    if (SetTimer(Handle(), kEnterUpTimer, kEnterUpPollMs, nullptr) == 0) {
+        TraceFailure(L"SetTimer(Enter up)");
+        flow_->RunPendingCommand();
     }
-    RunPendingCommand();
-}
-
-void MacroManagerWindow::RunPendingCommand() {
-    const PendingCommand pending = std::exchange(pendingCommand_, PendingCommand{});
-    if (pending.command != 0) editor_->RunMenuCommand(pending.command, pending.selectedLine);
 }
 
 void MacroManagerWindow::CommitRepeatBox() {
@@ -310,22 +308,17 @@ void MacroManagerWindow::CommitRepeatBox() {
 }
 
 void MacroManagerWindow::OnEventLineDeleted() {
-    if (fillingEventList_ || lineCheckPosted_ || !delayEditOpen_) return;
+    if (!flow_->EventLineRemoved()) return;
     // Posted: the editor is still closing, and a commit with text puts the line back first.
-    if (PostMessageW(Handle(), kMsgCheckEventLines, 0, 0)) lineCheckPosted_ = true;
-}
-
-void MacroManagerWindow::CheckEventLines() {
-    lineCheckPosted_ = false;
-    if (eventList_.Editor() != nullptr && IsWindow(eventList_.Editor())) return;
-    if (eventList_.Count() == shownEventLines_) return;
-    // Escape, or an empty commit: the list shows the events again, the delay line included.
-    delayEditOpen_ = false;
-    editor_->CancelDelayEdit();
+    if (!PostMessageW(Handle(), kMsgCheckEventLines, 0, 0)) {
+        TraceFailure(L"PostMessageW(check event lines)");
+        flow_->CheckNotPosted();
+    }
 }
 
 void MacroManagerWindow::EndRecordingForGood() {
     if (editor_ && editor_->IsRecording()) editor_->StopRecording();
+    flow_.reset();
     editor_.reset();
 }
 
@@ -358,8 +351,7 @@ LRESULT MacroManagerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case kMsgListNewItem:
         if (lParam == kEventListId) {
             const int line = static_cast<int>(wParam);
-            delayEditOpen_ = false;
-            editor_->CommitDelayEdit(line, eventList_.ItemText(line));
+            flow_->DelayEditCommitted(line, eventList_.ItemText(line));
         }
         return 0;
     case kMsgListRightClick:
@@ -368,15 +360,14 @@ LRESULT MacroManagerWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_DELETEITEM:
         if (wParam == kEventListId) OnEventLineDeleted();
         return TRUE;
-    case kMsgCheckEventLines: CheckEventLines(); return 0;
+    case kMsgCheckEventLines: {
+        const HWND editor = eventList_.Editor();
+        flow_->CheckEventLines(editor != nullptr && IsWindow(editor), eventList_.Count());
+        return 0;
+    }
     case WM_TIMER:
         if (wParam != kEnterUpTimer) break;
-        // Up at two ticks in a row: the release, queued before the tick, has been handled.
-        enterUpTicks_ = EnterHeld() ? 0 : enterUpTicks_ + 1;
-        if (enterUpTicks_ >= 2) {
-            KillTimer(Handle(), kEnterUpTimer);
-            RunPendingCommand();
-        }
+        if (flow_->EnterPoll(EnterHeld())) KillTimer(Handle(), kEnterUpTimer);
         return 0;
     case kMsgEditFocus:
         // The repeat box left, or Enter in it: its number is taken then, not at every digit.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "option/macros/macro_editor.h"
+#include "option/macros/macro_manager_flow.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/bitmap_edit.h"
 #include "option/skin/win32/editable_list.h"
@@ -59,6 +60,10 @@ public:
 
     // The page form's refresh: a recording under way ends first, then both lists are filled.
     void Refresh() override;
+    // A recording ends, into its macro, when its page can no longer be seen: the keys typed
+    // elsewhere must reach the program in front again. (A recording while another program is in
+    // front stays: the capture is system-wide on purpose.)
+    void OnPageHidden() override;
 
     // For tests.
     MacroEditor* Editor() const { return editor_.get(); }
@@ -92,9 +97,7 @@ private:
     void Close(bool keep);
     void OpenEventMenu();
     void OnMenuCommand(int command);
-    void RunPendingCommand();
     void OnEventLineDeleted();
-    void CheckEventLines();
     void CommitRepeatBox();
     void EndRecordingForGood();
     BitmapButton& ButtonOf(int key) { return *buttons_[key - 1]; }
@@ -107,20 +110,9 @@ private:
     EditableList eventList_;
     BitmapEdit repeatEdit_;
     std::unique_ptr<MacroEditor> editor_;
+    std::unique_ptr<MacroManagerFlow> flow_;
     std::u16string recordCount_;
     RECT recordCountBox_{};
-    // The event list as last shown: the in-place editor removes its line on Escape or an empty
-    // commit without telling anyone, and this is how the loss is noticed.
-    int shownEventLines_ = 0;
-    bool fillingEventList_ = false;
-    bool lineCheckPosted_ = false;
-    bool delayEditOpen_ = false;
-    struct PendingCommand {
-        int command = 0;
-        int selectedLine = -1;  // the event list's selection when the command was chosen
-    };
-    PendingCommand pendingCommand_;  // a menu command waits for Enter to be released
-    int enterUpTicks_ = 0;
 };
 
 }  // namespace tavrin

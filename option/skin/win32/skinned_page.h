@@ -25,6 +25,9 @@ public:
     HWND PageWindow() const { return Handle(); }
     // Shows the current profile of the working settings again.
     virtual void Refresh() = 0;
+    // The user can no longer see the page: another page was chosen, or the main window was
+    // minimised or is closing. Work that takes the whole keyboard ends here.
+    virtual void OnPageHidden() {}
 
 protected:
     // The page's own window class, registered on its first creation.
