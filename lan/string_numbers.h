@@ -29,6 +29,9 @@ inline constexpr unsigned kRecordCountString = 1080;
 // lighting page's middle brightness, and one text cannot be both.
 inline constexpr unsigned kRepeatCountLabelString = 1085;
 
+// The main window's bottom line while an apply has waited too long for the device service.
+inline constexpr unsigned kApplyUnansweredString = 1090;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -59,6 +62,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kDisabledKeyLegendString, kDisabledKeyLegendString},
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
+    {kApplyUnansweredString, kApplyUnansweredString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

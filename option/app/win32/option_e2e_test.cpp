@@ -192,6 +192,39 @@ TEST_F(OptionEndToEnd, OkClosesAtOnceWhileTheMonitorHasNotAnswered) {
     EXPECT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
 }
 
+// A device service that never answers an apply: the busy state stays, and after a few seconds
+// the bottom line says that the service has not answered yet, until the answer comes.
+TEST_F(OptionEndToEnd, TheBottomLineTellsOfAnApplyTheMonitorHasNotAnswered) {
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path(), {L"--no-osd", L"--reply-delay=never"}));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    RECT line{30, 632, 280, 648};  // the start of the bottom line
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&line), 2);
+    const test::Pixels idle = test::ScreenPixels(line);
+    ASSERT_FALSE(idle.Empty());
+    const auto shows = [&](const test::Pixels& expected) {
+        return test::ScreenPixels(line).colours == expected.colours;
+    };
+
+    Click(window, kApply);
+    ASSERT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
+    EXPECT_TRUE(shows(idle)) << "told at once, before the service had time to answer";
+    const DWORD start = GetTickCount();
+    while (shows(idle) && GetTickCount() - start < 15000) Sleep(100);
+    EXPECT_FALSE(shows(idle)) << "nothing said after " << GetTickCount() - start << " ms";
+    for (const int key : {kOk, kApply})
+        EXPECT_FALSE(IsWindowEnabled(ChildAt(window, SkinButton(folder.Path(), kMainSkin, key)))) << key;
+    EXPECT_TRUE(Screenshot(window, L"main_window_apply_unanswered"));
+
+    // The answer, late.
+    PostMessageW(window, MSG_APPLY_DONE, 0, 0);
+    ASSERT_TRUE(WaitApplyEnabled()) << "the apply did not end";
+    const DWORD answered = GetTickCount();
+    while (!shows(idle) && GetTickCount() - answered < 5000) Sleep(50);
+    EXPECT_TRUE(shows(idle)) << "the notice stayed after the answer";
+}
+
 TEST_F(OptionEndToEnd, WithoutTheMonitorOkWritesTheFilesAndCloses) {
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
