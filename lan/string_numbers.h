@@ -32,6 +32,10 @@ inline constexpr unsigned kRepeatCountLabelString = 1085;
 // The main window's bottom line while an apply has waited too long for the device service.
 inline constexpr unsigned kApplyUnansweredString = 1090;
 
+// The notice that the main window's skin picture (its path for "%s") cannot be read, before the
+// program ends.
+inline constexpr unsigned kUnreadableSkinString = 1091;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -63,6 +67,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
     {kApplyUnansweredString, kApplyUnansweredString},
+    {kUnreadableSkinString, kUnreadableSkinString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

@@ -112,6 +112,10 @@ constexpr unsigned StatusLineString(bool answerOverdue) {
     return answerOverdue ? kApplyUnansweredString : kMainWindowFooterString;
 }
 
+// The notice that the window's skin picture at `picturePath` cannot be read: the language's text
+// with the path for its "%s", or a fixed English one when the language has none.
+std::u16string UnreadableSkinNotice(std::u16string_view format, std::u16string_view picturePath);
+
 // Top of a text block of `textHeight` in a box from `top` of `boxHeight`: centred when it is
 // lower than the box, from the top otherwise.
 constexpr int CentredTextTop(int top, int boxHeight, int textHeight) {

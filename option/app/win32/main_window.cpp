@@ -49,6 +49,14 @@ CaptionedRegionButton* MainWindow::RegionControl(int key) const {
 }
 
 bool MainWindow::CreateControls(const SkinSource& skin) {
+    // Without its picture the window would be 0 x 0 (one pixel on the screen): nobody would see
+    // it, and the single-instance lock would turn every later start away.
+    if (!skin.State(ButtonPicture::Normal)) {
+        const std::wstring notice = ToWide(UnreadableSkinNotice(Context().language.Text(kUnreadableSkinString),
+                                                                skin.Ini().PicturePath(u"Normal")));
+        MessageBoxW(nullptr, notice.c_str(), kOptionWindowTitle, MB_OK | MB_ICONERROR);
+        return false;
+    }
     const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
     RegionButton::RegisterClass();
     for (const MainControl& control : MainControls()) {
@@ -99,6 +107,7 @@ void MainWindow::Initialise() {
     services_.Notices().SetOwner(Handle());
     SetWindowTextW(Handle(), kOptionWindowTitle);
     services_.GetSession().Start();
+    started_ = true;
 }
 
 void MainWindow::ShowPage(PageKind kind) {
@@ -284,6 +293,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
+        // A window whose creation failed made no pages, loaded no macro library, and must not
+        // save one.
+        if (!started_) break;
         // A recording of the macro page ends into its macro while the library still holds it.
         if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();
         services_.GetSession().Shutdown();

@@ -84,6 +84,7 @@ private:
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
     bool answerOverdue_ = false;
+    bool started_ = false;  // the session has loaded the settings and the macro library
 };
 
 }  // namespace tavrin

@@ -462,5 +462,73 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     }
 }
 
+// The main window's background picture damaged in the program folder: a header that claims
+// 100000 x 100000 pixels, or a file cut short.
+struct DamagedSkinCase {
+    const char* label;
+    void (*damage)(std::vector<char>& bytes);
+};
+
+void PrintTo(const DamagedSkinCase& each, std::ostream* out) { *out << each.label; }
+
+void ClaimHugeSize(std::vector<char>& bytes) {
+    for (const std::size_t at : {std::size_t{18}, std::size_t{22}}) {  // width and height
+        const std::int32_t huge = 100000;
+        std::memcpy(bytes.data() + at, &huge, sizeof huge);
+    }
+}
+void CutShort(std::vector<char>& bytes) { bytes.resize(bytes.size() / 3); }
+
+class DamagedSkinEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<DamagedSkinCase> {};
+
+std::vector<char> FileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The text of a message box: its one static control with text.
+std::wstring MessageText(HWND box) {
+    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child != nullptr;
+         child = FindWindowExW(box, child, L"Static", nullptr)) {
+        const std::wstring text = TextOf(child);
+        if (!text.empty()) return text;
+    }
+    return L"";
+}
+
+TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTheMacros) {
+    wchar_t name[MAX_PATH] = L"";
+    GetPrivateProfileStringW(L"SCREEN", L"Normal", L"", name, MAX_PATH,
+                             (folder.Path() / L"skins" / kMainSkin).wstring().c_str());
+    ASSERT_NE(name[0], L'\0');
+    const fs::path picture = folder.Path() / L"skins" / name;
+    std::vector<char> bytes = FileBytes(picture);
+    ASSERT_GT(bytes.size(), 54u);
+    GetParam().damage(bytes);
+    std::ofstream(picture, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A macro file, which a start that never loaded it must leave as it is.
+    const fs::path macroFile = folder.Path() / L"config" / L"sequence.dat";
+    const std::string macros = "[Macro]\r\nnumber=1\r\n";
+    std::ofstream(macroFile, std::ios::binary) << macros;
+
+    ASSERT_TRUE(option.Start(folder.Path()));
+    HWND notice = option.WaitWindow(kOptionWindowTitle, 20000, L"#32770");
+    ASSERT_NE(notice, nullptr) << "no notice";
+    EXPECT_NE(MessageText(notice).find(name), std::wstring::npos) << MessageText(notice);
+    Settle(option.Process());
+    const std::string label = GetParam().label;
+    EXPECT_TRUE(Screenshot(notice, L"damaged_skin_notice_" + std::wstring(label.begin(), label.end())));
+    PostMessageW(notice, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(option.WaitExit(5000), 0) << "Option did not end";
+    EXPECT_EQ(std::string(FileBytes(macroFile).data(), FileBytes(macroFile).size()), macros);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSkinEndToEnd,
+                         ::testing::Values(DamagedSkinCase{"HugeHeader", &ClaimHugeSize},
+                                           DamagedSkinCase{"CutShort", &CutShort}),
+                         [](const ::testing::TestParamInfo<DamagedSkinCase>& each) {
+                             return std::string(each.param.label);
+                         });
+
 }  // namespace
 }  // namespace tavrin
