@@ -36,6 +36,10 @@ inline constexpr unsigned kApplyUnansweredString = 1090;
 // program ends.
 inline constexpr unsigned kUnreadableSkinString = 1091;
 
+// The captions of the lighting page's two-way choice (the direction of an effect), values 0 and
+// 1: no string of the page's own names them.
+inline constexpr std::array<unsigned, 2> kDirectionCaptionStrings{1092, 1093};
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -68,6 +72,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kRepeatCountLabelString, kRepeatCountLabelString},
     {kApplyUnansweredString, kApplyUnansweredString},
     {kUnreadableSkinString, kUnreadableSkinString},
+    {kDirectionCaptionStrings[0], kDirectionCaptionStrings[1]},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 
