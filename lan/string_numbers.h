@@ -29,6 +29,17 @@ inline constexpr unsigned kRecordCountString = 1080;
 // lighting page's middle brightness, and one text cannot be both.
 inline constexpr unsigned kRepeatCountLabelString = 1085;
 
+// The main window's bottom line while an apply has waited too long for the device service.
+inline constexpr unsigned kApplyUnansweredString = 1090;
+
+// The notice that the main window's skin picture (its path for "%s") cannot be read, before the
+// program ends.
+inline constexpr unsigned kUnreadableSkinString = 1091;
+
+// The captions of the lighting page's two-way choice (the direction of an effect), values 0 and
+// 1: no string of the page's own names them.
+inline constexpr std::array<unsigned, 2> kDirectionCaptionStrings{1092, 1093};
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -59,6 +70,9 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kDisabledKeyLegendString, kDisabledKeyLegendString},
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
+    {kApplyUnansweredString, kApplyUnansweredString},
+    {kUnreadableSkinString, kUnreadableSkinString},
+    {kDirectionCaptionStrings[0], kDirectionCaptionStrings[1]},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
 });
 

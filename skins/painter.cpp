@@ -891,3 +891,97 @@ std::vector<RgbaImage> PaintIcon(IconKind kind) {
 }
 
 }  // namespace tavrin::skins
+
+namespace tavrin::skins {
+
+namespace {
+
+// The list draws the markers over its dark ground or over a selected line's accent: edge pixels
+// are blended over the ground, and those that would show mostly ground become the key colour, so
+// that a selected line gets no dark fringe.
+RgbaImage KeyedOverListGround(const RgbaImage& drawn) {
+    RgbaImage image = drawn;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint8_t* p = image.At(x, y);
+            const int a = p[3];
+            if (a < 80) {
+                p[0] = kMarkerKey.r;
+                p[1] = kMarkerKey.g;
+                p[2] = kMarkerKey.b;
+            } else {
+                for (int i = 0; i < 3; ++i)
+                    p[i] = static_cast<std::uint8_t>((p[i] * a + colours::kBase.r * (255 - a)) / 255);
+            }
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+// An arrow along the middle column, its head at headY and its tail at tailY.
+void Arrow(cairo_t* cr, double tailY, double headY) {
+    const double direction = headY > tailY ? 1 : -1;
+    const double neck = headY - direction * 5.5;
+    cairo_move_to(cr, 6.5, tailY);
+    cairo_line_to(cr, 9.5, tailY);
+    cairo_line_to(cr, 9.5, neck);
+    cairo_line_to(cr, 13, neck);
+    cairo_line_to(cr, 8, headY);
+    cairo_line_to(cr, 3, neck);
+    cairo_line_to(cr, 6.5, neck);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+}  // namespace
+
+RgbaImage PaintEventMarker(MarkerKind kind) {
+    constexpr Rgb kReleased{176, 182, 190};
+    constexpr Rgb kOutline{200, 204, 210};
+    Canvas canvas(kMarkerSize, kMarkerSize);
+    cairo_t* cr = canvas.cr();
+    switch (kind) {
+    case MarkerKind::KeyPressed:
+        SetColour(cr, colours::kHighlight);
+        Arrow(cr, 1.5, 14.5);
+        break;
+    case MarkerKind::KeyReleased:
+        SetColour(cr, kReleased);
+        Arrow(cr, 14.5, 1.5);
+        break;
+    case MarkerKind::MouseButton:
+        // the body, the line between the buttons, the left button lit
+        RoundedRect(cr, 3.5, 1.5, 9, 13, 4);
+        SetColour(cr, kOutline);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 3.5, 6.5);
+        cairo_line_to(cr, 12.5, 6.5);
+        cairo_move_to(cr, 8, 1.5);
+        cairo_line_to(cr, 8, 6.5);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 4.5, 3, 3, 3);
+        SetColour(cr, colours::kHighlight);
+        cairo_fill(cr);
+        break;
+    case MarkerKind::Delay:
+        // a clock face at ten past the hour
+        cairo_arc(cr, 8, 8, 6, 0, 2 * M_PI);
+        SetColour(cr, kOutline);
+        cairo_set_line_width(cr, 1.8);
+        cairo_stroke(cr);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 8, 8);
+        cairo_line_to(cr, 8, 4);
+        cairo_move_to(cr, 8, 8);
+        cairo_line_to(cr, 10.8, 9.6);
+        SetColour(cr, colours::kHighlight);
+        cairo_set_line_width(cr, 1.4);
+        cairo_stroke(cr);
+        break;
+    }
+    return KeyedOverListGround(ToRgba(canvas.surface.get()));
+}
+
+}  // namespace tavrin::skins

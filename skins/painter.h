@@ -1,6 +1,7 @@
 #pragma once
 // Draws the skin's pictures with cairo: the four state pictures of a window, its outline mask,
-// the outlines of region buttons, the slider thumb and the program icons.
+// the outlines of region buttons, the slider thumb, the program icons and the markers of the
+// macro event list.
 #include <vector>
 
 #include "skins/image_files.h"
@@ -24,5 +25,13 @@ RgbaImage PaintSliderThumb();
 
 enum class IconKind { Option, Osd, SubmenuArrow };
 std::vector<RgbaImage> PaintIcon(IconKind kind);
+
+// The markers the macro event list draws in front of its lines, kMarkerSize square: a key
+// pressed (an arrow down), released (an arrow up), a mouse button, a delay (a clock). What lies
+// around the drawing is magenta, the colour the list leaves out when it draws them.
+enum class MarkerKind { KeyPressed, KeyReleased, MouseButton, Delay };
+inline constexpr int kMarkerSize = 16;
+inline constexpr Rgb kMarkerKey{255, 0, 255};
+RgbaImage PaintEventMarker(MarkerKind kind);
 
 }  // namespace tavrin::skins

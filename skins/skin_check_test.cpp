@@ -440,5 +440,32 @@ TEST_F(SkinCheck, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
     }
 }
 
+// The event list leaves magenta out when it draws a line's marker, in a room of 16 x 16 at the
+// line's left.
+TEST_F(SkinCheck, EventMarkersAreSixteenPixelBitmapsOnMagentaThatTellTheLineKindsApart) {
+    const char* const files[] = {"event_key_pressed.bmp", "event_key_released.bmp", "event_mouse_button.bmp",
+                                 "event_delay.bmp"};
+    std::vector<std::vector<bool>> inks;
+    for (const char* name : files) {
+        SCOPED_TRACE(name);
+        const auto marker = ReadBmp(*root_ + "/icons/" + name);
+        ASSERT_TRUE(marker.has_value());
+        ASSERT_EQ(marker->width, 16);
+        ASSERT_EQ(marker->height, 16);
+        std::vector<bool> ink;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const std::uint8_t* p = marker->At(x, y);
+                ink.push_back(!(p[0] == 255 && p[1] == 0 && p[2] == 255));
+            }
+        }
+        for (const int corner : {0, 15, 16 * 15, 16 * 16 - 1}) EXPECT_FALSE(ink[corner]) << "corner " << corner;
+        EXPECT_GE(std::count(ink.begin(), ink.end(), true), 20) << "too little drawn to be seen";
+        for (std::size_t other = 0; other < inks.size(); ++other)
+            EXPECT_NE(ink, inks[other]) << "has the shape of " << files[other];
+        inks.push_back(ink);
+    }
+}
+
 }  // namespace
 }  // namespace tavrin::skins

@@ -53,6 +53,8 @@ std::vector<std::string> WriteIconFolder(const std::string& iconFolder) {
     Write(failed, root + "option.ico", EncodeIco(PaintIcon(IconKind::Option)));
     Write(failed, root + "osd.ico", EncodeIco(PaintIcon(IconKind::Osd)));
     Write(failed, root + "submenu_arrow.ico", EncodeIco(PaintIcon(IconKind::SubmenuArrow)));
+    for (const auto& [kind, name] : kEventMarkerFiles)
+        Write(failed, root + name, EncodeBmp24(PaintEventMarker(kind)));
     return failed;
 }
 

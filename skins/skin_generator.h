@@ -1,10 +1,22 @@
 #pragma once
 // Writes the whole skin tree (SkinIni files, state pictures, masks, region-button outlines and
-// the slider thumb) into a skin folder, and the program icons into an icon folder.
+// the slider thumb) into a skin folder, and into an icon folder the pictures that the programs
+// carry as resources: their icons, the submenu arrow and the event list's markers.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "skins/painter.h"
+
 namespace tavrin::skins {
+
+// The markers' files in the icon folder, which option.rc names.
+inline constexpr std::pair<MarkerKind, const char*> kEventMarkerFiles[] = {
+    {MarkerKind::KeyPressed, "event_key_pressed.bmp"},
+    {MarkerKind::KeyReleased, "event_key_released.bmp"},
+    {MarkerKind::MouseButton, "event_mouse_button.bmp"},
+    {MarkerKind::Delay, "event_delay.bmp"},
+};
 
 // Returns the files that could not be written (empty on success).
 std::vector<std::string> WriteSkinFolder(const std::string& skinFolder);

@@ -76,4 +76,12 @@ std::u16string UserManualPath(std::u16string_view programFolder) {
     return std::u16string(programFolder) + std::u16string(kUserManualName);
 }
 
+std::u16string UnreadableSkinNotice(std::u16string_view format, std::u16string_view picturePath) {
+    const std::size_t place = format.find(u"%s");
+    if (place == std::u16string_view::npos)
+        return u"The skin picture " + std::u16string(picturePath) + u" cannot be read, so Option cannot start.";
+    return std::u16string(format.substr(0, place)) + std::u16string(picturePath) +
+           std::u16string(format.substr(place + 2));
+}
+
 }  // namespace tavrin

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "lan/string_numbers.h"
+
 namespace tavrin {
 
 enum class PageKind { Keyboard, Macro, Advanced, Lighting };
@@ -97,6 +99,22 @@ inline constexpr std::u16string_view kUserManualName = u"User Manual.pdf";
 inline constexpr std::u16string_view kSupportWebAddress = u"https://support.tavrin.example/vx60";
 // The manual lies in the program folder, where the installation puts it.
 std::u16string UserManualPath(std::u16string_view programFolder);
+
+// How long an apply waits for the device service's answer before the bottom line says that it
+// has not answered yet. The stand-in answers at once and a real service within a second or so,
+// also for a reset of all five profiles; five seconds stays clear of that, and tells the user
+// well before ten seconds with grey OK and Apply buttons make the program look hung.
+inline constexpr unsigned kApplyAnswerPatienceMs = 5000;
+
+// The bottom line's text: the program's line, or while an apply's answer is overdue, that the
+// device service has not answered yet.
+constexpr unsigned StatusLineString(bool answerOverdue) {
+    return answerOverdue ? kApplyUnansweredString : kMainWindowFooterString;
+}
+
+// The notice that the window's skin picture at `picturePath` cannot be read: the language's text
+// with the path for its "%s", or a fixed English one when the language has none.
+std::u16string UnreadableSkinNotice(std::u16string_view format, std::u16string_view picturePath);
 
 // Top of a text block of `textHeight` in a box from `top` of `boxHeight`: centred when it is
 // lower than the box, from the top otherwise.

@@ -2,6 +2,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
 #include "option/device/win32/monitor_names.h"
@@ -14,9 +15,14 @@ namespace {
 constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
 
-// The product line under the profile commands, and the bottom line.
+// The product line under the profile commands, and the bottom line. The bottom line reaches
+// further right than its own text needs, for the longer notice that an answer is overdue.
 constexpr RECT kProductBox{2, 521, 217, 600};
-constexpr RECT kStatusBox{30, 632, 280, 648};
+constexpr RECT kStatusBox{30, 632, 760, 648};
+constexpr COLORREF kOverdueColour = RGB(232, 172, 44);  // the skin's warning sign
+
+// The timer of an apply's answer.
+constexpr UINT_PTR kAnswerTimer = 1;
 
 HFONT ArialFont(int height) {
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -43,6 +49,14 @@ CaptionedRegionButton* MainWindow::RegionControl(int key) const {
 }
 
 bool MainWindow::CreateControls(const SkinSource& skin) {
+    // Without its picture the window would be 0 x 0 (one pixel on the screen): nobody would see
+    // it, and the single-instance lock would turn every later start away.
+    if (!skin.State(ButtonPicture::Normal)) {
+        const std::wstring notice = ToWide(UnreadableSkinNotice(Context().language.Text(kUnreadableSkinString),
+                                                                skin.Ini().PicturePath(u"Normal")));
+        MessageBoxW(nullptr, notice.c_str(), kOptionWindowTitle, MB_OK | MB_ICONERROR);
+        return false;
+    }
     const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
     RegionButton::RegisterClass();
     for (const MainControl& control : MainControls()) {
@@ -93,6 +107,7 @@ void MainWindow::Initialise() {
     services_.Notices().SetOwner(Handle());
     SetWindowTextW(Handle(), kOptionWindowTitle);
     services_.GetSession().Start();
+    started_ = true;
 }
 
 void MainWindow::ShowPage(PageKind kind) {
@@ -131,6 +146,8 @@ void MainWindow::RefreshAllKeyButtons() {
 }
 
 void MainWindow::EnterBusy() {
+    ShowAnswerOverdue(false);
+    if (SetTimer(Handle(), kAnswerTimer, kApplyAnswerPatienceMs, nullptr) == 0) TraceFailure(L"SetTimer");
     SetCapture(Handle());
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
     for (const int key : {20, 21}) {
@@ -141,7 +158,15 @@ void MainWindow::EnterBusy() {
     }
 }
 
+void MainWindow::ShowAnswerOverdue(bool overdue) {
+    if (answerOverdue_ == overdue) return;
+    answerOverdue_ = overdue;
+    InvalidateRect(Handle(), &kStatusBox, FALSE);
+}
+
 void MainWindow::LeaveBusy() {
+    KillTimer(Handle(), kAnswerTimer);
+    ShowAnswerOverdue(false);
     for (const int key : {20, 21}) {
         if (auto* button = buttons_[key].get()) {
             EnableWindow(button->Handle(), TRUE);
@@ -214,7 +239,7 @@ void MainWindow::RunMacroManager() {
 void MainWindow::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     const std::wstring product = ToWide(Context().language.Text(14));
-    const std::wstring status = ToWide(Context().language.Text(kMainWindowFooterString));
+    const std::wstring status = ToWide(Context().language.Text(StatusLineString(answerOverdue_)));
 
     Font productFont(ArialFont(20));
     HGDIOBJ old = SelectObject(dc, productFont.Get());
@@ -229,7 +254,7 @@ void MainWindow::PaintExtra(HDC dc) {
 
     Font statusFont(ArialFont(13));
     SelectObject(dc, statusFont.Get());
-    SetTextColor(dc, RGB(255, 255, 255));
+    SetTextColor(dc, answerOverdue_ ? kOverdueColour : RGB(255, 255, 255));
     RECT line = kStatusBox;
     DrawTextW(dc, status.c_str(), static_cast<int>(status.size()), &line,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER);
@@ -260,6 +285,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
+    case WM_TIMER:
+        if (wParam != kAnswerTimer) break;
+        // The busy state stays until the answer comes; only the bottom line tells of the wait.
+        KillTimer(Handle(), kAnswerTimer);
+        ShowAnswerOverdue(true);
+        return 0;
     case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
     case WM_INPUTLANGCHANGE:
         // The keys' legends name their positions under the active layout.
@@ -276,6 +307,9 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         EndModal(IDCANCEL);
         return 0;
     case WM_DESTROY:
+        // A window whose creation failed made no pages, loaded no macro library, and must not
+        // save one.
+        if (!started_) break;
         // A recording of the macro page ends into its macro while the library still holds it.
         if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();
         services_.GetSession().Shutdown();

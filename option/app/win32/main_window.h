@@ -69,6 +69,8 @@ private:
     void RunCommand(int key);
     void Close();
     void PaintMinimised();
+    // The bottom line says that the device service has not answered the apply yet, or not.
+    void ShowAnswerOverdue(bool overdue);
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
 
@@ -83,6 +85,8 @@ private:
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
+    bool answerOverdue_ = false;
+    bool started_ = false;  // the session has loaded the settings and the macro library
 };
 
 }  // namespace tavrin

@@ -192,6 +192,39 @@ TEST_F(OptionEndToEnd, OkClosesAtOnceWhileTheMonitorHasNotAnswered) {
     EXPECT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
 }
 
+// A device service that never answers an apply: the busy state stays, and after a few seconds
+// the bottom line says that the service has not answered yet, until the answer comes.
+TEST_F(OptionEndToEnd, TheBottomLineTellsOfAnApplyTheMonitorHasNotAnswered) {
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path(), {L"--no-osd", L"--reply-delay=never"}));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    RECT line{30, 632, 280, 648};  // the start of the bottom line
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&line), 2);
+    const test::Pixels idle = test::ScreenPixels(line);
+    ASSERT_FALSE(idle.Empty());
+    const auto shows = [&](const test::Pixels& expected) {
+        return test::ScreenPixels(line).colours == expected.colours;
+    };
+
+    Click(window, kApply);
+    ASSERT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
+    EXPECT_TRUE(shows(idle)) << "told at once, before the service had time to answer";
+    const DWORD start = GetTickCount();
+    while (shows(idle) && GetTickCount() - start < 15000) Sleep(100);
+    EXPECT_FALSE(shows(idle)) << "nothing said after " << GetTickCount() - start << " ms";
+    for (const int key : {kOk, kApply})
+        EXPECT_FALSE(IsWindowEnabled(ChildAt(window, SkinButton(folder.Path(), kMainSkin, key)))) << key;
+    EXPECT_TRUE(Screenshot(window, L"main_window_apply_unanswered"));
+
+    // The answer, late.
+    PostMessageW(window, MSG_APPLY_DONE, 0, 0);
+    ASSERT_TRUE(WaitApplyEnabled()) << "the apply did not end";
+    const DWORD answered = GetTickCount();
+    while (!shows(idle) && GetTickCount() - answered < 5000) Sleep(50);
+    EXPECT_TRUE(shows(idle)) << "the notice stayed after the answer";
+}
+
 TEST_F(OptionEndToEnd, WithoutTheMonitorOkWritesTheFilesAndCloses) {
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
@@ -428,6 +461,74 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
         EXPECT_EQ(inImage(other), Values(1, 1, 0)) << other;
     }
 }
+
+// The main window's background picture damaged in the program folder: a header that claims
+// 100000 x 100000 pixels, or a file cut short.
+struct DamagedSkinCase {
+    const char* label;
+    void (*damage)(std::vector<char>& bytes);
+};
+
+void PrintTo(const DamagedSkinCase& each, std::ostream* out) { *out << each.label; }
+
+void ClaimHugeSize(std::vector<char>& bytes) {
+    for (const std::size_t at : {std::size_t{18}, std::size_t{22}}) {  // width and height
+        const std::int32_t huge = 100000;
+        std::memcpy(bytes.data() + at, &huge, sizeof huge);
+    }
+}
+void CutShort(std::vector<char>& bytes) { bytes.resize(bytes.size() / 3); }
+
+class DamagedSkinEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<DamagedSkinCase> {};
+
+std::vector<char> FileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::vector<char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The text of a message box: its one static control with text.
+std::wstring MessageText(HWND box) {
+    for (HWND child = FindWindowExW(box, nullptr, L"Static", nullptr); child != nullptr;
+         child = FindWindowExW(box, child, L"Static", nullptr)) {
+        const std::wstring text = TextOf(child);
+        if (!text.empty()) return text;
+    }
+    return L"";
+}
+
+TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTheMacros) {
+    wchar_t name[MAX_PATH] = L"";
+    GetPrivateProfileStringW(L"SCREEN", L"Normal", L"", name, MAX_PATH,
+                             (folder.Path() / L"skins" / kMainSkin).wstring().c_str());
+    ASSERT_NE(name[0], L'\0');
+    const fs::path picture = folder.Path() / L"skins" / name;
+    std::vector<char> bytes = FileBytes(picture);
+    ASSERT_GT(bytes.size(), 54u);
+    GetParam().damage(bytes);
+    std::ofstream(picture, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A macro file, which a start that never loaded it must leave as it is.
+    const fs::path macroFile = folder.Path() / L"config" / L"sequence.dat";
+    const std::string macros = "[Macro]\r\nnumber=1\r\n";
+    std::ofstream(macroFile, std::ios::binary) << macros;
+
+    ASSERT_TRUE(option.Start(folder.Path()));
+    HWND notice = option.WaitWindow(kOptionWindowTitle, 20000, L"#32770");
+    ASSERT_NE(notice, nullptr) << "no notice";
+    EXPECT_NE(MessageText(notice).find(name), std::wstring::npos) << MessageText(notice);
+    Settle(option.Process());
+    const std::string label = GetParam().label;
+    EXPECT_TRUE(Screenshot(notice, L"damaged_skin_notice_" + std::wstring(label.begin(), label.end())));
+    PostMessageW(notice, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(option.WaitExit(5000), 0) << "Option did not end";
+    EXPECT_EQ(std::string(FileBytes(macroFile).data(), FileBytes(macroFile).size()), macros);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DamagedSkinEndToEnd,
+                         ::testing::Values(DamagedSkinCase{"HugeHeader", &ClaimHugeSize},
+                                           DamagedSkinCase{"CutShort", &CutShort}),
+                         [](const ::testing::TestParamInfo<DamagedSkinCase>& each) {
+                             return std::string(each.param.label);
+                         });
 
 }  // namespace
 }  // namespace tavrin

@@ -162,8 +162,14 @@ void ColourSelectDialog::ShowColour() {
 }
 
 void ColourSelectDialog::CommitHex() {
+    const bool refused = !ParseHexColour(hex_.Text()).has_value();
     if (model_.SetHex(hex_.Text())) MovePlane();
     ShowColour();  // also puts a refused or lower-case value back into the label's form
+    if (!refused) return;
+    // Heard, and seen: the value that stays is selected whole while the field keeps the focus,
+    // so what is typed next replaces it.
+    MessageBeep(MB_ICONWARNING);
+    if (GetFocus() == hex_.Handle()) SendMessageW(hex_.Handle(), EM_SETSEL, 0, -1);
 }
 
 LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -184,6 +190,12 @@ LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         CommitHex();
         return 0;
     case WM_COMMAND: {
+        if (LOWORD(wParam) == kHexId && HIWORD(wParam) == EN_SETFOCUS) {
+            // Reached by a click or by Tab, the value is selected whole, so typing replaces it.
+            // Posted: a click places the caret after the focus has come.
+            PostMessageW(hex_.Handle(), EM_SETSEL, 0, -1);
+            return 0;
+        }
         if (lParam != 0 && HIWORD(wParam) != BN_CLICKED) break;  // field notifications
         const int id = LOWORD(wParam);
         if (id >= kFirstPresetKey && id < kFirstPresetKey + static_cast<int>(presets_.size())) {

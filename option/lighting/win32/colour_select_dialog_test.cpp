@@ -259,6 +259,47 @@ TEST_F(ColourSelectDialogTest, TheHexValueIsAnInputToo) {
     EXPECT_EQ(colour, 0x332211u);
 }
 
+// The value reached by a click or by Tab is selected whole, so what is typed replaces it; a refused
+// value turns back and is selected whole again.
+TEST_F(ColourSelectDialogTest, TheHexValueIsSelectedWholeWhenReachedAndWhenRefused) {
+    std::uint32_t colour = 0x0000FF;
+    bool confirmed = false;
+    const auto wholeSelected = [](HWND field) {
+        DWORD start = 1, end = 0;
+        SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(field)) && end > 0;
+    };
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              ClickOn(windows.Hex());
+              EXPECT_TRUE(WaitFor([&] { return wholeSelected(windows.Hex()); })) << "after a click";
+              test::TypeText(L"123456");
+              test::Key(VK_RETURN);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"123456", L"18,52,86", 0x123456); }))
+                  << "typed over a click: " << windows.Label();
+
+              ClickOn(windows.Channel(2));
+              test::Key(VK_TAB);
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Hex(); }));
+              EXPECT_TRUE(WaitFor([&] { return wholeSelected(windows.Hex()); })) << "after Tab";
+              test::TypeText(L"abcdef");
+              test::Key(VK_TAB);
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"ABCDEF", L"171,205,239", 0xABCDEF); }))
+                  << "typed over Tab: " << windows.Label();
+
+              test::Key(VK_TAB, true);
+              EXPECT_TRUE(WaitFor([&] { return FocusOf(windows.dialog) == windows.Hex(); }));
+              test::TypeText(L"12G4");
+              test::Key(VK_RETURN);
+              EXPECT_TRUE(WaitFor([&] { return windows.Label() == L"ABCDEF" && wholeSelected(windows.Hex()); }))
+                  << "refused: " << windows.Label();
+              EXPECT_EQ(windows.SwatchPixel(), 0xABCDEFu);
+              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+          });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(colour, 0xEFCDABu);
+}
+
 // Tab visits plane, bar, the three channels, the value and both buttons; the plane's and the
 // bar's keys reach them; Enter, Escape and Space end nothing.
 TEST_F(ColourSelectDialogTest, TheKeyboardReachesEveryFieldAndEndsNothing) {

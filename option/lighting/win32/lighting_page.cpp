@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/wide_text.h"
+#include "lan/string_numbers.h"
 #include "option/lighting/advanced_settings.h"
 #include "option/skin/win32/drop_down.h"
 
@@ -63,22 +64,27 @@ LightingPage::LightingPage(SkinContext& context, SettingsBlock& working, DropDow
     for (auto& toggle : rowToggles_) toggle = std::make_unique<BitmapButton>(Context());
     for (auto& choice : directions_) choice = std::make_unique<BitmapButton>(Context());
 
-    // The left column: a heading over or beside each chooser, the ends of the two sliders.
+    // The left column: a heading over or beside each chooser and the two-way choice; under each
+    // slider its ends, the lowest value's at the left, and in between that it fine-tunes its
+    // chooser. The speed slider's ends lie inside the area the page covers when it hides that
+    // slider.
     AddLabel({58, 41, 9, kHeadingFont});    // lighting mode
     AddLabel({144, 41, 59, kHeadingFont});  // light timeout
-    AddLabel({78, 41, 166, kHeadingFont});  // brightness, chooser B and slider "4"
-    AddLabel({72, 45, 222, kSmallFont, kDimText});
-    AddLabel({110, 100, 222, kSmallFont, kDimText});  // fine adjustment, the sliders
-    AddLabel({73, 212, 222, kSmallFont, kDimText});
-    AddLabel({67, 45, 268, kSmallFont, kDimText});
-    AddLabel({68, 212, 268, kSmallFont, kDimText});
-    AddLabel({59, 41, 298, kHeadingFont});  // speed, chooser C and slider "5"
-    AddLabel({79, 41, 326, kHeadingFont});  // direction, the two-way choice
-    // Over the grid: its heading, the row column and the six colour sets.
-    AddLabel({60, 250, 28, kHeadingFont});
-    AddLabel({57, 254, 61, kSmallFont, kDimText});
+    AddLabel({79, 41, 112, kHeadingFont});  // direction, the two-way choice under it
+    AddLabel({59, 41, 194, kHeadingFont});  // speed, chooser C and slider "5" under it
+    AddLabel({67, 45, 250, kSmallFont, kDimText});
+    AddLabel({110, 140, 250, kSmallFont, kDimText, LabelAlign::Centre});
+    AddLabel({71, 235, 250, kSmallFont, kDimText, LabelAlign::Right});
+    AddLabel({78, 41, 292, kHeadingFont});  // brightness, chooser B and slider "4" under it
+    AddLabel({72, 45, 340, kSmallFont, kDimText});
+    AddLabel({110, 140, 340, kSmallFont, kDimText, LabelAlign::Centre});
+    AddLabel({76, 235, 340, kSmallFont, kDimText, LabelAlign::Right});
+    // Over the grid: its heading, the row column and the six colour sets, each centred over its
+    // column.
+    AddLabel({60, 288, 28, kHeadingFont});
+    AddLabel({57, 308, 61, kSmallFont, kDimText, LabelAlign::Centre});
     for (int set = 0; set < kColourSets; ++set)
-        AddLabel({static_cast<unsigned>(51 + set), 336 + 74 * set, 61, kSmallFont, kDimText});
+        AddLabel({static_cast<unsigned>(51 + set), 366 + 72 * set, 61, kSmallFont, kDimText, LabelAlign::Centre});
 }
 
 bool LightingPage::CreateButton(BitmapButton& button, const SkinSource& skin, int key) {
@@ -136,9 +142,15 @@ bool LightingPage::CreateControls(const SkinSource& skin) {
         EnableWindow(toggle.Handle(), FALSE);
         ShowWindow(toggle.Handle(), SW_HIDE);
     }
-    for (int choice = 0; choice < kDirectionChoices; ++choice)
-        if (!CreateButton(*directions_[static_cast<std::size_t>(choice)], skin, kFirstDirectionKey + choice))
-            return false;
+    for (int choice = 0; choice < kDirectionChoices; ++choice) {
+        BitmapButton& direction = *directions_[static_cast<std::size_t>(choice)];
+        if (!CreateButton(direction, skin, kFirstDirectionKey + choice)) return false;
+        // The caption starts right of the lamp at the button's left end.
+        direction.SetFont(kCaptionHeight, 0);
+        direction.SetPlacement(kCaptionPlacement);
+        direction.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        direction.SetCaption(Context().language.Text(kDirectionCaptionStrings[static_cast<std::size_t>(choice)]));
+    }
     // A page made after the profile was loaded shows it without waiting for the next refresh.
     Refresh();
     return true;

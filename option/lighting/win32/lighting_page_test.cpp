@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <set>
@@ -474,6 +476,113 @@ TEST_F(LightingPageTest, ModeTwoCoversTheGridAndModeZeroShowsTheSwatchColoursAga
     ChooseInMenu(LightingMenu::Mode, 3);
     ASSERT_EQ(Current().LtSwitch, 0);
     EXPECT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
+}
+
+// Black covers on a black ground: around every cover the mode paints, the page (where no shown
+// control lies) is black too, so no cover shows as a patch and none cuts a frame off.
+TEST_F(LightingPageTest, NoCoverShowsAsAPatchOrCutsAFrame) {
+    for (const std::int32_t mode : {0, 2, 3, 5}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        ShowMode(mode);
+        test::PointerTo(page.Handle(), POINT{5, 370});
+        test::Settle(150);
+        const LightingLayout layout = LayoutOfMode(mode);
+        const test::Pixels shown = test::ScreenPixelsOf(page.Handle());
+        ASSERT_FALSE(shown.Empty());
+        std::vector<RECT> controls;
+        for (HWND child = GetWindow(page.Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(child)) continue;
+            RECT place{};
+            GetWindowRect(child, &place);
+            MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+            controls.push_back(place);
+        }
+        const std::pair<bool, SkinRect> covers[] = {{layout.coverGrid, kGridCover},
+                                                    {layout.coverDirection, kDirectionCover},
+                                                    {layout.coverSlider, kSliderCover}};
+        for (const auto& [on, cover] : covers) {
+            if (!on) continue;
+            int offenders = 0;
+            POINT first{-1, -1};
+            for (int y = cover.top - 2; y < cover.bottom + 2; ++y) {
+                for (int x = cover.left - 2; x < cover.right + 2; ++x) {
+                    const bool inside = x >= cover.left && x < cover.right && y >= cover.top && y < cover.bottom;
+                    const POINT point{x, y};
+                    const bool onControl = std::any_of(controls.begin(), controls.end(),
+                                                       [&](const RECT& place) { return PtInRect(&place, point); });
+                    if (inside || onControl || shown.At(x, y) == 0) continue;
+                    if (offenders++ == 0) first = point;
+                }
+            }
+            EXPECT_EQ(offenders, 0) << "around the cover from " << cover.left << "," << cover.top << ": first at "
+                                    << first.x << "," << first.y << " " << std::hex << shown.At(first.x, first.y);
+        }
+    }
+}
+
+// Each heading stands over or beside what it names; under each slider, its lowest value's caption
+// at the left end and its highest value's at the right.
+TEST_F(LightingPageTest, EveryLabelStandsBesideWhatItNames) {
+    const SkinIni ini(skin.reader, skin.context.skinFolder, u"Skin_color_control.ini");
+    enum class Place { Heading, LowEnd, HighEnd };
+    const struct {
+        unsigned text;
+        int key;
+        Place place;
+    } cases[] = {
+        {58, 1, Place::Heading},  {144, 65, Place::Heading}, {79, 63, Place::Heading},
+        {59, 3, Place::Heading},  {78, 2, Place::Heading},   {67, 5, Place::LowEnd},
+        {71, 5, Place::HighEnd},  {72, 4, Place::LowEnd},    {76, 4, Place::HighEnd},
+    };
+    const std::vector<SkinLabel>& labels = page.Labels();
+    for (const auto& c : cases) {
+        SCOPED_TRACE("string " + std::to_string(c.text));
+        const SkinRect named = ini.ButtonPosition(c.key).rect;
+        const auto label = std::find_if(labels.begin(), labels.end(), [&](const SkinLabel& l) { return l.textId == c.text; });
+        ASSERT_NE(label, labels.end()) << "not drawn";
+        switch (c.place) {
+        case Place::Heading:
+            EXPECT_GE(label->y, named.top - 22) << "far above key " << c.key;
+            EXPECT_LE(label->y, named.bottom - 8) << "below key " << c.key;
+            EXPECT_LE(label->x, named.left) << "right of key " << c.key;
+            break;
+        case Place::LowEnd:
+        case Place::HighEnd: {
+            const bool low = c.place == Place::LowEnd;
+            EXPECT_EQ(label->align, low ? LabelAlign::Left : LabelAlign::Right);
+            EXPECT_LE(std::abs(label->x - (low ? named.left : named.right)), 6) << "not at the slider's end";
+            EXPECT_GE(label->y, named.bottom);
+            EXPECT_LE(label->y, named.bottom + 6) << "not under slider " << c.key;
+            break;
+        }
+        }
+    }
+    // The captions of middle values name no end.
+    for (const unsigned middle : {68u, 73u})
+        EXPECT_TRUE(std::none_of(labels.begin(), labels.end(), [&](const SkinLabel& l) { return l.textId == middle; }))
+            << middle;
+}
+
+// The two-way choice's buttons carry their captions over their pictures.
+TEST_F(LightingPageTest, TheDirectionButtonsShowTheirCaptions) {
+    ShowMode(3);
+    test::PointerTo(page.Handle(), POINT{5, 370});
+    test::Settle(150);
+    const SkinIni ini(skin.reader, skin.context.skinFolder, u"Skin_color_control.ini");
+    const Picture normal = LoadPicture(ToWide(ini.PicturePath(u"Normal")).c_str());
+    const Picture down = LoadPicture(ToWide(ini.PicturePath(u"Down")).c_str());
+    ASSERT_TRUE(normal && down);
+    for (int choice = 0; choice < 2; ++choice) {
+        const BitmapButton& button = page.Direction(choice);
+        const SkinRect place = ini.ButtonPosition(63 + choice).rect;
+        const test::Pixels picture = test::PicturePixels(button.OnState() ? down : normal,
+                                                         RECT{place.left, place.top, place.right, place.bottom});
+        const test::Pixels shown = test::ScreenPixelsOf(button.Handle());
+        ASSERT_EQ(shown.colours.size(), picture.colours.size());
+        int ink = 0;
+        for (std::size_t i = 0; i < shown.colours.size(); ++i) ink += shown.colours[i] != picture.colours[i];
+        EXPECT_GE(ink, 20) << "no caption on choice " << choice;
+    }
 }
 
 // A refresh to other colours draws every swatch: the new colour over the whole notched patch and

@@ -4,6 +4,7 @@
 // config\sequence.dat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -275,6 +276,26 @@ std::vector<HWND> MenuWindows(DWORD processId) {
     MenuSearch search{processId, {}};
     EnumWindows(VisitMenu, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+// What the screen shows in a client rectangle of a window of the program.
+test::Pixels ClientPixels(HWND window, RECT part) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    OffsetRect(&part, origin.x, origin.y);
+    return test::ScreenPixels(part);
+}
+
+// Pixels of `shown` that are not `ground`: what was drawn on it.
+int InkOn(const test::Pixels& shown, std::uint32_t ground) {
+    return static_cast<int>(std::count_if(shown.colours.begin(), shown.colours.end(),
+                                          [ground](std::uint32_t c) { return c != ground; }));
+}
+
+int BrightPixels(const test::Pixels& shown) {
+    return static_cast<int>(std::count_if(shown.colours.begin(), shown.colours.end(), [](std::uint32_t c) {
+        return (c >> 16 & 0xFF) > 200 && (c >> 8 & 0xFF) > 200 && (c & 0xFF) > 200;
+    }));
 }
 
 class MacroManagerEndToEnd : public ::testing::Test {
@@ -574,6 +595,76 @@ TEST_F(MacroManagerEndToEnd, TheRepeatBoxTakesItsNumberWhenItLosesTheFocus) {
     EXPECT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"255"; })) << TextOf(repeatBox);
     Click(page, kOkKey);
     EXPECT_TRUE(WaitUntil([&] { return macros.Read()[0].repeatCount == 255; })) << macros.Read()[0].repeatCount;
+}
+
+// The program carries the pictures its lists and menus draw: a marker in front of each event line
+// by its kind, and an arrow on each menu item that opens a submenu.
+TEST_F(MacroManagerEndToEnd, EventLinesShowTheMarkerOfTheirKindAndSubmenuItemsTheirArrow) {
+    MacroLibrary library;
+    library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA, 50), Press(kLeftButton), Release(kLeftButton),
+                                      Press(kCodeB)}));
+    macros.Write(library);
+    ASSERT_TRUE(StartOnMacroPage());
+    ASSERT_TRUE(WaitLines(eventList, {L"A", L"A", L"50 ms", L"L Button Down", L"L Button Up", L"B"}))
+        << Joined(ListLines(eventList));
+    Settle(option.Process());
+
+    // Lines 0 to 3 (key pressed, key released, delay, mouse button) are not selected: the caret
+    // is on the last line. Each marker room holds a drawing of its own.
+    constexpr std::uint32_t kListGround = 0x121212;
+    const char* const kinds[] = {"key pressed", "key released", "delay", "mouse button"};
+    std::vector<test::Pixels> markers;
+    for (int line = 0; line < 4; ++line) {
+        markers.push_back(ClientPixels(eventList, RECT{5, line * kLineHeight + 2, 21, line * kLineHeight + 18}));
+        ASSERT_FALSE(markers.back().Empty());
+        EXPECT_GE(InkOn(markers.back(), kListGround), 20) << kinds[line] << ": no marker drawn";
+        for (int other = 0; other < line; ++other)
+            EXPECT_NE(markers[static_cast<std::size_t>(other)].colours, markers.back().colours)
+                << kinds[line] << " shows the marker of " << kinds[other];
+    }
+    EXPECT_TRUE(Screenshot(main, L"macro_event_markers"));
+
+    // Mouse events (item 3 of 6) opens its submenu, whose button items open submenus again.
+    ClickAt(LinePoint(eventList, 0));
+    RightClickAt(LinePoint(eventList, 0));
+    ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).size() == 1; })) << "no menu opened";
+    for (const WORD key : {WORD{VK_DOWN}, WORD{VK_DOWN}, WORD{VK_DOWN}, WORD{VK_DOWN}, WORD{VK_RIGHT}}) {
+        Tap(key);
+        Sleep(60);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).size() == 2; })) << "no submenu opened";
+    Settle(option.Process(), 300);
+    const std::vector<HWND> menus = MenuWindows(option.Id());
+    // The arrow's room at an item's right end, in the client area of a menu of `items` items.
+    const auto arrowRoom = [](HWND menu, int items, int item) {
+        RECT client{};
+        GetClientRect(menu, &client);
+        const int height = client.bottom / items;
+        return ClientPixels(menu, RECT{client.right - 20, item * height + 2, client.right - 2, (item + 1) * height - 2});
+    };
+    const struct {
+        int menu;
+        int items;
+        int item;
+        bool arrow;
+        const char* name;
+    } items[] = {
+        {0, 6, 2, false, "Insert delay"}, {0, 6, 3, true, "Mouse events"},
+        {1, 5, 0, true, "L Button"},      {1, 5, 4, true, "Button 5"},
+    };
+    for (const auto& item : items) {
+        const test::Pixels room = arrowRoom(menus[static_cast<std::size_t>(item.menu)], item.items, item.item);
+        ASSERT_FALSE(room.Empty()) << item.name;
+        if (item.arrow) {
+            EXPECT_GE(BrightPixels(room), 8) << item.name << ": no arrow";
+        } else {
+            EXPECT_EQ(BrightPixels(room), 0) << item.name << ": an arrow on a command";
+        }
+    }
+    EXPECT_TRUE(Screenshot({main, menus[0], menus[1]}, L"macro_menu_arrows"));
+    Tap(VK_ESCAPE);
+    Tap(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).empty(); })) << "the menu stayed open";
 }
 
 // Run by the French-layout entry only: the key right of Tab sends 'A' there, and the recorder

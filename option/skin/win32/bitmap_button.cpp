@@ -306,6 +306,25 @@ bool BitmapButton::HasNonClientArea() const {
     return window.right - window.left != client.right || window.bottom - window.top != client.bottom;
 }
 
+void BitmapButton::EndHoverIfPointerGone(bool leftHeld) {
+    POINT client{};
+    if (!GetCursorPos(&client)) return;
+    ScreenToClient(Handle(), &client);
+    EndHoverIfPointerGone(leftHeld, client);
+}
+
+void BitmapButton::EndHoverIfPointerGone(bool leftHeld, POINT client) {
+    POINT screen = client;
+    ClientToScreen(Handle(), &screen);
+    if (WindowFromPoint(screen) == Handle() && client.x >= hoverStartX_) return;
+    if (hovered_) {
+        hovered_ = false;
+        Notify(false);
+        Redraw();
+    }
+    if (!leftHeld && GetCapture() == Handle()) ReleaseCapture();
+}
+
 void BitmapButton::TrackHover(WPARAM keys, POINT client) {
     const bool leftHeld = (keys & MK_LBUTTON) != 0;
     // A drag that started elsewhere does not light the button.
@@ -320,16 +339,7 @@ void BitmapButton::TrackHover(WPARAM keys, POINT client) {
             Redraw();
         }
     } else {
-        POINT screen = client;
-        ClientToScreen(Handle(), &screen);
-        if (WindowFromPoint(screen) != Handle() || client.x < hoverStartX_) {
-            if (hovered_) {
-                hovered_ = false;
-                Notify(false);
-                Redraw();
-            }
-            if (!leftHeld) ReleaseCapture();
-        }
+        EndHoverIfPointerGone(leftHeld, client);
     }
     if (parent != nullptr) {
         POINT screen = client;
@@ -366,11 +376,10 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return result;
     }
     case WM_MOUSELEAVE:
-        if (hovered_ && GetCapture() != Handle()) {
-            hovered_ = false;
-            Notify(false);
-            Redraw();
-        }
+        // Holding the mouse does not bring every move here: while another program's window is in
+        // the foreground, the moves over it go to it, and this notice is all the button hears.
+        // A notice while the pointer is still over the button changes nothing.
+        if (hovered_) EndHoverIfPointerGone((GetKeyState(VK_LBUTTON) & 0x8000) != 0);
         return 0;
     case WM_LBUTTONDBLCLK:  // a quick second click is a click, not a lost press
     case WM_LBUTTONDOWN: {

@@ -77,6 +77,10 @@ private:
     void Notify(bool hovered);
     void Paint();
     bool HasNonClientArea() const;
+    // Ends the hover unless the pointer (at `client`, or where it is now) is over the button from
+    // the hover start on; lets the mouse go unless the left button is held.
+    void EndHoverIfPointerGone(bool leftHeld);
+    void EndHoverIfPointerGone(bool leftHeld, POINT client);
     void TrackHover(WPARAM keys, POINT client);
     void RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam);
     bool MakeTooltip();

@@ -3,6 +3,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "common/wide_text.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/region_button.h"
@@ -114,6 +118,66 @@ TEST_F(ButtonTest, HoverStartsOnlyFromTheHoverStartX) {
     EXPECT_TRUE(button.Hovered());
     Move(button, 20, 5);  // back over the first 40 pixels
     EXPECT_FALSE(button.Hovered());
+}
+
+// Another program's window, made and run by a thread of its own, in the foreground.
+class ForeignWindow {
+public:
+    explicit ForeignWindow(RECT place) : thread_([this, place] { Run(place); }) {
+        while (!ready_) Sleep(10);
+    }
+    ~ForeignWindow() {
+        if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
+        thread_.join();
+    }
+    HWND Handle() const { return window_; }
+
+private:
+    void Run(RECT place) {
+        window_ = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, place.left, place.top,
+                                  place.right - place.left, place.bottom - place.top, nullptr, nullptr, nullptr,
+                                  nullptr);
+        if (window_ != nullptr) SetForegroundWindow(window_);
+        ready_ = true;
+        MSG message;
+        while (window_ != nullptr && GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (message.message == WM_CLOSE) break;
+            DispatchMessageW(&message);
+        }
+        if (window_ != nullptr) DestroyWindow(window_);
+    }
+    std::atomic<bool> ready_{false};
+    HWND window_ = nullptr;
+    std::thread thread_;
+};
+
+// The pointer leaves the window straight from the hovered button, which holds the mouse, onto
+// another program's window while that one is in the foreground: the moves over it go to it, and
+// the button hears only the leave notice.
+TEST_F(ButtonTest, HoverEndsWhenThePointerLeavesTheWindowStraightFromTheButton) {
+    constexpr std::uint32_t kNormal = 0x202020;
+    BitmapButton button(context);
+    ASSERT_TRUE(button.Create(host.Handle(), RECT{0, 0, 50, 20}, 1));
+    button.SetPictures(test::SolidPicture(50, 20, kNormal), test::SolidPicture(50, 20, 0xC00000),
+                       test::SolidPicture(50, 20, 0x0000C0), test::SolidPicture(50, 20, 0x606060));
+    test::PointerTo(button.Handle(), POINT{10, 10});
+    test::PointerTo(button.Handle(), POINT{12, 10});
+    ASSERT_TRUE(test::PumpUntil([&] { return button.Hovered(); }));
+    ASSERT_EQ(GetCapture(), button.Handle());
+    RECT hostPlace{};
+    GetWindowRect(host.Handle(), &hostPlace);
+    const ForeignWindow other(RECT{hostPlace.right + 20, hostPlace.top, hostPlace.right + 220, hostPlace.top + 200});
+    ASSERT_NE(other.Handle(), nullptr);
+    test::PumpFor(100);
+
+    test::PointerTo(other.Handle(), POINT{100, 100});
+    EXPECT_TRUE(test::PumpUntil([&] { return !button.Hovered(); })) << "the hover look stays";
+    test::PumpFor(100);
+    const test::Pixels shown = test::ScreenPixelsOf(button.Handle());
+    ASSERT_FALSE(shown.Empty());
+    EXPECT_TRUE(std::all_of(shown.colours.begin(), shown.colours.end(), [](std::uint32_t c) { return c == kNormal; }))
+        << "shows " << std::hex << shown.At(25, 10);
+    EXPECT_NE(GetCapture(), button.Handle());
 }
 
 TEST_F(ButtonTest, ToggleTwiceComesBackToNormalWithTwoCommands) {

@@ -166,9 +166,11 @@ bool SkinMenu::DrawItem(const DRAWITEMSTRUCT& item) const noexcept {
 HICON SkinMenu::SubmenuIcon() const noexcept {
     if (!iconChosen_) {
         iconChosen_ = true;
-        // Shared: the system keeps one copy per process and frees it at exit.
+        // Shared: the system keeps one copy per process and frees it at exit. At the system's icon
+        // size, which the place it is drawn at is measured for; without LR_DEFAULTSIZE the loader
+        // takes the first image of the group, the smallest.
         icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kSubmenuArrowIcon),
-                                              IMAGE_ICON, 0, 0, LR_SHARED));
+                                              IMAGE_ICON, 0, 0, LR_SHARED | LR_DEFAULTSIZE));
     }
     return icon_;
 }

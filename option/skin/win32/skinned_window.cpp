@@ -105,6 +105,9 @@ void SkinnedWindow::Paint() {
         Selection fontSelected(back.Get(), font.Get());
         SetTextColor(back.Get(), label.colour);
         const std::wstring text = ToWide(context_.language.Text(label.textId));
+        SetTextAlign(back.Get(), label.align == LabelAlign::Right    ? TA_RIGHT | TA_TOP
+                                 : label.align == LabelAlign::Centre ? TA_CENTER | TA_TOP
+                                                                     : TA_LEFT | TA_TOP);
         TextOutW(back.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
     }
     PaintExtra(back.Get());

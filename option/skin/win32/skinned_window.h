@@ -27,12 +27,16 @@ struct LabelFont {
     const wchar_t* face = L"Arial";
 };
 
+// Which point of a label's text x names: its left end, its right end or its middle.
+enum class LabelAlign { Left, Right, Centre };
+
 struct SkinLabel {
     unsigned textId = 0;
     int x = 0;
     int y = 0;
     LabelFont font;
     COLORREF colour = RGB(255, 255, 255);
+    LabelAlign align = LabelAlign::Left;
 };
 
 // The skin while controls are being created: the file for positions, and the four window-sized
@@ -63,6 +67,7 @@ public:
     explicit SkinnedWindow(SkinContext& context) : context_(context) {}
 
     void AddLabel(const SkinLabel& label) { labels_.push_back(label); }
+    const std::vector<SkinLabel>& Labels() const { return labels_; }
     // Where a press on the picture moves: by default the window itself when top-level, its
     // parent when it is a child (a page moves the main window).
     void SetDragTarget(HWND target) { dragTarget_ = target; }
