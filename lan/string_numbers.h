@@ -29,6 +29,13 @@ inline constexpr unsigned kRecordCountString = 1080;
 // lighting page's middle brightness, and one text cannot be both.
 inline constexpr unsigned kRepeatCountLabelString = 1085;
 
+// The keyboard map's second line of a key given a media, mouse or profile function: short forms
+// of the choices' captions (85..90, 111..117, 121..123), which a key cap is too narrow for.
+inline constexpr unsigned kFirstCapMediaString = 1130;            // codes 106, 114, 113, 115, 104, 105
+inline constexpr unsigned kFirstCapMouseString = 1136;            // codes 241..247
+inline constexpr unsigned kFirstCapProfileFunctionString = 1143;  // actions 16..18
+inline constexpr unsigned kLastCapString = 1145;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -60,6 +67,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
+    {kFirstCapMediaString, kLastCapString},
 });
 
 }  // namespace tavrin

@@ -14,7 +14,11 @@ namespace {
 constexpr COLORREF kLegendColour = RGB(255, 255, 255);
 constexpr COLORREF kSecondLineColour = RGB(68, 191, 255);
 constexpr int kCapMargin = 2;
-constexpr int kSecondLineFont = kLegendSmallestFont;
+// The face of a pressed cap, the look of every key with a second line, ends this far above the
+// cap's lower edge (the skirt, then the face's own border): the second line stays above it.
+constexpr int kFaceBottomInset = 4;
+// The second line's fonts, largest first; the box is as high as the largest.
+constexpr int kSecondLineFonts[] = {8, 7};
 constexpr UINT kOneLine = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 std::wstring WindowTextOf(const KeyFace& face) {
@@ -86,8 +90,8 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     InflateRect(&inner, -kCapMargin, -kCapMargin);
     layout.legendBox = inner;
     if (!face.doesNow.empty()) {
-        layout.secondLineBox =
-            RECT{inner.left, inner.bottom - kSecondLineFont - 1, inner.right, inner.bottom};
+        const LONG bottom = cap.bottom - kFaceBottomInset;
+        layout.secondLineBox = RECT{inner.left, bottom - kSecondLineFonts[0], inner.right, bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
     WindowDc screen(nullptr);
@@ -101,6 +105,13 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     };
     layout.legend = FitLegend(face.legend, layout.legendBox.right - layout.legendBox.left,
                               layout.legendBox.bottom - layout.legendBox.top, measure);
+    // The second line keeps its start when even the smallest font is too wide: the tool tip has
+    // the whole text.
+    const int width = layout.secondLineBox.right - layout.secondLineBox.left;
+    for (const int font : kSecondLineFonts) {
+        layout.secondLineFont = font;
+        if (measure(face.doesNow, font) <= width) break;
+    }
     return layout;
 }
 
@@ -119,9 +130,11 @@ void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFon
         }
     }
     if (!face.doesNow.empty()) {
-        Selection selected(dc, fonts.Get(kSecondLineFont));
+        Selection selected(dc, fonts.Get(layout.secondLineFont));
         SetTextColor(dc, kSecondLineColour);
-        DrawLine(dc, face.doesNow, layout.secondLineBox, kOneLine | DT_END_ELLIPSIS);
+        // At the foot of its box, so that a smaller font keeps the gap to the legend.
+        DrawLine(dc, face.doesNow, layout.secondLineBox,
+                 DT_CENTER | DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }
 

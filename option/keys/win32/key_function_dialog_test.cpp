@@ -182,6 +182,9 @@ protected:
         return false;
     }
 
+    // Runs the dialog for `state` and looks at its title band.
+    void CheckTitle();
+
     // The lit buttons of a choice panel, as their on-states say.
     static std::optional<int> Lit(const ChoicePanel* panel) {
         return panel != nullptr ? panel->LitButton() : std::optional<int>{-1};
@@ -500,8 +503,21 @@ TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsCl
 }
 
 // The heading in white ends at the right of its box; the key's name in red sits in the middle
-// of its own box; both lie within the title band.
+// of its own box; both lie within the title band. F1, whose own code the catalogue leaves
+// unnamed, is named too.
 TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes) {
+    struct Case {
+        KeyIndex key;
+        KeyCode defaultCode;
+    } cases[] = {{kKeyA, kDefaultOfA}, {1, 208}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        state = KeyFunctionState{c.defaultCode, c.defaultCode, c.key, KindNumber(AssignmentKind::DefaultKey)};
+        CheckTitle();
+    }
+}
+
+void KeyFunctionDialogTest::CheckTitle() {
     test::Pixels title;
     std::wstring windowText;
     const bool confirmed = Run([&](HWND dialog) {

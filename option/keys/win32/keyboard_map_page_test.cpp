@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -333,7 +334,7 @@ TEST_F(KeyboardMapPageTest, RefreshShowsTheNowCurrentProfileOnEveryKey) {
     EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Down);
     EXPECT_EQ(page.ShownPicture(kEnter), ButtonPicture::Down);
     EXPECT_EQ(test::TextOf(page.KeyWindow(0)), L"Esc\n" + ToWide(skin.language.Text(1070)));
-    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter\nL_Shift+A");
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter\nShift+A");
     for (int k = 1; k < kKeyCount; ++k) {
         if (k == kEnter) continue;
         EXPECT_EQ(page.ShownPicture(static_cast<KeyIndex>(k)), ButtonPicture::Normal) << k;
@@ -370,6 +371,115 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
             if (std::string(l.name) == "fr" && !secondLine) {
                 EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-french"));
             }
+        }
+    }
+}
+
+// Where a cap's picture ends its face below the middle: the first row, going down the middle
+// column, whose colour jumps from the row above (the face's own gradient changes slowly).
+int LowerBorderRow(const test::Pixels& cap) {
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        int sum = 0;
+        for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+        return sum;
+    };
+    const int x = cap.width / 2;
+    for (int y = cap.height / 2 + 1; y < cap.height; ++y)
+        if (distance(cap.At(x, y), cap.At(x, y - 1)) > 24) return y;
+    return cap.height;
+}
+
+// Every value of every kind, each on a cap of its own, with the longest texts a key can show
+// (letters that reach below the line included): the second line sits inside the cap's face, no
+// text ink on or below the face's lower border, on the English and the French layout. The ink
+// is where the screen differs from the cap's picture, found by the cap's rectangle; the tool tips
+// keep the whole text.
+TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
+    ProfileRecord& p = Current();
+    std::vector<KeyIndex> caps;
+    // The caps of the number, Q, A and Z rows (32 pixels square), a function key (taller) and
+    // Backspace (wider).
+    std::vector<KeyIndex> free;
+    for (int k : {1, 29}) free.push_back(static_cast<KeyIndex>(k));
+    for (int k = 16; k <= 67; ++k)
+        if (k != 29 && k != 30 && k != kEnter && k != 44 && k != 56 && k != 57)
+            free.push_back(static_cast<KeyIndex>(k));
+    std::size_t next = 0;
+    const auto nextCap = [&] {
+        const KeyIndex key = free.at(next++);
+        caps.push_back(key);
+        return key;
+    };
+    const auto give = [&](const KeyAssignment& entry) { ASSERT_TRUE(StoreEntry(p, nextCap(), entry)); };
+    KeyAssignment entry{};
+    for (const std::vector<KeyCode>& keys :
+         {std::vector<KeyCode>{228, 230, 229, 71}, std::vector<KeyCode>{224, 6}, std::vector<KeyCode>{226, 78}}) {
+        entry = KeyAssignment{};
+        FillKeyCombination(entry, keys);
+        give(entry);
+    }
+    entry = KeyAssignment{};
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    entry.action = kActionMacro;
+    SetText(entry.macroName, std::u16string(kMacroNameUnits - 1, u'g'));
+    give(entry);
+    SetText(entry.macroName, u"Jump by Quy");
+    give(entry);
+    entry = KeyAssignment{};
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    entry.action = kActionLaunch;
+    SetText(entry.path, u"C:\\Program Files\\" + std::u16string(200, u'y') + u".exe");
+    give(entry);
+    SetText(entry.path, u"C:/Games/qjpg.exe");
+    give(entry);
+    entry.path[0] = 0;  // no program chosen: the kind's name
+    give(entry);
+    for (int action = 16; action <= 18; ++action) {
+        entry = KeyAssignment{};
+        entry.kind = static_cast<std::uint8_t>(AssignmentKind::ProfileFunction);
+        entry.action = static_cast<std::uint8_t>(action);
+        give(entry);
+    }
+    for (int action = 49; action <= 57; ++action) {
+        entry = KeyAssignment{};
+        entry.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+        entry.action = static_cast<std::uint8_t>(action);
+        give(entry);
+    }
+    for (int code : {241, 242, 243, 244, 245, 246, 247, 104, 105, 106, 113, 114, 115, 0, 235, 70, 78, 208})
+        p.standardkey[nextCap()] = static_cast<KeyCode>(code);
+
+    const Picture down = PagePicture(u"Down");
+    const TableKeyboardLayout french = FrenchLayout();
+    for (const TableKeyboardLayout* layout : {&us, &french}) {
+        SCOPED_TRACE(layout == &us ? "us" : "fr");
+        auto open = Open(*layout);
+        std::string pressed;
+        for (const KeyIndex key : caps) pressed += std::to_string(key) + " ";
+        ASSERT_EQ(WaitPressedOnScreen(open->page, caps, pressed), pressed);
+        const test::Pixels screen = test::ScreenPixelsOf(open->page.Handle());
+        std::string misplaced, blank;
+        for (const KeyIndex key : caps) {
+            RECT place{};
+            GetWindowRect(open->page.KeyWindow(key), &place);
+            MapWindowPoints(nullptr, open->page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+            const test::Pixels shown = screen.Part(place);
+            const test::Pixels picture = test::PicturePixels(down, place);
+            ASSERT_EQ(shown.colours.size(), picture.colours.size()) << int(key);
+            const int border = LowerBorderRow(picture);
+            int lowestInk = -1;
+            for (int y = 0; y < shown.height; ++y)
+                for (int x = 0; x < shown.width; ++x)
+                    if (shown.At(x, y) != picture.At(x, y)) lowestInk = y;
+            if (lowestInk >= border)
+                misplaced += std::to_string(key) + " (ink row " + std::to_string(lowestInk) + ", border " +
+                             std::to_string(border) + "); ";
+            if (lowestInk < shown.height / 2) blank += std::to_string(key) + " ";
+        }
+        EXPECT_EQ(misplaced, "");
+        EXPECT_EQ(blank, "") << "caps without a second line";
+        if (layout == &us) {
+            EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-long-assignments"));
         }
     }
 }
