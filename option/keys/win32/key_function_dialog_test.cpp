@@ -593,6 +593,59 @@ TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDi
     }
 }
 
+// The path field shows the path the key launches, and only browsing changes it: keys typed into
+// it change neither the field nor the pending path, and its text shows on the field's own
+// colours (a read-only field is coloured by another message than an editable one).
+TEST_F(KeyFunctionDialogTest, TypingIntoThePathFieldChangesNothing) {
+    state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::LaunchApplication)};
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    pending.action = kActionLaunch;
+    SetText(pending.path, u"C:\\Games\\old.exe");
+    std::wstring shownAfter;
+    bool focused = false;
+    test::Pixels field;
+    const bool confirmed = Run([&](HWND dialog) {
+        LaunchPanel* panel = nullptr;
+        WaitUntil([&] { return (panel = PanelObject<LaunchPanel>(VisiblePanel(dialog))) != nullptr; });
+        if (panel == nullptr) return;
+        RECT box{};
+        GetClientRect(panel->Field(), &box);
+        test::LeftClick(panel->Field(), POINT{box.right - 4, box.bottom / 2});
+        focused = WaitUntil([&] {
+            GUITHREADINFO info{sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+                   info.hwndFocus == panel->Field();
+        });
+        field = test::ScreenPixelsOf(panel->Field());
+        test::Key(VK_END);
+        test::Type(L"X9");
+        for (int i = 0; i < 3; ++i) test::Key(VK_BACK);
+        // Shift+Home selects back to the start, in a read-only field too: once it has, the keys
+        // before it have reached the field.
+        test::Key(VK_HOME, true);
+        WaitUntil([&] {
+            DWORD start = 1, end = 0;
+            SendMessageW(panel->Field(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            return start == 0 && end > 0;
+        });
+        shownAfter = test::TextOf(panel->Field());
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(shownAfter, L"C:\\Games\\old.exe");
+    EXPECT_EQ(LaunchPathOf(pending), u"C:\\Games\\old.exe");
+    ASSERT_FALSE(field.Empty());
+    // The field's background (230, 230, 230) and black text, as an editable field had them.
+    int background = 0, ink = 0;
+    for (const std::uint32_t colour : field.colours) {
+        background += colour == 0xE6E6E6;
+        ink += colour == 0x000000;
+    }
+    EXPECT_GT(background, static_cast<int>(field.colours.size()) / 2);
+    EXPECT_GT(ink, 0);
+}
+
 // Without a chooser of the test's the browse button opens the platform's file-open dialog;
 // cancelling it leaves the path shown and the pending path.
 TEST_F(KeyFunctionDialogTest, ThePlatformsFileDialogCancelledLeavesThePath) {
