@@ -273,6 +273,89 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
     EXPECT_FALSE(macro.alive);
 }
 
+// Every choice panel captions its buttons with the language strings of its choices, in order.
+TEST_F(KeyFunctionDialogTest, EachChoicePanelsButtonsCarryTheirChoicesStrings) {
+    struct Case {
+        AssignmentKind kind;
+        KeyCode code;  // the key's code, so that the panel opens on its kind
+        const ChoiceTable& table;
+        unsigned firstString;
+        int buttons;
+    } cases[] = {
+        {AssignmentKind::MouseFunction, 241, kMouseChoices, 111, 7},
+        {AssignmentKind::MediaFunction, 106, kMediaChoices, 85, 6},
+        {AssignmentKind::ProfileFunction, 152, kProfileFunctionChoices, 121, 3},
+        {AssignmentKind::Shortcut, 152, kShortcutChoices, 91, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindNumber(c.kind));
+        state = KeyFunctionState{c.code, kDefaultOfA, kKeyA, KindNumber(c.kind)};
+        pending = KeyAssignment{};
+        std::vector<std::u16string> captions;
+        int count = 0;
+        Run([&](HWND dialog) {
+            ChoicePanel* panel = nullptr;
+            WaitUntil([&] { return (panel = VisibleChoice(dialog, c.table)) != nullptr; });
+            if (panel != nullptr) {
+                count = panel->ButtonCount();
+                for (int i = 0; i < count; ++i) captions.push_back(panel->Button(i)->Caption());
+            }
+            ClickKey(dialog, 2);
+        });
+        EXPECT_EQ(count, c.buttons);
+        std::vector<std::u16string> expected;
+        for (int i = 0; i < c.buttons; ++i) expected.push_back(skin.language.Text(c.firstString + i));
+        EXPECT_EQ(captions, expected);
+        for (const std::u16string& caption : captions) EXPECT_FALSE(caption.empty());
+    }
+}
+
+// What the kind selector holds in its window the moment the dialog has handled a kind command,
+// before its thread pumps anything else: taken by a hook on that thread as the command returns.
+struct SelectorAtCommand {
+    static inline HWND dialog = nullptr;
+    static inline HWND selector = nullptr;
+    static inline int command = 0;
+    static inline test::Pixels pixels;
+    static LRESULT CALLBACK AfterProcedure(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->hwnd == dialog && call->message == WM_COMMAND &&
+            LOWORD(call->wParam) == command)
+            pixels = test::WindowPixels(selector);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+// A kind command repaints the selector with its new caption at once, not when the queue next
+// brings a paint.
+TEST_F(KeyFunctionDialogTest, TheKindSelectorShowsTheNewKindAsSoonAsTheCommandIsHandled) {
+    test::Pixels before, after;
+    bool hooked = false;
+    Run([&](HWND dialog) {
+        HWND selector = ChildWindowFromPointEx(dialog, CentreOf(DialogRect(3)), CWP_SKIPINVISIBLE);
+        ASSERT_NE(selector, dialog);
+        test::ScreenPixelsOf(selector);  // painted once
+        before = test::WindowPixels(selector);
+        SelectorAtCommand::dialog = dialog;
+        SelectorAtCommand::selector = selector;
+        SelectorAtCommand::command = 1004;
+        SelectorAtCommand::pixels = {};
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, &SelectorAtCommand::AfterProcedure, nullptr,
+                                       GetWindowThreadProcessId(dialog, nullptr));
+        hooked = hook != nullptr;
+        SendMessageW(dialog, WM_COMMAND, 1004, 0);
+        if (hook != nullptr) UnhookWindowsHookEx(hook);
+        WaitUntil([&] { return state.kind == KindNumber(AssignmentKind::MediaFunction); });
+        after = test::ScreenPixelsOf(selector);
+        ClickKey(dialog, 2);
+    });
+    ASSERT_TRUE(hooked);
+    EXPECT_EQ(state.kind, KindNumber(AssignmentKind::MediaFunction));
+    ASSERT_FALSE(SelectorAtCommand::pixels.Empty());
+    EXPECT_NE(before.colours, after.colours) << "the caption did not change";
+    EXPECT_EQ(SelectorAtCommand::pixels.colours, after.colours);
+}
+
 // A click on a button lights it alone and stores its value.
 TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue) {
     state = KeyFunctionState{106, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::MediaFunction)};
@@ -555,6 +638,23 @@ void KeyFunctionDialogTest::CheckTitle() {
         EXPECT_LE(text.bottom, 53);
         EXPECT_NEAR((text.top + text.bottom) / 2.0, 33.0, 4.0) << "vertically centred";
     }
+}
+
+// The pointer resting on the close button shows its tip, the one the skin gives it.
+TEST_F(KeyFunctionDialogTest, TheCloseButtonShowsItsTipWhenThePointerRestsOnIt) {
+    const SkinIni ini(skin.reader, SkinFolderPath(skin.context.skinFolder, SkinFolderKind::Button),
+                      u"skin_set_button.ini");
+    const std::wstring expected = ToWide(ini.ButtonPosition(5).tip);
+    ASSERT_FALSE(expected.empty());
+    std::wstring shown;
+    const bool confirmed = Run([&](HWND dialog) {
+        const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+        test::PointerTo(dialog, CentreOf(DialogRect(5)));
+        WaitUntil([&] { return (shown = test::ShownToolTipText(thread)) == expected; }, 8000);
+        ClickKey(dialog, 2);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(shown, expected);
 }
 
 // A press on the dialog's background, and one on a panel's background, moves the dialog.

@@ -484,6 +484,50 @@ TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
     }
 }
 
+// The pointer resting on a cap shows a tip that says in full what the key does, whatever the
+// cap's second line shortens; a key at its own job says so.
+TEST_F(KeyboardMapPageTest, ThePointerRestingOnACapShowsWhatTheKeyDoesInItsTip) {
+    ProfileRecord& p = Current();
+    KeyAssignment combination{};
+    FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
+    ASSERT_TRUE(StoreEntry(p, 58, combination));
+    KeyAssignment launch{};
+    launch.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    launch.action = kActionLaunch;
+    SetText(launch.path, u"C:\\Windows\\notepad.exe");
+    ASSERT_TRUE(StoreEntry(p, 59, launch));
+    p.standardkey[47] = 106;
+    const auto text = [&](unsigned number) { return ToWide(skin.language.Text(number)); };
+    struct Case {
+        KeyIndex key;
+        std::wstring tip;
+    } cases[] = {
+        {58, text(101) + L": L_Shift+A"},
+        {59, text(104) + L": C:\\Windows\\notepad.exe"},
+        {47, text(102) + L": " + text(85)},
+        {kKeyA, text(100)},
+        {kEnter, text(100)},
+    };
+    auto open = Open(us);
+    const DWORD thread = GetCurrentThreadId();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.key));
+        open->PointerAway(c.key);
+        const DWORD start = GetTickCount();
+        while (!test::ShownToolTipText(thread).empty() && GetTickCount() - start < 3000) test::Settle(20);
+        RECT cap{};
+        GetClientRect(open->page.KeyWindow(c.key), &cap);
+        test::PointerTo(open->page.KeyWindow(c.key), POINT{cap.right / 2, cap.bottom / 4});
+        std::wstring shown;
+        while (shown != c.tip && GetTickCount() - start < 8000) {
+            test::Settle(20);
+            shown = test::ShownToolTipText(thread);
+        }
+        EXPECT_EQ(shown, c.tip);
+    }
+    open->PointerAway(kKeyA);
+}
+
 TEST_F(KeyboardMapPageTest, ScreenshotOfSeveralKindsAssigned) {
     ProfileRecord& p = Current();
     KeyAssignment combination{};
