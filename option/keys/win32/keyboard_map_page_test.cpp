@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
@@ -375,32 +376,32 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
     }
 }
 
-// Where a cap's picture ends its face below the middle: the first row, going down the middle
-// column, whose colour jumps from the row above (the face's own gradient changes slowly).
-int LowerBorderRow(const test::Pixels& cap) {
+// Where a cap's picture ends its face in column x: the first row, going down from inside the
+// face, whose colour jumps from the row above (the face's own gradient changes slowly). Inside
+// the face is half a cap's height down, or 16 pixels on a taller cap (the Enter cap's upper part).
+int LowerBorderRow(const test::Pixels& cap, int x) {
     const auto distance = [](std::uint32_t a, std::uint32_t b) {
         int sum = 0;
         for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
         return sum;
     };
-    const int x = cap.width / 2;
-    for (int y = cap.height / 2 + 1; y < cap.height; ++y)
+    for (int y = std::min(cap.height / 2, 16) + 1; y < cap.height; ++y)
         if (distance(cap.At(x, y), cap.At(x, y - 1)) > 24) return y;
     return cap.height;
 }
 
 // Every value of every kind, each on a cap of its own, with the longest texts a key can show
 // (letters that reach below the line included): the second line sits inside the cap's face, no
-// text ink on or below the face's lower border, on the English and the French layout. The ink
-// is where the screen differs from the cap's picture, found by the cap's rectangle; the tool tips
-// keep the whole text.
+// text ink on or below the face's lower border (its rounded corners included), on the English
+// and the French layout. The ink is where the screen differs from the cap's picture, found by
+// the cap's rectangle; the tool tips keep the whole text.
 TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
     ProfileRecord& p = Current();
     std::vector<KeyIndex> caps;
-    // The caps of the number, Q, A and Z rows (32 pixels square), a function key (taller) and
-    // Backspace (wider).
+    // The caps of the number, Q, A and Z rows (32 pixels square), a function key (taller),
+    // Backspace (wider) and the shaped Enter cap.
     std::vector<KeyIndex> free;
-    for (int k : {1, 29}) free.push_back(static_cast<KeyIndex>(k));
+    for (int k : {1, 29, int{kEnter}}) free.push_back(static_cast<KeyIndex>(k));
     for (int k = 16; k <= 67; ++k)
         if (k != 29 && k != 30 && k != kEnter && k != 44 && k != 56 && k != 57)
             free.push_back(static_cast<KeyIndex>(k));
@@ -450,6 +451,8 @@ TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
         p.standardkey[nextCap()] = static_cast<KeyCode>(code);
 
     const Picture down = PagePicture(u"Down");
+    // Around the shaped Enter cap the page itself shows, in its normal look.
+    const Picture pageNormal = PagePicture(u"Normal");
     const TableKeyboardLayout french = FrenchLayout();
     for (const TableKeyboardLayout* layout : {&us, &french}) {
         SCOPED_TRACE(layout == &us ? "us" : "fr");
@@ -465,16 +468,24 @@ TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
             MapWindowPoints(nullptr, open->page.Handle(), reinterpret_cast<POINT*>(&place), 2);
             const test::Pixels shown = screen.Part(place);
             const test::Pixels picture = test::PicturePixels(down, place);
+            const test::Pixels page = test::PicturePixels(pageNormal, place);
             ASSERT_EQ(shown.colours.size(), picture.colours.size()) << int(key);
-            const int border = LowerBorderRow(picture);
-            int lowestInk = -1;
-            for (int y = 0; y < shown.height; ++y)
-                for (int x = 0; x < shown.width; ++x)
-                    if (shown.At(x, y) != picture.At(x, y)) lowestInk = y;
-            if (lowestInk >= border)
-                misplaced += std::to_string(key) + " (ink row " + std::to_string(lowestInk) + ", border " +
-                             std::to_string(border) + "); ";
-            if (lowestInk < shown.height / 2) blank += std::to_string(key) + " ";
+            // The closest any column's ink comes to that column's border: a second line sits just
+            // above it, a legend alone well above.
+            int closest = shown.height;
+            std::string onBorder;
+            for (int x = 0; x < shown.width && onBorder.empty(); ++x) {
+                const int border = LowerBorderRow(picture, x);
+                for (int y = 0; y < shown.height; ++y) {
+                    if (shown.At(x, y) == picture.At(x, y) || shown.At(x, y) == page.At(x, y)) continue;
+                    closest = std::min(closest, border - y);
+                    if (y >= border && onBorder.empty())
+                        onBorder = std::to_string(key) + " (ink at " + std::to_string(x) + "," + std::to_string(y) +
+                                   ", border row " + std::to_string(border) + "); ";
+                }
+            }
+            misplaced += onBorder;
+            if (closest > 6) blank += std::to_string(key) + " ";
         }
         EXPECT_EQ(misplaced, "");
         EXPECT_EQ(blank, "") << "caps without a second line";
