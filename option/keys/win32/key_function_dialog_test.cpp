@@ -649,7 +649,12 @@ TEST_F(KeyFunctionDialogTest, TheCloseButtonShowsItsTipWhenThePointerRestsOnIt) 
     std::wstring shown;
     const bool confirmed = Run([&](HWND dialog) {
         const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
-        test::PointerTo(dialog, CentreOf(DialogRect(5)));
+        // From the background onto the button, as a hand moves: the first move over it lights
+        // it, the next ones reach its tip.
+        const RECT close = DialogRect(5);
+        const POINT centre = CentreOf(close);
+        test::PointerTo(dialog, POINT{close.left - 6, centre.y});
+        for (const int dx : {-4, -2, 0}) test::PointerTo(dialog, POINT{centre.x + dx, centre.y});
         WaitUntil([&] { return (shown = test::ShownToolTipText(thread)) == expected; }, 8000);
         ClickKey(dialog, 2);
     });
