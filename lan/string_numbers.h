@@ -40,6 +40,13 @@ inline constexpr unsigned kUnreadableSkinString = 1091;
 // 1: no string of the page's own names them.
 inline constexpr std::array<unsigned, 2> kDirectionCaptionStrings{1092, 1093};
 
+// The keyboard map's second line of a key given a media, mouse or profile function: short forms
+// of the choices' captions (85..90, 111..117, 121..123), which a key cap is too narrow for.
+inline constexpr unsigned kFirstCapMediaString = 1130;            // codes 106, 114, 113, 115, 104, 105
+inline constexpr unsigned kFirstCapMouseString = 1136;            // codes 241..247
+inline constexpr unsigned kFirstCapProfileFunctionString = 1143;  // actions 16..18
+inline constexpr unsigned kLastCapString = 1145;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -74,6 +81,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kUnreadableSkinString, kUnreadableSkinString},
     {kDirectionCaptionStrings[0], kDirectionCaptionStrings[1]},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
+    {kFirstCapMediaString, kLastCapString},
 });
 
 }  // namespace tavrin

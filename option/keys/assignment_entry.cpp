@@ -133,7 +133,7 @@ std::u16string KeyCombinationText(const KeyAssignment& entry, const KeyboardLayo
         // Slots past the count are 0; anything above a byte is no key code.
         if (key == 0 || key > 0xFF) continue;
         if (!text.empty()) text += u'+';
-        text += KeyCodeName(static_cast<KeyCode>(key), layout, language);
+        text += KeyDisplayName(static_cast<KeyCode>(key), layout, language);
     }
     return text;
 }

@@ -247,6 +247,7 @@ TEST_F(AssignmentEntryTest, CombinationTextJoinsTheNamesOfItsKeys) {
         {{226, 229, 58}, us, u"L_Alt+R_Shift+F1"},
         {{230, 28}, german, u"R_Alt+Z"},  // the key that German prints Z on
         {{20}, us, u"Q"},
+        {{225, 219}, us, u"L_Shift+F12"},  // the F12 position's own code, named as its cap
     };
     for (const Case& c : cases) {
         KeyAssignment pending{};

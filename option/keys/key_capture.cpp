@@ -26,7 +26,7 @@ std::u16string KeyCapture::SlotsText(int slots) const {
         const std::uint16_t key = site_.pending.keys[i];
         if (key == 0 || key > 0xFF) continue;  // an empty slot, or nothing a key code can be
         if (!text.empty()) text += u'+';
-        text += KeyCodeName(static_cast<KeyCode>(key), site_.layout, site_.language);
+        text += KeyDisplayName(static_cast<KeyCode>(key), site_.layout, site_.language);
     }
     return text;
 }
@@ -46,7 +46,7 @@ void KeyCapture::Show() {
             pending.action == kActionPlainKey ? static_cast<KeyCode>(pending.keys[0] & 0xFF) : kResultInPendingEntry;
     } else {
         // Choosing this kind and confirming without a capture keeps the key's plain code.
-        SetCaption(KeyCodeName(site_.state.resultCode, site_.layout, site_.language));
+        SetCaption(KeyDisplayName(site_.state.resultCode, site_.layout, site_.language));
     }
     site_.view.SetBoxOn(false);
 }

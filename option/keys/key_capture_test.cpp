@@ -208,6 +208,25 @@ TEST_F(KeyCaptureTest, ShownForAnotherKindItNamesTheResultAndKeepsIt) {
     EXPECT_FALSE(hook.IsInstalled());
 }
 
+// F1's own code has no catalogue name; the box names the key as its cap does.
+TEST_F(KeyCaptureTest, TheFunctionRowsOwnCodeIsNamedAsItsCap) {
+    state.keyIndex = 1;
+    state.defaultCode = 208;
+    state.resultCode = 208;
+    state.kind = static_cast<int>(AssignmentKind::DefaultKey);
+    Capture().Show();
+    EXPECT_EQ(view.caption, u"F1");
+    EXPECT_EQ(state.resultCode, 208);
+
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::KeyboardKey);
+    pending.action = kActionCombination;
+    pending.keys[0] = 225;
+    pending.keys[1] = 219;  // from a profile file: the F12 position's own code
+    pending.count = 2;
+    Capture().Show();
+    EXPECT_EQ(view.caption, u"L_Shift+F12");
+}
+
 // Every way out of a capture removes the hook; without a key captured the slots and the count
 // are those the capture started from, not an empty combination.
 TEST_F(KeyCaptureTest, EveryWayOutRemovesTheHookAndAnEmptyCaptureRestoresTheSlots) {

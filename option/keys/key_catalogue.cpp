@@ -219,4 +219,13 @@ std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout, const Lan
     return {};
 }
 
+std::u16string KeyDisplayName(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language) {
+    constexpr KeyCode kFirstFunctionRowDefault = 208;
+    constexpr KeyCode kLastFunctionRowDefault = 219;
+    constexpr KeyCode kF1 = 58;
+    if (code >= kFirstFunctionRowDefault && code <= kLastFunctionRowDefault)
+        code = static_cast<KeyCode>(kF1 + (code - kFirstFunctionRowDefault));
+    return KeyCodeName(code, layout, language);
+}
+
 }  // namespace tavrin

@@ -22,7 +22,12 @@ std::optional<unsigned> VirtualKeyFromKeyCode(KeyCode code, const KeyboardLayout
 // A fixed name, or the one character the key types, upper-cased; empty if it types none.
 std::u16string VirtualKeyName(unsigned virtualKey, const KeyboardLayout& layout);
 
-// The name shown for `code` wherever a key is displayed; empty for codes that have none.
+// The catalogue's name of `code`; empty for codes that have none.
 std::u16string KeyCodeName(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language);
+
+// The name shown for `code` wherever a key is displayed: KeyCodeName, except that the function
+// row's own default codes (208..219), which the catalogue leaves unnamed, are named by the F-key
+// they stand for, as the keyboard map's caps show them.
+std::u16string KeyDisplayName(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language);
 
 }  // namespace tavrin

@@ -282,6 +282,26 @@ TEST(KeyCodeName, CodesWithoutANameAreEmpty) {
     EXPECT_EQ(KeyCodeName(233, us, language), u"");
 }
 
+// The function row's own codes keep no catalogue name, but wherever a key is shown they carry
+// the F-key's name, as the caps do; every other code shows its catalogue name.
+TEST(KeyDisplayName, NamesTheFunctionRowsOwnCodesByTheirFKeys) {
+    const FakeLanguage language = KeyNames();
+    const TableKeyboardLayout us = UsLayout();
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const auto own = static_cast<KeyCode>(208 + i);
+        EXPECT_EQ(KeyCodeName(own, us, language), u"");
+        EXPECT_EQ(KeyDisplayName(own, us, language), KeyCodeName(static_cast<KeyCode>(58 + i), us, language));
+    }
+    EXPECT_EQ(KeyDisplayName(208, us, language), u"F1");
+    EXPECT_EQ(KeyDisplayName(219, us, language), u"F12");
+    for (int code : {0, 4, 20, 58, 73, 152, 207, 220, 224, 241, 246}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(KeyDisplayName(static_cast<KeyCode>(code), us, language),
+                  KeyCodeName(static_cast<KeyCode>(code), us, language));
+    }
+}
+
 TEST(KeyCodeName, LayoutSpecificKeysUseTheirOwnVirtualKey) {
     const FakeLanguage language = KeyNames();
     const TableKeyboardLayout us = UsLayout();

@@ -13,10 +13,6 @@
 namespace tavrin {
 namespace {
 
-constexpr KeyCode kFirstFunctionRowDefault = 208;  // 208..219: the F1..F12 positions
-constexpr KeyCode kLastFunctionRowDefault = 219;
-constexpr KeyCode kF1 = 58;
-
 // Strings of the choices, as the key function dialog offers them.
 constexpr unsigned kMouseStrings[] = {111, 112, 113, 114, 115, 116, 117};  // codes 241..247
 constexpr unsigned kFirstProfileFunctionString = 121;                      // actions 16..18
@@ -34,22 +30,53 @@ constexpr MediaString kMediaStrings[] = {{106, 85}, {114, 86}, {113, 87}, {115, 
 
 unsigned KindString(AssignmentKind kind) { return kAssignmentKindNameStrings[static_cast<int>(kind)]; }
 
-// The function-row positions' own codes have no names; the F-keys they stand for do.
-std::u16string NameOfCode(KeyCode code, const KeyboardLayout& layout, const LanguageLookup& language) {
-    if (code >= kFirstFunctionRowDefault && code <= kLastFunctionRowDefault)
-        code = static_cast<KeyCode>(kF1 + (code - kFirstFunctionRowDefault));
-    return KeyCodeName(code, layout, language);
-}
-
-std::u16string MouseText(KeyCode code, const LanguageLookup& language) {
+// The caption of the choice, or with `onCap` its short form for the cap's second line.
+std::u16string MouseText(KeyCode code, const LanguageLookup& language, bool onCap = false) {
     const int i = code - kFirstMouseCode;
-    return i >= 0 && i < static_cast<int>(std::size(kMouseStrings)) ? language.Text(kMouseStrings[i]) : u"";
+    if (i < 0 || i >= static_cast<int>(std::size(kMouseStrings))) return {};
+    return language.Text(onCap ? kFirstCapMouseString + static_cast<unsigned>(i) : kMouseStrings[i]);
 }
 
-std::u16string MediaText(KeyCode code, const LanguageLookup& language) {
-    for (const MediaString& m : kMediaStrings)
-        if (m.code == code) return language.Text(m.text);
+std::u16string MediaText(KeyCode code, const LanguageLookup& language, bool onCap = false) {
+    for (std::size_t i = 0; i < std::size(kMediaStrings); ++i) {
+        if (kMediaStrings[i].code != code) continue;
+        return language.Text(onCap ? kFirstCapMediaString + static_cast<unsigned>(i) : kMediaStrings[i].text);
+    }
     return {};
+}
+
+// A key's name without the side of the keyboard it sits on ("L_Ctrl" as "Ctrl"): in a
+// combination on a cap the side says least.
+std::u16string WithoutSide(std::u16string name) {
+    if (name.size() > 2 && (name[0] == u'L' || name[0] == u'R') && name[1] == u'_') name.erase(0, 2);
+    return name;
+}
+
+// A combination as its cap shows it: "Ctrl+C".
+std::u16string CapCombinationText(const KeyAssignment& entry, const KeyboardLayout& layout,
+                                  const LanguageLookup& language) {
+    std::u16string text;
+    for (const std::uint16_t key : entry.keys) {
+        if (key == 0 || key > 0xFF) continue;
+        if (!text.empty()) text += u'+';
+        text += WithoutSide(KeyDisplayName(static_cast<KeyCode>(key), layout, language));
+    }
+    return text;
+}
+
+// A program as its cap shows it: its file name without ".exe", which every program has.
+std::u16string ProgramName(std::u16string file) {
+    constexpr std::u16string_view kExe = u".exe";
+    if (file.size() > kExe.size()) {
+        bool exe = true;
+        for (std::size_t i = 0; i < kExe.size(); ++i) {
+            char16_t c = file[file.size() - kExe.size() + i];
+            if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+            exe = exe && c == kExe[i];
+        }
+        if (exe) file.resize(file.size() - kExe.size());
+    }
+    return file;
 }
 
 std::u16string ActionText(int action, int first, int count, unsigned firstString,
@@ -84,7 +111,7 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
     switch (static_cast<AssignmentKind>(entry.kind)) {
     case AssignmentKind::KeyboardKey: {
         const std::u16string keys = KeyCombinationText(entry, layout, language);
-        return {keys, Joined(kindText(AssignmentKind::KeyboardKey), keys)};
+        return {CapCombinationText(entry, layout, language), Joined(kindText(AssignmentKind::KeyboardKey), keys)};
     }
     case AssignmentKind::Macro: {
         KeyAssignment copy = entry;
@@ -105,13 +132,15 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
         TerminateText(copy.path);
         const std::u16string_view path = TextIn(copy.path);
         const std::u16string file = FileNameOf(path);
-        return {file.empty() ? kindText(AssignmentKind::LaunchApplication) : file,
+        return {file.empty() ? kindText(AssignmentKind::LaunchApplication) : ProgramName(file),
                 Joined(kindText(AssignmentKind::LaunchApplication), path)};
     }
     case AssignmentKind::ProfileFunction: {
         const std::u16string text = ActionText(entry.action, kActionFirstProfileFunction, kProfileFunctions,
                                                kFirstProfileFunctionString, language);
-        return {text.empty() ? kindText(AssignmentKind::ProfileFunction) : text,
+        return {text.empty() ? kindText(AssignmentKind::ProfileFunction)
+                             : ActionText(entry.action, kActionFirstProfileFunction, kProfileFunctions,
+                                          kFirstCapProfileFunctionString, language),
                 Joined(kindText(AssignmentKind::ProfileFunction), text)};
     }
     case AssignmentKind::Shortcut: {
@@ -136,18 +165,18 @@ Description Describe(const ProfileRecord& profile, KeyIndex key, const KeyboardL
     switch (DeriveAssignmentKind(profile, key, scratch)) {
     case AssignmentKind::MouseFunction: {
         const std::u16string text = MouseText(code, language);
-        return {text.empty() ? kindText(AssignmentKind::MouseFunction) : text,
+        return {text.empty() ? kindText(AssignmentKind::MouseFunction) : MouseText(code, language, true),
                 Joined(kindText(AssignmentKind::MouseFunction), text)};
     }
     case AssignmentKind::MediaFunction: {
         const std::u16string text = MediaText(code, language);
-        return {text.empty() ? kindText(AssignmentKind::MediaFunction) : text,
+        return {text.empty() ? kindText(AssignmentKind::MediaFunction) : MediaText(code, language, true),
                 Joined(kindText(AssignmentKind::MediaFunction), text)};
     }
     case AssignmentKind::Disable:
         return {language.Text(kDisabledKeyLegendString), kindText(AssignmentKind::Disable)};
     default: {
-        const std::u16string name = NameOfCode(code, layout, language);
+        const std::u16string name = KeyDisplayName(code, layout, language);
         return {name, Joined(kindText(AssignmentKind::KeyboardKey), name)};
     }
     }
@@ -192,7 +221,7 @@ std::pair<int, Split> BestTwoLines(const std::vector<Split>& breaks, int width, 
 
 std::u16string PositionName(KeyIndex key, const KeyboardLayout& layout, const LanguageLookup& language) {
     if (key >= kKeyCount) return {};
-    return NameOfCode(DefaultKeyTable[key], layout, language);
+    return KeyDisplayName(DefaultKeyTable[key], layout, language);
 }
 
 KeyFace FaceOfKey(const ProfileRecord& profile, KeyIndex key, const KeyboardLayout& layout,

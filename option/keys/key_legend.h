@@ -22,7 +22,9 @@ std::u16string PositionName(KeyIndex key, const KeyboardLayout& layout, const La
 struct KeyFace {
     bool assigned = false;   // not at its factory code: the key rests in the pressed look
     std::u16string legend;   // PositionName
-    std::u16string doesNow;  // empty while the key does its own job
+    // What the key does instead, in the fewest letters that tell it ("Ctrl+C", a program's name
+    // without ".exe"); empty while the key does its own job.
+    std::u16string doesNow;
     std::u16string toolTip;
     bool operator==(const KeyFace&) const = default;
 };

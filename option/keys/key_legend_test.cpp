@@ -37,7 +37,17 @@ const FakeLanguage& Language() {
                                         {125, u"Repeat count"},
                                         {126, u"While held"},
                                         {1070, u"Disabled"},
-                                        {1114, u"Insert"}},
+                                        {1114, u"Insert"},
+                                        {1116, u"L_Ctrl"},
+                                        {1117, u"R_Ctrl"},
+                                        {1145, u"Prof 1"},
+                                        {99, u"Close"},
+                                        {123, u"First profile"},
+                                        {1130, u"Play"},
+                                        {1134, u"Vol +"},
+                                        {1136, u"L Btn"},
+                                        {1142, u"Wh Dn"},
+                                        {1144, u"Prof -"}},
                                        FakeLanguage::Otherwise::Digits);
     return language;
 }
@@ -91,10 +101,17 @@ TEST_F(KeyLegendTest, EveryPositionIsNamedByItsLayout) {
     EXPECT_EQ(PositionName(kKeyCount, us, Language()), u"");
 }
 
+// The second line says what the key does in the fewest letters that tell it: a combination
+// without the sides of its modifiers, a program without ".exe", the short form of a choice; the
+// tool tip says it in full.
 TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTip) {
     KeyAssignment combination{};
     FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
     Give(50, combination);
+    FillKeyCombination(combination, std::vector<KeyCode>{224, 6});
+    Give(65, combination);
+    FillKeyCombination(combination, std::vector<KeyCode>{228, 230, 73});
+    Give(66, combination);
     KeyAssignment macro = Entry(AssignmentKind::Macro, kActionMacro);
     SetText(macro.macroName, u"Burst");
     macro.repeatCount = 3;
@@ -104,7 +121,13 @@ TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTi
     KeyAssignment launch = Entry(AssignmentKind::LaunchApplication, kActionLaunch);
     SetText(launch.path, u"C:\\Tools\\calc.exe");
     Give(53, launch);
+    SetText(launch.path, u"D:/Games/Space.EXE");
+    Give(67, launch);
+    SetText(launch.path, u"C:\\Tools\\run.bat");
+    Give(68, launch);
     Give(54, Entry(AssignmentKind::ProfileFunction, 17));
+    Give(69, Entry(AssignmentKind::Shortcut, 57));
+    Give(70, Entry(AssignmentKind::ProfileFunction, 18));
     Give(55, Entry(AssignmentKind::Shortcut, 50));
     Give(56, Entry(AssignmentKind::Shortcut, 60));  // from a profile file: outside the row
     Give(59, Entry(static_cast<AssignmentKind>(0), 0));
@@ -129,19 +152,25 @@ TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTi
         {64, false, u"", u"Default key"},
         {kKeyA, true, u"Q", u"Keyboard key: Q"},
         {46, true, u"F1", u"Keyboard key: F1"},
-        {50, true, u"L_Shift+A", u"Keyboard key: L_Shift+A"},
+        {50, true, u"Shift+A", u"Keyboard key: L_Shift+A"},
+        {65, true, u"Ctrl+C", u"Keyboard key: L_Ctrl+C"},
+        {66, true, u"Ctrl+Alt+Insert", u"Keyboard key: R_Ctrl+R_Alt+Insert"},
+        {69, true, u"Close", u"Shortcut: Close"},  // the last of each row
+        {70, true, u"Prof 1", u"Profile function: First profile"},
         {51, true, u"Burst", u"Macro: Burst, Repeat count 3"},
         {52, true, u"Burst", u"Macro: Burst, While held"},
-        {53, true, u"calc.exe", u"Launch application: C:\\Tools\\calc.exe"},
-        {54, true, u"Previous profile", u"Profile function: Previous profile"},
+        {53, true, u"calc", u"Launch application: C:\\Tools\\calc.exe"},
+        {67, true, u"Space", u"Launch application: D:/Games/Space.EXE"},
+        {68, true, u"run.bat", u"Launch application: C:\\Tools\\run.bat"},
+        {54, true, u"Prof -", u"Profile function: Previous profile"},
         {55, true, u"Copy", u"Shortcut: Copy"},
         {56, true, u"Shortcut", u"Shortcut"},
         {59, true, u"", u"Keyboard key"},
-        {47, true, u"L Button", u"Mouse function: L Button"},
-        {48, true, u"Wheel Down", u"Mouse function: Wheel Down"},
+        {47, true, u"L Btn", u"Mouse function: L Button"},
+        {48, true, u"Wh Dn", u"Mouse function: Wheel Down"},
         {49, true, u"Mouse function", u"Mouse function"},
-        {60, true, u"Play/Pause", u"Media function: Play/Pause"},
-        {61, true, u"Volume +", u"Media function: Volume +"},
+        {60, true, u"Play", u"Media function: Play/Pause"},
+        {61, true, u"Vol +", u"Media function: Volume +"},
         {62, true, u"Media function", u"Media function"},
         {63, true, u"Disabled", u"Disable"},
     };

@@ -23,7 +23,7 @@ std::uint16_t LineKind(MacroEvent event) {
 }  // namespace
 
 std::u16string EventText(MacroEvent event, const KeyboardLayout& layout, const LanguageLookup& language) {
-    std::u16string text = KeyCodeName(event.Code(), layout, language);
+    std::u16string text = KeyDisplayName(event.Code(), layout, language);
     if (IsMouseButton(event.Code())) text += event.IsPress() ? u" Down" : u" Up";
     return text;
 }

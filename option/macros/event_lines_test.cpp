@@ -43,6 +43,9 @@ TEST(EventLinesTest, KeysAreNamedByTheActiveLayout) {
     const EventListRendering r = RenderEventLines(buffer, -1, french, NoLanguage());
     EXPECT_EQ(r.lines[0].text, u"A");
     EXPECT_EQ(r.lines[1].text, u"Q");
+    // A macro file may carry the F1 position's own code, which has no catalogue name: it is
+    // named as the F1 cap.
+    EXPECT_EQ(RenderEventLines(BufferOf({PressOf(208)}), -1, UsLayout(), NoLanguage()).lines[0].text, u"F1");
 }
 
 TEST(EventLinesTest, TheCaretGoesToTheLastChangedEventTwoLinesOnInsideTheList) {

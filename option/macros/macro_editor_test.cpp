@@ -183,6 +183,79 @@ TEST_F(MacroEditorTest, DeleteAsksRevertsTheKeysKeepsTheClampedSelectionAndDoesN
     EXPECT_EQ(h.view.deleteQuestions, 3);
 }
 
+// Deleting the first of two macros leaves the selection on the first line, now the other macro.
+TEST_F(MacroEditorTest, DeletingTheFirstOfTwoKeepsTheSelectionOnTheFirstLine) {
+    E().SelectMacro(0);
+    h.view.confirmDelete = true;
+    E().DeleteSelectedMacro();
+    EXPECT_EQ(Names(h.library), (std::vector<std::u16string>{u"Macro02"}));
+    EXPECT_EQ(E().SelectedMacro(), 0);
+    EXPECT_EQ(h.view.selectedMacro, 0);
+    EXPECT_TRUE(h.view.lines.empty());  // Macro02's, which has no events
+}
+
+// A macro played once has its repeat toggle on; only a count never set (0) shows it off.
+TEST_F(MacroEditorTest, ARepeatCountOfOneShowsTheToggleOn) {
+    h.UseLibrary({MakeMacro(u"Once", {PressOf(4)}, 1), MakeMacro(u"Never", {PressOf(4)}, 0)});
+    E().FillMacroList();
+    E().SelectMacro(0);
+    EXPECT_EQ(h.view.repeatText, u"1");
+    EXPECT_TRUE(h.view.repeatToggle);
+    E().SelectMacro(1);
+    EXPECT_EQ(h.view.repeatText, u"1");
+    EXPECT_FALSE(h.view.repeatToggle);
+}
+
+// After an insert the caret stands on what was inserted: the new delay line, or the last of the
+// mouse events put in (the list is short, so the caret is not moved on).
+TEST_F(MacroEditorTest, TheCaretStandsOnWhatAnInsertPutIn) {
+    // Lines of {A pressed, 40 ms, A released, B pressed}: 0, 1 (delay), 2, 3.
+    const std::vector<std::uint32_t> base{PressOf(4, 40), ReleaseOf(4), PressOf(5)};
+    struct Case {
+        const char* what;
+        void (*operation)(MacroEditor&);
+        int caret;
+        std::u16string caretText;
+    } cases[] = {
+        {"delay before B", [](MacroEditor& e) { e.InsertDelay(3); }, 3, u"1 ms"},
+        {"L Button click before A released", [](MacroEditor& e) { e.RunMenuCommand(1022, 2); }, 3,
+         u"L Button Up"},
+        {"M Button press at the end", [](MacroEditor& e) { e.RunMenuCommand(1026, -1); }, 4, u"M Button Down"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.UseLibrary({MakeMacro(u"Macro01", base, 1)});
+        E().FillMacroList();
+        c.operation(E());
+        ASSERT_GE(h.view.caretLine, 0);
+        ASSERT_LT(h.view.caretLine, static_cast<int>(h.view.lines.size()));
+        EXPECT_EQ(h.view.caretLine, c.caret);
+        EXPECT_EQ(h.view.lines[static_cast<std::size_t>(h.view.caretLine)].text, c.caretText);
+    }
+}
+
+// Recording over a macro with more events: the slots past the new count are zero in the file
+// and in the key that plays the macro, not what the longer macro left there.
+TEST_F(MacroEditorTest, RecordingOverALongerMacroLeavesNoOldEventsInTheSlotsPastIt) {
+    std::vector<std::uint32_t> many;
+    for (int i = 0; i < 20; ++i) many.push_back(i % 2 == 0 ? PressOf(5, 7) : ReleaseOf(5, 7));
+    h.UseLibrary({MakeMacro(u"Long", many, 2)});
+    const int slot = h.AssignMacro(0, 10, 0);
+    E().FillMacroList();
+    E().OnRecordButton();
+    h.hook.Tap(0x41);
+    E().OnRecordButton();
+    ASSERT_EQ(h.store.file.at(0).eventCount, 2);
+    const KeyAssignment& key = h.Entry(0, slot);
+    ASSERT_EQ(key.count, 2);
+    for (int i = 2; i < kMaxMacroEvents; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(h.store.file[0].events[i], 0u);
+        EXPECT_EQ(h.library[0].events[i], 0u);
+        EXPECT_EQ(key.events[i], 0u);
+    }
+}
+
 TEST_F(MacroEditorTest, AReloadAfterDeleteGivesTheKeysTheirMacroBack) {
     const int retaken = h.AssignMacro(2, 10, 0);
     const int kept = h.AssignMacro(2, 11, 0);

@@ -200,6 +200,31 @@ TEST_F(MacroRecordingTest, RecordClearsTheMacroRecordsAndStopCommitsToFileAndKey
     EXPECT_EQ(h.memory.recorder.previousEventTimeMs, 0u);
 }
 
+// A recording with delays, stopped, then "Record after" one key long after: the event before the
+// new key keeps its delay; it is not timed from the earlier recording (which would give 65535).
+TEST_F(MacroRecordingTest, RecordingAfterAnEarlierRecordingTimesNothingFromIt) {
+    h.Editor().SelectMacro(1);
+    h.Editor().SetRecordDelays(true);
+    h.Editor().OnRecordButton();
+    h.clock.nowMs = 5000;
+    h.hook.Press(kA);
+    h.clock.nowMs = 5120;
+    h.hook.Release(kA);
+    h.Editor().OnRecordButton();
+    ASSERT_EQ(FileEvents(1), (std::vector<std::uint32_t>{PressOf(kCodeA, 120), ReleaseOf(kCodeA)}));
+
+    // Lines: A, 120 ms, A.
+    ASSERT_TRUE(h.Editor().RunMenuCommand(kCommandRecordAfter, 2));
+    ASSERT_TRUE(h.Editor().IsRecording());
+    h.clock.nowMs = 200000;
+    h.hook.Press(kB);
+    h.clock.nowMs = 200040;
+    h.hook.Release(kB);
+    h.Editor().OnRecordButton();
+    EXPECT_EQ(FileEvents(1), (std::vector<std::uint32_t>{PressOf(kCodeA, 120), ReleaseOf(kCodeA),
+                                                         PressOf(kCodeB, 40), ReleaseOf(kCodeB)}));
+}
+
 TEST_F(MacroRecordingTest, RecordingStopsByItselfWithTheFiftiethEvent) {
     h.Editor().SelectMacro(1);
     h.Editor().OnRecordButton();

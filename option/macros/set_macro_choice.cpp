@@ -9,6 +9,9 @@ namespace tavrin {
 namespace {
 
 constexpr auto kMacroKind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+// The most times the device plays a macro; the manager never stores more, but a macro file from
+// elsewhere can hold any number.
+constexpr std::int32_t kMostRepeats = 255;
 
 }  // namespace
 
@@ -38,7 +41,8 @@ bool ChooseMacro(const MacroLibrary& library, int line, KeyAssignment& pending) 
     pending.libraryIndex = line;
     const int events = UsableEventCount(record->eventCount);
     pending.count = static_cast<std::uint16_t>(events);
-    pending.repeatCount = record->repeatCount;
+    // 0 stays: the repeat toggle off. Below it nothing means anything; it reads as off too.
+    pending.repeatCount = std::clamp(record->repeatCount, 0, kMostRepeats);
     std::fill(std::begin(pending.macroName), std::end(pending.macroName), u'\0');
     CopyMacroNameIntoEntry(pending, *record);
     // All the slots, as the record holds them: those past the count are its zeros.

@@ -31,8 +31,9 @@ struct SetMacroList {
 // could point at another macro); `libraryIndex` becomes the line found, -1 when none matches.
 SetMacroList ShowSetMacroChoice(const MacroLibrary& library, KeyFunctionState& state, KeyAssignment& pending);
 
-// The user chose the macro on `line`: name, repeat count and events are copied into the
-// entry. False, changing nothing, when the library has no such line.
+// The user chose the macro on `line`: name, repeat count (held to 0..255, what the device
+// plays) and events are copied into the entry. False, changing nothing, when the library has no
+// such line.
 bool ChooseMacro(const MacroLibrary& library, int line, KeyAssignment& pending);
 
 bool IsPlayModeCommand(unsigned commandId);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -133,6 +134,37 @@ TEST_F(SetMacroChoiceTest, EventCountsOutsideTheSlotsAreClampedAndMissingLinesCh
     EXPECT_FALSE(ChooseMacro(library, 3, pending));
     EXPECT_FALSE(ChooseMacro(library, -1, pending));
     EXPECT_EQ(std::memcmp(&pending, &before, sizeof pending), 0);
+}
+
+// A 50-event macro arrives whole: every slot, and the macro action over whatever action the
+// entry held (a macro kind with a combination's action, from a profile file).
+TEST_F(SetMacroChoiceTest, AllFiftySlotsAreCopiedAndTheActionBecomesTheMacros) {
+    MacroRecord full = Record(u"Full", kMaxMacroEvents, 4);
+    for (int i = 0; i < kMaxMacroEvents; ++i) {
+        const auto transition = i % 2 == 0 ? KeyTransition::Press : KeyTransition::Release;
+        full.events[i] = MacroEvent::Make(static_cast<KeyCode>(4 + i), transition, static_cast<std::uint16_t>(10 * i + 1)).value;
+    }
+    library.Append(full);
+    KeyAssignment pending = MacroEntry(u"Run", 0);
+    pending.action = kActionCombination;
+    std::fill(std::begin(pending.events), std::end(pending.events), 0xFFFFFFFFu);
+    ASSERT_TRUE(ChooseMacro(library, 3, pending));
+    EXPECT_EQ(pending.count, kMaxMacroEvents);
+    EXPECT_EQ(std::memcmp(pending.events, library[3].events, sizeof pending.events), 0);
+    EXPECT_EQ(pending.action, kActionMacro);
+}
+
+// A macro file from elsewhere can hold any repeat count; the key and the device get at most
+// 255, and 0 (the repeat toggle off) stays 0.
+TEST_F(SetMacroChoiceTest, RepeatCountsAboveWhatTheDevicePlaysBecome255) {
+    const std::pair<int, int> counts[] = {{100000, 255}, {256, 255}, {255, 255}, {7, 7}, {1, 1}, {0, 0}, {-5, 0}};
+    for (const auto& [stored, copied] : counts) {
+        SCOPED_TRACE(stored);
+        library[0].repeatCount = stored;
+        KeyAssignment pending{};
+        ASSERT_TRUE(ChooseMacro(library, 0, pending));
+        EXPECT_EQ(pending.repeatCount, copied);
+    }
 }
 
 TEST(SetMacroPlayMode, CommandsAndCaptions) {

@@ -1,5 +1,7 @@
 #include "testing/win32/ui_test_support.h"
 
+#include <commctrl.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -110,6 +112,30 @@ void TypeText(std::wstring_view text) {
         Sleep(15);
     }
     Sleep(60);
+}
+
+std::wstring ShownToolTipText(DWORD thread) {
+    struct Search {
+        HWND tip = nullptr;
+    } search;
+    EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window)) return TRUE;
+            reinterpret_cast<Search*>(data)->tip = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    if (search.tip == nullptr) return {};
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    if (!SendMessageW(search.tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&tool))) return {};
+    std::vector<wchar_t> text(1024);
+    tool.lpszText = text.data();
+    SendMessageW(search.tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    return std::wstring(text.data());
 }
 
 std::wstring TextOf(HWND window) {

@@ -58,6 +58,8 @@ bool WaitForNoWindow(DWORD thread, const wchar_t* className, DWORD timeoutMs = 5
 void TypeText(std::wstring_view text);
 // The window's text, asked across threads.
 std::wstring TextOf(HWND window);
+// The text of the tool tip that `thread` shows now; empty while it shows none.
+std::wstring ShownToolTipText(DWORD thread);
 
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
 // folder) once the windows over it have painted (WaitAreaPainted); true when written.

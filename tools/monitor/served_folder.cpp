@@ -39,7 +39,7 @@ std::wstring FullFolder(const std::wstring& folder) {
 }  // namespace
 
 ServedFolder::ServedFolder(const std::u16string& folder)
-    : path_(FullFolder(folder.empty() ? ModuleFolder() : ToWide(folder))) {}
+    : path_(FullFolder(folder.empty() ? ModuleFolder() : ToWide(folder))), language_(path_) {}
 
 void ServedFolder::FillImage(SettingsBlock& image) const { FillImageFromFolder(image, Files(), language_); }
 

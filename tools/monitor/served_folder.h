@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/language.h"
+#include "common/win32/language_library.h"
 #include "option/settings/config_file.h"
 #include "option/settings/settings_block.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -35,7 +36,9 @@ private:
     SettingsFiles Files() const;
 
     std::wstring path_;
-    NoLanguage language_;
+    // The folder's lan.dll, as Option reads it: a profile the files lack gets the same default
+    // name in the image the stand-in serves as Option would give it.
+    LanguageLibrary language_;
     AnsiCodePageCodec codec_;
     Win32FileStore store_;
 };

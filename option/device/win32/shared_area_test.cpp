@@ -16,6 +16,7 @@
 
 #include "common/osd_protocol.h"
 #include "common/wide_text.h"
+#include "common/win32/language_library.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/settings/config_file.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -148,6 +149,25 @@ TEST_F(SharedAreaTest, ReadsTheImageTheStandInServes) {
     EXPECT_FALSE(area.IsOpen());
     EXPECT_FALSE(area.ReadSharedSettings(*read));
     EXPECT_EQ(standIn.Verb({u"full-mapping"}), kVerbDone);
+}
+
+// A fresh folder has no profile files: the stand-in serves the default profiles, named as
+// Option names them, from the folder's language library ("Profile #1", not " #1").
+TEST_F(SharedAreaTest, AFreshFolderIsServedWithOptionsDefaultProfileNames) {
+    ASSERT_TRUE(fs::copy_file(BinFolder() / L"lan.dll", folder.Path() / L"lan.dll"));
+    const LanguageLibrary language((folder.Path().wstring() + L"\\"));
+    ASSERT_TRUE(language.Loaded());
+    ASSERT_FALSE(language.Text(kDefaultProfileNameString).empty());
+    StartAndOpen();
+    auto read = NewBlock();
+    ASSERT_TRUE(area.ReadSharedSettings(*read));
+    auto expected = NewBlock();
+    ResetToDefaults(*expected, language);
+    for (int p = 0; p < kProfileCount; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(std::u16string(read->profiles[p].ProFileName), std::u16string(expected->profiles[p].ProFileName));
+    }
+    EXPECT_EQ(std::u16string(read->profiles[0].ProFileName), language.Text(kDefaultProfileNameString) + u" #1");
 }
 
 TEST_F(SharedAreaTest, AppliesReachTheStandInWithTheirKindAndFlags) {

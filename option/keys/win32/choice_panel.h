@@ -24,6 +24,11 @@ public:
     // The lit button; none when no button is on.
     std::optional<int> LitButton() const;
     const ChoiceTable& Table() const { return table_; }
+    int ButtonCount() const { return static_cast<int>(buttons_.size()); }
+    // Button i of the row; null past its end.
+    const BitmapButton* Button(int i) const {
+        return i >= 0 && i < ButtonCount() ? buttons_[static_cast<std::size_t>(i)].get() : nullptr;
+    }
 
 protected:
     std::u16string SkinFileName() const override { return std::u16string(table_.skinFile); }

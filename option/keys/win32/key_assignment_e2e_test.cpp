@@ -307,7 +307,7 @@ TEST_F(KeyAssignmentEndToEnd, CapturedKeysBecomeACombinationOrOneKeyAndKeypadEnt
         const wchar_t* caption;
         const wchar_t* screenshot;
     } cases[] = {
-        {50, {{VK_LSHIFT, false}, {'A', false}}, L"H\nL_Shift+A", L"key_capture_under_way"},
+        {50, {{VK_LSHIFT, false}, {'A', false}}, L"H\nShift+A", L"key_capture_under_way"},
         {51, {{VK_RETURN, true}}, L"J\nNum_Enter", nullptr},
         {52, {{VK_RETURN, false}}, L"K\nEnter", nullptr},
     };
@@ -378,7 +378,7 @@ TEST_F(KeyAssignmentEndToEnd, AfterTheDeviceSwitchesProfileEveryKeyShowsTheNewPr
     ASSERT_EQ(standIn.Verb({u"profile", u"3"}), 0);
     EXPECT_TRUE(WaitCaption(window, 0, L"Esc\nDisabled")) << Caption(window, 0);
     EXPECT_EQ(Caption(window, kKeyA), L"A\nQ");
-    EXPECT_EQ(Caption(window, kEnter), L"Enter\nL_Shift+A");
+    EXPECT_EQ(Caption(window, kEnter), L"Enter\nShift+A");
     EXPECT_EQ(WaitPressedOnScreen(window, "0 43 45 "), "0 43 45 ");
 
     ASSERT_EQ(standIn.Verb({u"profile", u"0"}), 0);
@@ -458,7 +458,7 @@ TEST_F(KeyAssignmentEndToEnd, ALaunchPathPickedInTheFileDialogReachesTheProfileF
     ASSERT_TRUE(closed);
     Settle(option.Process());
     ASSERT_TRUE(EndDialog(dialog, kConfirm));
-    EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nlaunch me.exe")) << Caption(window, kKeyA);
+    EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nlaunch me")) << Caption(window, kKeyA);
 
     ClickIn(window, kMainSkin, kApply);  // no Monitor: the files are written at once
     AnsiCodePageCodec codec;

@@ -14,7 +14,16 @@ namespace {
 constexpr COLORREF kLegendColour = RGB(255, 255, 255);
 constexpr COLORREF kSecondLineColour = RGB(68, 191, 255);
 constexpr int kCapMargin = 2;
-constexpr int kSecondLineFont = kLegendSmallestFont;
+// The second line stays inside the face of a pressed cap, the look of every key with a second
+// line: above the face's lower border (the skirt, then the border, 4 pixels) and clear of its
+// rounded lower corners, a pixel further in.
+constexpr int kSecondLineInset = 5;
+constexpr int kSecondLineHeight = 7;
+// The second line's fonts, largest first. The top row of a font's cell is its internal leading,
+// so a cell one pixel higher than the box still draws inside it.
+constexpr int kSecondLineFonts[] = {8, 7};
+// Between the caps of two rows.
+constexpr int kRowGap = 2;
 constexpr UINT kOneLine = DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
 
 std::wstring WindowTextOf(const KeyFace& face) {
@@ -86,8 +95,9 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     InflateRect(&inner, -kCapMargin, -kCapMargin);
     layout.legendBox = inner;
     if (!face.doesNow.empty()) {
-        layout.secondLineBox =
-            RECT{inner.left, inner.bottom - kSecondLineFont - 1, inner.right, inner.bottom};
+        const LONG bottom = cap.bottom - kSecondLineInset;
+        layout.secondLineBox = RECT{cap.left + kSecondLineInset, bottom - kSecondLineHeight,
+                                    cap.right - kSecondLineInset, bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
     WindowDc screen(nullptr);
@@ -101,6 +111,13 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     };
     layout.legend = FitLegend(face.legend, layout.legendBox.right - layout.legendBox.left,
                               layout.legendBox.bottom - layout.legendBox.top, measure);
+    // The second line keeps its start when even the smallest font is too wide: the tool tip has
+    // the whole text.
+    const int width = layout.secondLineBox.right - layout.secondLineBox.left;
+    for (const int font : kSecondLineFonts) {
+        layout.secondLineFont = font;
+        if (face.doesNow.empty() || measure(face.doesNow, font) <= width) break;
+    }
     return layout;
 }
 
@@ -119,9 +136,12 @@ void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFon
         }
     }
     if (!face.doesNow.empty()) {
-        Selection selected(dc, fonts.Get(kSecondLineFont));
+        Selection selected(dc, fonts.Get(layout.secondLineFont));
         SetTextColor(dc, kSecondLineColour);
-        DrawLine(dc, face.doesNow, layout.secondLineBox, kOneLine | DT_END_ELLIPSIS);
+        // At the foot of its box, so that a smaller font keeps the gap to the legend.
+        RECT box = layout.secondLineBox;
+        box.top = std::min(box.top, box.bottom - layout.secondLineFont);
+        DrawLine(dc, face.doesNow, box, DT_CENTER | DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX | DT_END_ELLIPSIS);
     }
 }
 
@@ -162,8 +182,9 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     face_ = face;
     RECT client{};
     GetClientRect(Handle(), &client);
-    // The legend goes on the wide upper part of the cap, where the other keys of its row have theirs.
-    client.bottom /= 2;
+    // The legend goes on the wide upper part of the cap, where the other keys of its row have
+    // theirs: the cap spans two rows of caps and the gap between them.
+    client.bottom = (client.bottom - kRowGap) / 2;
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);

@@ -1,7 +1,8 @@
 #pragma once
 // The keyboard map's key buttons. The skin's caps carry no legends, so each button draws its
 // key's legend for the active layout, fitted to the cap, and under it a smaller line with what
-// the key does instead when it no longer does its own job. A key that does not send its factory
+// the key does instead when it no longer does its own job (its short form; the tool tip says it
+// in full). A key that does not send its factory
 // code rests in the pressed look: its pictures serve as down, over, down, disabled.
 //
 // KeyCapButton is the rectangular cap; EnterKeyButton the shaped Enter cap, which reacts only
@@ -48,11 +49,13 @@ private:
     std::vector<HWND> tools_;
 };
 
-// How a face sits on a cap: the legend fitted into the cap's upper part, the second line below.
+// How a face sits on a cap: the legend fitted into the cap's upper part, the second line below
+// it inside the pressed face, at the largest of its fonts that holds it.
 struct CapLayout {
     LegendFit legend;
     RECT legendBox{};
     RECT secondLineBox{};
+    int secondLineFont = 0;
 };
 CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts);
 // The face drawn over the cap's picture, which `dc` already holds.

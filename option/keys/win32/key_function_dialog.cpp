@@ -130,7 +130,7 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
     SetWindowTextW(Handle(), L"Swap key Dialog");
     const SystemKeyboardLayout systemLayout;
     const KeyboardLayout& layout = services_.layout != nullptr ? *services_.layout : systemLayout;
-    keyName_ = KeyCodeName(state_.defaultCode, layout, Context().language);
+    keyName_ = KeyDisplayName(state_.defaultCode, layout, Context().language);
 
     site_.emplace(KeyFunctionPanelSite{Handle(), ToRect(skin.ButtonPosition(kPanelAreaKey).rect), Context(),
                                        state_, pending_, profile_, services_.dropDownGate});

@@ -182,6 +182,9 @@ protected:
         return false;
     }
 
+    // Runs the dialog for `state` and looks at its title band.
+    void CheckTitle();
+
     // The lit buttons of a choice panel, as their on-states say.
     static std::optional<int> Lit(const ChoicePanel* panel) {
         return panel != nullptr ? panel->LitButton() : std::optional<int>{-1};
@@ -268,6 +271,89 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
     EXPECT_GE(macro.closes, 1);
     EXPECT_FALSE(capture.alive);
     EXPECT_FALSE(macro.alive);
+}
+
+// Every choice panel captions its buttons with the language strings of its choices, in order.
+TEST_F(KeyFunctionDialogTest, EachChoicePanelsButtonsCarryTheirChoicesStrings) {
+    struct Case {
+        AssignmentKind kind;
+        KeyCode code;  // the key's code, so that the panel opens on its kind
+        const ChoiceTable& table;
+        unsigned firstString;
+        int buttons;
+    } cases[] = {
+        {AssignmentKind::MouseFunction, 241, kMouseChoices, 111, 7},
+        {AssignmentKind::MediaFunction, 106, kMediaChoices, 85, 6},
+        {AssignmentKind::ProfileFunction, 152, kProfileFunctionChoices, 121, 3},
+        {AssignmentKind::Shortcut, 152, kShortcutChoices, 91, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KindNumber(c.kind));
+        state = KeyFunctionState{c.code, kDefaultOfA, kKeyA, KindNumber(c.kind)};
+        pending = KeyAssignment{};
+        std::vector<std::u16string> captions;
+        int count = 0;
+        Run([&](HWND dialog) {
+            ChoicePanel* panel = nullptr;
+            WaitUntil([&] { return (panel = VisibleChoice(dialog, c.table)) != nullptr; });
+            if (panel != nullptr) {
+                count = panel->ButtonCount();
+                for (int i = 0; i < count; ++i) captions.push_back(panel->Button(i)->Caption());
+            }
+            ClickKey(dialog, 2);
+        });
+        EXPECT_EQ(count, c.buttons);
+        std::vector<std::u16string> expected;
+        for (int i = 0; i < c.buttons; ++i) expected.push_back(skin.language.Text(c.firstString + i));
+        EXPECT_EQ(captions, expected);
+        for (const std::u16string& caption : captions) EXPECT_FALSE(caption.empty());
+    }
+}
+
+// What the kind selector holds in its window the moment the dialog has handled a kind command,
+// before its thread pumps anything else: taken by a hook on that thread as the command returns.
+struct SelectorAtCommand {
+    static inline HWND dialog = nullptr;
+    static inline HWND selector = nullptr;
+    static inline int command = 0;
+    static inline test::Pixels pixels;
+    static LRESULT CALLBACK AfterProcedure(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->hwnd == dialog && call->message == WM_COMMAND &&
+            LOWORD(call->wParam) == command)
+            pixels = test::WindowPixels(selector);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+};
+
+// A kind command repaints the selector with its new caption at once, not when the queue next
+// brings a paint.
+TEST_F(KeyFunctionDialogTest, TheKindSelectorShowsTheNewKindAsSoonAsTheCommandIsHandled) {
+    test::Pixels before, after;
+    bool hooked = false;
+    Run([&](HWND dialog) {
+        HWND selector = ChildWindowFromPointEx(dialog, CentreOf(DialogRect(3)), CWP_SKIPINVISIBLE);
+        ASSERT_NE(selector, dialog);
+        test::ScreenPixelsOf(selector);  // painted once
+        before = test::WindowPixels(selector);
+        SelectorAtCommand::dialog = dialog;
+        SelectorAtCommand::selector = selector;
+        SelectorAtCommand::command = 1004;
+        SelectorAtCommand::pixels = {};
+        HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, &SelectorAtCommand::AfterProcedure, nullptr,
+                                       GetWindowThreadProcessId(dialog, nullptr));
+        hooked = hook != nullptr;
+        SendMessageW(dialog, WM_COMMAND, 1004, 0);
+        if (hook != nullptr) UnhookWindowsHookEx(hook);
+        WaitUntil([&] { return state.kind == KindNumber(AssignmentKind::MediaFunction); });
+        after = test::ScreenPixelsOf(selector);
+        ClickKey(dialog, 2);
+    });
+    ASSERT_TRUE(hooked);
+    EXPECT_EQ(state.kind, KindNumber(AssignmentKind::MediaFunction));
+    ASSERT_FALSE(SelectorAtCommand::pixels.Empty());
+    EXPECT_NE(before.colours, after.colours) << "the caption did not change";
+    EXPECT_EQ(SelectorAtCommand::pixels.colours, after.colours);
 }
 
 // A click on a button lights it alone and stores its value.
@@ -500,8 +586,21 @@ TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsCl
 }
 
 // The heading in white ends at the right of its box; the key's name in red sits in the middle
-// of its own box; both lie within the title band.
+// of its own box; both lie within the title band. F1, whose own code the catalogue leaves
+// unnamed, is named too.
 TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes) {
+    struct Case {
+        KeyIndex key;
+        KeyCode defaultCode;
+    } cases[] = {{kKeyA, kDefaultOfA}, {1, 208}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        state = KeyFunctionState{c.defaultCode, c.defaultCode, c.key, KindNumber(AssignmentKind::DefaultKey)};
+        CheckTitle();
+    }
+}
+
+void KeyFunctionDialogTest::CheckTitle() {
     test::Pixels title;
     std::wstring windowText;
     const bool confirmed = Run([&](HWND dialog) {
@@ -541,6 +640,28 @@ TEST_F(KeyFunctionDialogTest, TheTitleShowsTheHeadingAndTheKeysNameInTheirBoxes)
     }
 }
 
+// The pointer resting on the close button shows its tip, the one the skin gives it.
+TEST_F(KeyFunctionDialogTest, TheCloseButtonShowsItsTipWhenThePointerRestsOnIt) {
+    const SkinIni ini(skin.reader, SkinFolderPath(skin.context.skinFolder, SkinFolderKind::Button),
+                      u"skin_set_button.ini");
+    const std::wstring expected = ToWide(ini.ButtonPosition(5).tip);
+    ASSERT_FALSE(expected.empty());
+    std::wstring shown;
+    const bool confirmed = Run([&](HWND dialog) {
+        const DWORD thread = GetWindowThreadProcessId(dialog, nullptr);
+        // From the background onto the button, as a hand moves: the first move over it lights
+        // it, the next ones reach its tip.
+        const RECT close = DialogRect(5);
+        const POINT centre = CentreOf(close);
+        test::PointerTo(dialog, POINT{close.left - 6, centre.y});
+        for (const int dx : {-4, -2, 0}) test::PointerTo(dialog, POINT{centre.x + dx, centre.y});
+        WaitUntil([&] { return (shown = test::ShownToolTipText(thread)) == expected; }, 8000);
+        ClickKey(dialog, 2);
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(shown, expected);
+}
+
 // A press on the dialog's background, and one on a panel's background, moves the dialog.
 TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDialog) {
     state = KeyFunctionState{kDefaultOfA, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::DefaultKey)};
@@ -575,6 +696,59 @@ TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDi
         EXPECT_EQ(moved.x, 40);
         EXPECT_EQ(moved.y, 20);
     }
+}
+
+// The path field shows the path the key launches, and only browsing changes it: keys typed into
+// it change neither the field nor the pending path, and its text shows on the field's own
+// colours (a read-only field is coloured by another message than an editable one).
+TEST_F(KeyFunctionDialogTest, TypingIntoThePathFieldChangesNothing) {
+    state = KeyFunctionState{152, kDefaultOfA, kKeyA, KindNumber(AssignmentKind::LaunchApplication)};
+    pending.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    pending.action = kActionLaunch;
+    SetText(pending.path, u"C:\\Games\\old.exe");
+    std::wstring shownAfter;
+    bool focused = false;
+    test::Pixels field;
+    const bool confirmed = Run([&](HWND dialog) {
+        LaunchPanel* panel = nullptr;
+        WaitUntil([&] { return (panel = PanelObject<LaunchPanel>(VisiblePanel(dialog))) != nullptr; });
+        if (panel == nullptr) return;
+        RECT box{};
+        GetClientRect(panel->Field(), &box);
+        test::LeftClick(panel->Field(), POINT{box.right - 4, box.bottom / 2});
+        focused = WaitUntil([&] {
+            GUITHREADINFO info{sizeof info};
+            return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) &&
+                   info.hwndFocus == panel->Field();
+        });
+        field = test::ScreenPixelsOf(panel->Field());
+        test::Key(VK_END);
+        test::Type(L"X9");
+        for (int i = 0; i < 3; ++i) test::Key(VK_BACK);
+        // Shift+Home selects back to the start, in a read-only field too: once it has, the keys
+        // before it have reached the field.
+        test::Key(VK_HOME, true);
+        WaitUntil([&] {
+            DWORD start = 1, end = 0;
+            SendMessageW(panel->Field(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            return start == 0 && end > 0;
+        });
+        shownAfter = test::TextOf(panel->Field());
+        ClickKey(dialog, 1);
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(shownAfter, L"C:\\Games\\old.exe");
+    EXPECT_EQ(LaunchPathOf(pending), u"C:\\Games\\old.exe");
+    ASSERT_FALSE(field.Empty());
+    // The field's background (230, 230, 230) and black text, as an editable field had them.
+    int background = 0, ink = 0;
+    for (const std::uint32_t colour : field.colours) {
+        background += colour == 0xE6E6E6;
+        ink += colour == 0x000000;
+    }
+    EXPECT_GT(background, static_cast<int>(field.colours.size()) / 2);
+    EXPECT_GT(ink, 0);
 }
 
 // Without a chooser of the test's the browse button opens the platform's file-open dialog;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -333,7 +335,7 @@ TEST_F(KeyboardMapPageTest, RefreshShowsTheNowCurrentProfileOnEveryKey) {
     EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Down);
     EXPECT_EQ(page.ShownPicture(kEnter), ButtonPicture::Down);
     EXPECT_EQ(test::TextOf(page.KeyWindow(0)), L"Esc\n" + ToWide(skin.language.Text(1070)));
-    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter\nL_Shift+A");
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kEnter)), L"Enter\nShift+A");
     for (int k = 1; k < kKeyCount; ++k) {
         if (k == kEnter) continue;
         EXPECT_EQ(page.ShownPicture(static_cast<KeyIndex>(k)), ButtonPicture::Normal) << k;
@@ -372,6 +374,169 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
             }
         }
     }
+}
+
+// Where a cap's picture ends its face in column x: the first row, going down from inside the
+// face, whose colour jumps from the row above (the face's own gradient changes slowly). Inside
+// the face is half a cap's height down, or 16 pixels on a taller cap (the Enter cap's upper part).
+int LowerBorderRow(const test::Pixels& cap, int x) {
+    const auto distance = [](std::uint32_t a, std::uint32_t b) {
+        int sum = 0;
+        for (int shift : {0, 8, 16}) sum += std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF));
+        return sum;
+    };
+    for (int y = std::min(cap.height / 2, 16) + 1; y < cap.height; ++y)
+        if (distance(cap.At(x, y), cap.At(x, y - 1)) > 24) return y;
+    return cap.height;
+}
+
+// Every value of every kind, each on a cap of its own, with the longest texts a key can show
+// (letters that reach below the line included): the second line sits inside the cap's face, no
+// text ink on or below the face's lower border (its rounded corners included), on the English
+// and the French layout. The ink is where the screen differs from the cap's picture, found by
+// the cap's rectangle; the tool tips keep the whole text.
+TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
+    ProfileRecord& p = Current();
+    std::vector<KeyIndex> caps;
+    // The caps of the number, Q, A and Z rows (32 pixels square), a function key (taller),
+    // Backspace (wider) and the shaped Enter cap.
+    std::vector<KeyIndex> free;
+    for (int k : {1, 29, int{kEnter}}) free.push_back(static_cast<KeyIndex>(k));
+    for (int k = 16; k <= 67; ++k)
+        if (k != 29 && k != 30 && k != kEnter && k != 44 && k != 56 && k != 57)
+            free.push_back(static_cast<KeyIndex>(k));
+    std::size_t next = 0;
+    const auto nextCap = [&] {
+        const KeyIndex key = free.at(next++);
+        caps.push_back(key);
+        return key;
+    };
+    const auto give = [&](const KeyAssignment& entry) { ASSERT_TRUE(StoreEntry(p, nextCap(), entry)); };
+    KeyAssignment entry{};
+    for (const std::vector<KeyCode>& keys :
+         {std::vector<KeyCode>{228, 230, 229, 71}, std::vector<KeyCode>{224, 6}, std::vector<KeyCode>{226, 78}}) {
+        entry = KeyAssignment{};
+        FillKeyCombination(entry, keys);
+        give(entry);
+    }
+    entry = KeyAssignment{};
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    entry.action = kActionMacro;
+    SetText(entry.macroName, std::u16string(kMacroNameUnits - 1, u'g'));
+    give(entry);
+    SetText(entry.macroName, u"Jump by Quy");
+    give(entry);
+    entry = KeyAssignment{};
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    entry.action = kActionLaunch;
+    SetText(entry.path, u"C:\\Program Files\\" + std::u16string(200, u'y') + u".exe");
+    give(entry);
+    SetText(entry.path, u"C:/Games/qjpg.exe");
+    give(entry);
+    entry.path[0] = 0;  // no program chosen: the kind's name
+    give(entry);
+    for (int action = 16; action <= 18; ++action) {
+        entry = KeyAssignment{};
+        entry.kind = static_cast<std::uint8_t>(AssignmentKind::ProfileFunction);
+        entry.action = static_cast<std::uint8_t>(action);
+        give(entry);
+    }
+    for (int action = 49; action <= 57; ++action) {
+        entry = KeyAssignment{};
+        entry.kind = static_cast<std::uint8_t>(AssignmentKind::Shortcut);
+        entry.action = static_cast<std::uint8_t>(action);
+        give(entry);
+    }
+    for (int code : {241, 242, 243, 244, 245, 246, 247, 104, 105, 106, 113, 114, 115, 0, 235, 70, 78, 208})
+        p.standardkey[nextCap()] = static_cast<KeyCode>(code);
+
+    const Picture down = PagePicture(u"Down");
+    // Around the shaped Enter cap the page itself shows, in its normal look.
+    const Picture pageNormal = PagePicture(u"Normal");
+    const TableKeyboardLayout french = FrenchLayout();
+    for (const TableKeyboardLayout* layout : {&us, &french}) {
+        SCOPED_TRACE(layout == &us ? "us" : "fr");
+        auto open = Open(*layout);
+        std::string pressed;
+        for (const KeyIndex key : caps) pressed += std::to_string(key) + " ";
+        ASSERT_EQ(WaitPressedOnScreen(open->page, caps, pressed), pressed);
+        const test::Pixels screen = test::ScreenPixelsOf(open->page.Handle());
+        std::string misplaced, blank;
+        for (const KeyIndex key : caps) {
+            RECT place{};
+            GetWindowRect(open->page.KeyWindow(key), &place);
+            MapWindowPoints(nullptr, open->page.Handle(), reinterpret_cast<POINT*>(&place), 2);
+            const test::Pixels shown = screen.Part(place);
+            const test::Pixels picture = test::PicturePixels(down, place);
+            const test::Pixels page = test::PicturePixels(pageNormal, place);
+            ASSERT_EQ(shown.colours.size(), picture.colours.size()) << int(key);
+            // The closest any column's ink comes to that column's border: a second line sits just
+            // above it, a legend alone well above.
+            int closest = shown.height;
+            std::string onBorder;
+            for (int x = 0; x < shown.width && onBorder.empty(); ++x) {
+                const int border = LowerBorderRow(picture, x);
+                for (int y = 0; y < shown.height; ++y) {
+                    if (shown.At(x, y) == picture.At(x, y) || shown.At(x, y) == page.At(x, y)) continue;
+                    closest = std::min(closest, border - y);
+                    if (y >= border && onBorder.empty())
+                        onBorder = std::to_string(key) + " (ink at " + std::to_string(x) + "," + std::to_string(y) +
+                                   ", border row " + std::to_string(border) + "); ";
+                }
+            }
+            misplaced += onBorder;
+            if (closest > 6) blank += std::to_string(key) + " ";
+        }
+        EXPECT_EQ(misplaced, "");
+        EXPECT_EQ(blank, "") << "caps without a second line";
+        if (layout == &us) {
+            EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-long-assignments"));
+        }
+    }
+}
+
+// The pointer resting on a cap shows a tip that says in full what the key does, whatever the
+// cap's second line shortens; a key at its own job says so.
+TEST_F(KeyboardMapPageTest, ThePointerRestingOnACapShowsWhatTheKeyDoesInItsTip) {
+    ProfileRecord& p = Current();
+    KeyAssignment combination{};
+    FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
+    ASSERT_TRUE(StoreEntry(p, 58, combination));
+    KeyAssignment launch{};
+    launch.kind = static_cast<std::uint8_t>(AssignmentKind::LaunchApplication);
+    launch.action = kActionLaunch;
+    SetText(launch.path, u"C:\\Windows\\notepad.exe");
+    ASSERT_TRUE(StoreEntry(p, 59, launch));
+    p.standardkey[47] = 106;
+    const auto text = [&](unsigned number) { return ToWide(skin.language.Text(number)); };
+    struct Case {
+        KeyIndex key;
+        std::wstring tip;
+    } cases[] = {
+        {58, text(101) + L": L_Shift+A"},
+        {59, text(104) + L": C:\\Windows\\notepad.exe"},
+        {47, text(102) + L": " + text(85)},
+        {kKeyA, text(100)},
+        {kEnter, text(100)},
+    };
+    auto open = Open(us);
+    const DWORD thread = GetCurrentThreadId();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.key));
+        open->PointerAway(c.key);
+        const DWORD start = GetTickCount();
+        while (!test::ShownToolTipText(thread).empty() && GetTickCount() - start < 3000) test::Settle(20);
+        RECT cap{};
+        GetClientRect(open->page.KeyWindow(c.key), &cap);
+        test::PointerTo(open->page.KeyWindow(c.key), POINT{cap.right / 2, cap.bottom / 4});
+        std::wstring shown;
+        while (shown != c.tip && GetTickCount() - start < 8000) {
+            test::Settle(20);
+            shown = test::ShownToolTipText(thread);
+        }
+        EXPECT_EQ(shown, c.tip);
+    }
+    open->PointerAway(kKeyA);
 }
 
 TEST_F(KeyboardMapPageTest, ScreenshotOfSeveralKindsAssigned) {

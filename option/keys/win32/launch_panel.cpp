@@ -14,7 +14,9 @@ namespace {
 
 constexpr COLORREF kFieldText = RGB(0, 0, 0);
 constexpr COLORREF kFieldBackground = RGB(230, 230, 230);
-constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
+// The path comes from browsing only: typing would change what the field shows but not what the
+// key launches. Read-only, it can still be selected and copied.
+constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY;
 
 // Room for any path the dialog can return, so that a path too long for the entry comes back
 // whole and is refused with a notice, rather than failing inside the dialog unseen.

@@ -548,6 +548,65 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
     EXPECT_EQ(std::u16string(macros.Read()[0].name), u"Macro02");
 }
 
+// The system's close of the modal manager is a cancel: the library is read back (the deleted
+// macro is shown again), and nothing is saved.
+TEST_F(MacroManagerEndToEnd, ClosingTheModalManagerReloadsAndSavesNothing) {
+    MacroLibrary library;
+    library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
+    library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
+    macros.Write(library);
+    ASSERT_TRUE(StartOnMacroPage());
+    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    HWND manager = option.WaitOtherWindow(main);
+    ASSERT_NE(manager, nullptr);
+    HWND modalList = GetDlgItem(manager, kMacroListId);
+    ASSERT_TRUE(WaitLines(modalList, {L"Macro01", L"Macro02"}));
+    // Past the start's own save of the library.
+    const fs::file_time_type written = fs::last_write_time(folder.Path() / L"config" / L"sequence.dat");
+    Click(manager, kDeleteKey);
+    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
+    ASSERT_NE(confirm, nullptr);
+    ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
+    ASSERT_TRUE(WaitLines(modalList, {L"Macro02"}));
+
+    PostMessageW(manager, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "the close left the manager open";
+    EXPECT_TRUE(WaitLines(macroList, {L"Macro01", L"Macro02"})) << Joined(ListLines(macroList));
+    EXPECT_EQ(macros.Read().size(), 2u);
+    EXPECT_EQ(fs::last_write_time(folder.Path() / L"config" / L"sequence.dat"), written) << "saved on close";
+}
+
+// OK while the repeat box still has the focus (its number not yet taken by a focus change)
+// stores the number typed.
+TEST_F(MacroManagerEndToEnd, TheModalManagersOkTakesTheRepeatBoxStillFocused) {
+    MacroLibrary library;
+    library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
+    macros.Write(library);
+    ASSERT_TRUE(StartOnMacroPage());
+    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    HWND manager = option.WaitOtherWindow(main);
+    ASSERT_NE(manager, nullptr);
+    HWND repeatBox = GetDlgItem(manager, kRepeatEditId);
+    ASSERT_NE(repeatBox, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"1"; })) << TextOf(repeatBox);
+    Click(manager, kRepeatEditKey);
+    PressKey(VK_END);
+    PressChord({VK_SHIFT, VK_HOME});
+    TypeText(L"42");
+    ASSERT_TRUE(WaitUntil([&] { return TextOf(repeatBox) == L"42"; })) << TextOf(repeatBox);
+    GUITHREADINFO info{sizeof info};
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(manager, nullptr), &info));
+    ASSERT_EQ(info.hwndFocus, repeatBox);
+
+    // The OK button's command, as its click sends it, without the click moving the focus first.
+    constexpr int kButtonIdBase = 100;
+    HWND ok = GetDlgItem(manager, kButtonIdBase + kOkKey);
+    ASSERT_NE(ok, nullptr);
+    PostMessageW(manager, WM_COMMAND, MAKEWPARAM(kButtonIdBase + kOkKey, BN_CLICKED), reinterpret_cast<LPARAM>(ok));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "OK left the manager open";
+    EXPECT_TRUE(WaitUntil([&] { return macros.Read()[0].repeatCount == 42; })) << macros.Read()[0].repeatCount;
+}
+
 TEST_F(MacroManagerEndToEnd, ThePagesCancelBringsTheLibraryBackAndItsOkSavesIt) {
     MacroLibrary library;
     library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));

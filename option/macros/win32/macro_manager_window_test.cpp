@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "option/keys/win32/system_keyboard_layout.h"
@@ -17,6 +18,7 @@ namespace tavrin {
 namespace {
 
 constexpr int kRecordKey = 7;
+constexpr int kNewKey = 4;
 constexpr int kDeleteKey = 5;
 
 MacroRecord Macro(std::u16string_view name, int events = 0, std::uint16_t delay = 0) {
@@ -97,6 +99,52 @@ TEST_F(MacroManagerWindowTest, GoingAwayWhileRecordingRemovesTheHookAndKeepsWhat
     ASSERT_EQ(store.file.size(), 1u);
     EXPECT_EQ(store.file[0].eventCount, 2);
     EXPECT_EQ(window->Editor(), nullptr) << "the model outlived its window";
+}
+
+// While recording, nothing may change which macro is recorded into: New and Delete are off with
+// OK and the macro list, and on again once the recording stops.
+TEST_F(MacroManagerWindowTest, NewAndDeleteAreOffWhileRecording) {
+    UseLibrary({Macro(u"Macro01"), Macro(u"Macro02")});
+    auto window = Open();
+    ASSERT_NE(window, nullptr);
+    const int keys[] = {1, kNewKey, kDeleteKey};
+    for (const int key : keys) EXPECT_TRUE(IsWindowEnabled(window->Button(key).Handle())) << key;
+    Press(*window, kRecordKey);
+    ASSERT_TRUE(hook.IsInstalled());
+    for (const int key : keys) EXPECT_FALSE(IsWindowEnabled(window->Button(key).Handle())) << key;
+    Press(*window, kRecordKey);
+    ASSERT_FALSE(hook.IsInstalled());
+    for (const int key : keys) EXPECT_TRUE(IsWindowEnabled(window->Button(key).Handle())) << key;
+}
+
+// The count of places used ("17 / 50") is painted again on the screen after every recorded key,
+// not only when something else repaints the window.
+TEST_F(MacroManagerWindowTest, TheRecordCountOnTheScreenFollowsEachRecordedKey) {
+    UseLibrary({Macro(u"Macro01")});
+    auto window = Open();
+    ASSERT_NE(window, nullptr);
+    constexpr RECT kCountBox{536, 12, 636, 30};  // where the window paints the count
+    const auto countPixels = [&] { return test::ScreenPixelsOf(window->Handle()).Part(kCountBox); };
+    Press(*window, kRecordKey);
+    ASSERT_TRUE(hook.IsInstalled());
+    std::vector<std::vector<std::uint32_t>> shown{countPixels().colours};
+    for (int events = 1; events <= 17; ++events) {
+        SCOPED_TRACE(events);
+        if (events % 2 == 1) {
+            hook.Press('A' + events / 2);
+        } else {
+            hook.Release('A' + events / 2 - 1);
+        }
+        const std::string count = std::to_string(events) + " / 50";
+        ASSERT_EQ(window->RecordCount(), std::u16string(count.begin(), count.end()));
+        shown.push_back(countPixels().colours);
+        EXPECT_NE(shown[shown.size() - 1], shown[shown.size() - 2]) << "the count on the screen stayed";
+    }
+    EXPECT_EQ(window->RecordCount(), u"17 / 50");
+    // What shows is the count, in white: a fresh paint of the window shows the same.
+    InvalidateRect(window->Handle(), nullptr, TRUE);
+    EXPECT_EQ(countPixels().colours, shown.back());
+    Press(*window, kRecordKey);
 }
 
 TEST_F(MacroManagerWindowTest, TheProgramsDialogsAnswerOverTheManager) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "option/keys/assignment_entry.h"
@@ -111,6 +112,47 @@ TEST_F(SetMacroPanelTest, ListsTheLibraryAndSelectsTheKeysMacroByName) {
     EXPECT_EQ(pending.libraryIndex, 2);
     EXPECT_EQ(state.resultCode, kResultInPendingEntry);
     EXPECT_EQ(panel->PlayModeCaptionId(), 125u);
+}
+
+// The chosen line is lit in the buttons' blue (42, 91, 131) with white text; the others stay
+// white on the list's black.
+TEST_F(SetMacroPanelTest, TheChosenLineIsLitAndTheOthersStayBlack) {
+    ClickLine(1);
+    ASSERT_TRUE(test::PumpUntil([&] { return Selection(panel->List()) == 1; }));
+    constexpr std::uint32_t kLit = 0x2A5B83, kBlack = 0x000000, kWhite = 0xFFFFFF;
+    struct Line {
+        int lit = 0, black = 0, white = 0, all = 0;
+    };
+    std::vector<Line> lines;
+    const bool shown = test::PumpUntil([&] {
+        const test::Pixels pixels = test::ScreenPixelsOf(panel->List().Handle());
+        lines.assign(4, Line{});
+        for (int line = 0; line < 4; ++line) {
+            RECT item{};
+            SendMessageW(panel->List().Handle(), LB_GETITEMRECT, static_cast<WPARAM>(line),
+                         reinterpret_cast<LPARAM>(&item));
+            for (const std::uint32_t colour : pixels.Part(item).colours) {
+                Line& l = lines[static_cast<std::size_t>(line)];
+                l.lit += colour == kLit;
+                l.black += colour == kBlack;
+                l.white += colour == kWhite;
+                ++l.all;
+            }
+        }
+        return lines[1].lit > lines[1].all / 2;
+    });
+    EXPECT_TRUE(shown) << "the chosen line is not lit";
+    for (int line = 0; line < 4; ++line) {
+        SCOPED_TRACE(line);
+        const Line& l = lines[static_cast<std::size_t>(line)];
+        EXPECT_GE(l.white, 10) << "no white text";
+        if (line == 1) {
+            EXPECT_GT(l.lit, l.all / 2);  // a band inside the line's rectangle
+        } else {
+            EXPECT_GT(l.black, l.all / 2);
+            EXPECT_EQ(l.lit, 0);
+        }
+    }
 }
 
 TEST_F(SetMacroPanelTest, AClickedMacroAndAPlayModeGoIntoThePendingEntryAndStayOnReopening) {

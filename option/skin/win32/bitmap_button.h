@@ -58,6 +58,7 @@ public:
     // The tip window itself is made when the pointer first moves over an active tip.
     void SetTooltip(std::u16string text, bool active);
 
+    const std::u16string& Caption() const { return caption_; }
     bool OnState() const { return onState_; }
     bool Hovered() const { return hovered_; }
     bool ToggleMode() const { return toggleMode_; }
