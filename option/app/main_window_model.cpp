@@ -7,66 +7,50 @@ namespace tavrin {
 namespace {
 
 using Kind = MainControlKind;
+using Command = MainCommand;
+using namespace main_key;
+
+constexpr MainAction Show(PageKind page) { return {Command::ShowPage, page}; }
+constexpr MainAction Select(int profile) { return {Command::SelectProfile, PageKind::Keyboard, profile}; }
 
 constexpr std::array<MainControl, 23> kControls{{
-    {1, Kind::RegionButton, u"Main_button_mask.bmp", 1, false, false},
-    {2, Kind::RegionButton, u"other_mask.bmp", 2, false, false},
-    {3, Kind::RegionButton, u"other_mask.bmp", 3, false, false},
-    {4, Kind::RegionButton, u"other_mask.bmp", 4, false, false},
-    {5, Kind::BitmapButton, u"", 0, false, true},
-    {6, Kind::RegionButton, u"profile_mask.bmp", 5, false, false},
-    {7, Kind::RegionButton, u"profile_mask.bmp", 6, false, false},
-    {8, Kind::RegionButton, u"profile_mask.bmp", 7, false, false},
-    {9, Kind::RegionButton, u"profile_mask.bmp", 8, false, false},
-    {10, Kind::BitmapButton, u"", 9, true, true},
-    {11, Kind::BitmapButton, u"", 10, true, true},
-    {12, Kind::BitmapButton, u"", 11, true, true},
-    {13, Kind::BitmapButton, u"", 12, true, true},
-    {14, Kind::BitmapButton, u"", 13, true, false},
-    {15, Kind::BitmapButton, u"", 0, false, true},
-    {16, Kind::BitmapButton, u"", 0, false, true},
-    {17, Kind::BitmapButton, u"", 0, false, true},
-    {18, Kind::BitmapButton, u"", 0, false, true},
-    {19, Kind::BitmapButton, u"", 0, false, true},
-    {20, Kind::BitmapButton, u"", 17, false, true},
-    {21, Kind::BitmapButton, u"", 19, false, true},
-    {22, Kind::BitmapButton, u"", 18, false, true},
-    {25, Kind::BitmapButton, u"", 16, false, false},
+    {kKeyboardPage, Kind::RegionButton, u"Main_button_mask.bmp", 1, false, false, Show(PageKind::Keyboard)},
+    {kMacroPage, Kind::RegionButton, u"other_mask.bmp", 2, false, false, Show(PageKind::Macro)},
+    {kAdvancedPage, Kind::RegionButton, u"other_mask.bmp", 3, false, false, Show(PageKind::Advanced)},
+    {kLightingPage, Kind::RegionButton, u"other_mask.bmp", 4, false, false, Show(PageKind::Lighting)},
+    {kDecoration, Kind::BitmapButton, u"", 0, false, true, {}},
+    {kNewProfile, Kind::RegionButton, u"profile_mask.bmp", 5, false, false, {Command::ProfileSettingsEmpty}},
+    {kImport, Kind::RegionButton, u"profile_mask.bmp", 6, false, false, {Command::ImportProfile}},
+    {kExport, Kind::RegionButton, u"profile_mask.bmp", 7, false, false, {Command::ExportProfile}},
+    {kEditProfile, Kind::RegionButton, u"profile_mask.bmp", 8, false, false, {Command::ProfileSettingsFilled}},
+    {ProfileSelectorKey(0), Kind::BitmapButton, u"", 9, true, true, Select(0)},
+    {ProfileSelectorKey(1), Kind::BitmapButton, u"", 10, true, true, Select(1)},
+    {ProfileSelectorKey(2), Kind::BitmapButton, u"", 11, true, true, Select(2)},
+    {ProfileSelectorKey(3), Kind::BitmapButton, u"", 12, true, true, Select(3)},
+    {ProfileSelectorKey(4), Kind::BitmapButton, u"", 13, true, false, Select(4)},
+    {kMacroManager, Kind::BitmapButton, u"", 0, false, true, {Command::MacroManager}},
+    {kMinimise, Kind::BitmapButton, u"", 0, false, true, {Command::Minimise}},
+    {kClose, Kind::BitmapButton, u"", 0, false, true, {Command::Close}},
+    {kUserManual, Kind::BitmapButton, u"", 0, false, true, {Command::UserManual}},
+    {kWebPage, Kind::BitmapButton, u"", 0, false, true, {Command::WebPage}},
+    {kOk, Kind::BitmapButton, u"", 17, false, true, {Command::Ok}},
+    {kApply, Kind::BitmapButton, u"", 19, false, true, {Command::Apply}},
+    {kCancel, Kind::BitmapButton, u"", 18, false, true, {Command::Close}},
+    {kReset, Kind::BitmapButton, u"", 16, false, false, {Command::Reset}},
 }};
+static_assert(kControls.back().key < kCount);
 
 }  // namespace
 
 std::span<const MainControl> MainControls() { return kControls; }
 
 MainAction ActionForKey(int key) {
-    switch (key) {
-    case 1: return {MainCommand::ShowPage, PageKind::Keyboard};
-    case 2: return {MainCommand::ShowPage, PageKind::Macro};
-    case 3: return {MainCommand::ShowPage, PageKind::Advanced};
-    case 4: return {MainCommand::ShowPage, PageKind::Lighting};
-    case 6: return {MainCommand::ProfileSettingsEmpty};
-    case 7: return {MainCommand::ImportProfile};
-    case 8: return {MainCommand::ExportProfile};
-    case 9: return {MainCommand::ProfileSettingsFilled};
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14: return {MainCommand::SelectProfile, PageKind::Keyboard, key - 10};
-    case 15: return {MainCommand::MacroManager};
-    case 16: return {MainCommand::Minimise};
-    case 17:
-    case 22: return {MainCommand::Close};
-    case 18: return {MainCommand::UserManual};
-    case 19: return {MainCommand::WebPage};
-    case 20: return {MainCommand::Ok};
-    case 21: return {MainCommand::Apply};
-    case 25: return {MainCommand::Reset};
-    default: return {};
-    }
+    for (const MainControl& control : kControls)
+        if (control.key == key) return control.action;
+    return {};
 }
 
-int PageButtonKey(PageKind page) { return static_cast<int>(page) + 1; }
+int PageButtonKey(PageKind page) { return main_key::kKeyboardPage + static_cast<int>(page); }
 
 std::u16string ProfileDialogInitialName(std::u16string_view programFolder) {
     return std::u16string(programFolder) + u"config\\.gkp";

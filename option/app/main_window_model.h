@@ -28,22 +28,34 @@ inline constexpr std::array<PageKind, kPageCount> kPageButtonOrder{PageKind::Key
 
 enum class MainControlKind { RegionButton, BitmapButton };
 
-struct MainControl {
-    int key;  // "BUTTONPOS" key in skin_Config.ini
-    MainControlKind kind;
-    std::u16string_view mask;  // region buttons: the outline's mask picture in the skin folder
-    unsigned caption;          // language string; 0 for none
-    bool toggle;               // the profile selector
-    bool tooltip;              // shows the tip part of its position entry
-};
+// The main window's controls by their "BUTTONPOS" keys in skin_Config.ini ("23" and "24" are not
+// read). The numbers are the skin file's and cannot change.
+namespace main_key {
+inline constexpr int kKeyboardPage = 1;
+inline constexpr int kMacroPage = 2;
+inline constexpr int kAdvancedPage = 3;
+inline constexpr int kLightingPage = 4;
+inline constexpr int kDecoration = 5;
+inline constexpr int kNewProfile = 6;  // profile settings with empty fields
+inline constexpr int kImport = 7;
+inline constexpr int kExport = 8;
+inline constexpr int kEditProfile = 9;  // profile settings filled with the current profile
+inline constexpr int kFirstProfile = 10;  // the profile selectors 10..14
+inline constexpr int kLastProfile = 14;
+inline constexpr int kMacroManager = 15;
+inline constexpr int kMinimise = 16;
+inline constexpr int kClose = 17;
+inline constexpr int kUserManual = 18;
+inline constexpr int kWebPage = 19;
+inline constexpr int kOk = 20;
+inline constexpr int kApply = 21;
+inline constexpr int kCancel = 22;
+inline constexpr int kReset = 25;
+inline constexpr int kCount = 26;  // one past the highest key
+}  // namespace main_key
 
-// Every control of the main window, in the order of their keys ("23" and "24" are not read).
-std::span<const MainControl> MainControls();
-
-// Control ids keep clear of 1 and 2, the dialog manager's own OK and Cancel: every command also
-// reaches the default handling, which would treat those as Enter and Escape.
-constexpr int MainControlId(int key) { return 1000 + key; }
-constexpr int MainControlKey(int id) { return id - 1000; }
+// The selector of profile `profile` (0..4).
+constexpr int ProfileSelectorKey(int profile) { return main_key::kFirstProfile + profile; }
 
 enum class MainCommand {
     None,
@@ -68,6 +80,24 @@ struct MainAction {
     PageKind page = PageKind::Keyboard;  // ShowPage
     int profile = 0;                     // SelectProfile
 };
+
+struct MainControl {
+    int key;  // main_key
+    MainControlKind kind;
+    std::u16string_view mask;  // region buttons: the outline's mask picture in the skin folder
+    unsigned caption;          // language string; 0 for none
+    bool toggle;               // the profile selector
+    bool tooltip;              // shows the tip part of its position entry
+    MainAction action;         // what a click does
+};
+
+// Every control of the main window, in the order of their keys.
+std::span<const MainControl> MainControls();
+
+// Control ids keep clear of 1 and 2, the dialog manager's own OK and Cancel: every command also
+// reaches the default handling, which would treat those as Enter and Escape.
+constexpr int MainControlId(int key) { return 1000 + key; }
+constexpr int MainControlKey(int id) { return id - 1000; }
 
 // The action of the control with "BUTTONPOS" key `key`; None for the decoration and unknown keys.
 MainAction ActionForKey(int key);

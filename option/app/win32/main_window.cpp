@@ -130,7 +130,7 @@ void MainWindow::RefreshAll() {
     const int current = services_.State().WorkingSettings().CurrentProfile;
     if (UsableProfile(current)) {
         for (int i = 0; i < kProfileCount; ++i)
-            if (auto* selector = buttons_[10 + i].get()) selector->SetOnState(i == current);
+            if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
     }
     for (const PageKind kind : kPageRefreshOrder)
         if (SkinnedPage* page = Page(kind)) page->Refresh();
@@ -150,7 +150,7 @@ void MainWindow::EnterBusy() {
     if (SetTimer(Handle(), kAnswerTimer, kApplyAnswerPatienceMs, nullptr) == 0) TraceFailure(L"SetTimer");
     SetCapture(Handle());
     SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-    for (const int key : {20, 21}) {
+    for (const int key : {main_key::kOk, main_key::kApply}) {
         if (auto* button = buttons_[key].get()) {
             EnableWindow(button->Handle(), FALSE);
             UpdateWindow(button->Handle());
@@ -167,7 +167,7 @@ void MainWindow::ShowAnswerOverdue(bool overdue) {
 void MainWindow::LeaveBusy() {
     KillTimer(Handle(), kAnswerTimer);
     ShowAnswerOverdue(false);
-    for (const int key : {20, 21}) {
+    for (const int key : {main_key::kOk, main_key::kApply}) {
         if (auto* button = buttons_[key].get()) {
             EnableWindow(button->Handle(), TRUE);
             UpdateWindow(button->Handle());

@@ -79,7 +79,7 @@ private:
     ProfileFilePicker& picker_;
     HICON icon_;
     HICON smallIcon_;
-    static constexpr int kKeys = 26;
+    static constexpr int kKeys = main_key::kCount;
     std::array<std::unique_ptr<CaptionedRegionButton>, kKeys> regions_;
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
