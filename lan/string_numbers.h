@@ -29,6 +29,15 @@ inline constexpr unsigned kRecordCountString = 1080;
 // lighting page's middle brightness, and one text cannot be both.
 inline constexpr unsigned kRepeatCountLabelString = 1085;
 
+// Notices about the files beside the program, "%s" the file or files, and the message when the
+// program cannot start, "%s" one of the three reasons that follow it.
+inline constexpr unsigned kMacroFileHeldString = 1150;
+inline constexpr unsigned kFilesNotSavedString = 1151;
+inline constexpr unsigned kStartUpFailedString = 1152;
+inline constexpr unsigned kOutOfMemoryReasonString = 1153;
+inline constexpr unsigned kMainWindowFailedReasonString = 1154;
+inline constexpr unsigned kUnexpectedFailureReasonString = 1155;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -60,6 +69,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kRecordCountString, kRecordCountString},
     {kRepeatCountLabelString, kRepeatCountLabelString},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
+    {kMacroFileHeldString, kUnexpectedFailureReasonString},
 });
 
 }  // namespace tavrin

@@ -84,7 +84,7 @@ public:
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
     bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
     bool ImportProfile(SettingsBlock&, const std::filesystem::path&) override { return false; }
-    void SaveMacroLibrary(const MacroLibrary& l) override {
+    void SaveMacroLibrary(MacroLibrary& l) override {
         log_.push_back("save macros");
         savedMacroCount = l.size();
     }
