@@ -32,6 +32,7 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
     };
     const Button table[] = {{1, kOkId, 17}, {2, kCancelId, 18}, {3, kCloseId, 0}};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (notice_ && table[i].id == kCancelId) continue;  // a notice asks nothing
         const PositionEntry entry = skin.ButtonPosition(table[i].key);
         auto button = std::make_unique<BitmapButton>(Context());
         if (!button->Create(Handle(), ToRect(entry.rect), table[i].id)) return false;
@@ -52,7 +53,8 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
 void ConfirmDialog::PaintExtra(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
     const std::wstring title = ToWide(Context().language.Text(kConfirmTitleString));
-    const std::wstring message = ToWide(Context().language.Text(ConfirmMessageString(variant_)));
+    const std::wstring message =
+        ToWide(notice_ ? message_ : Context().language.Text(ConfirmMessageString(variant_)));
 
     Font titleFont(ArialFont(16, FW_BOLD));
     HGDIOBJ old = SelectObject(dc, titleFont.Get());

@@ -1,7 +1,10 @@
 #include "option/app/win32/main_window.h"
 
+#include <new>
+
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
 #include "option/device/win32/monitor_names.h"
@@ -10,6 +13,9 @@
 namespace tavrin {
 
 namespace {
+
+// Posted to itself: the next queued notice is shown.
+constexpr UINT kMsgShowNotice = WM_APP + 1;
 
 constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
@@ -92,7 +98,21 @@ void MainWindow::Initialise() {
     Context().mainWindow = Handle();
     services_.Notices().SetOwner(Handle());
     SetWindowTextW(Handle(), kOptionWindowTitle);
-    services_.GetSession().Start();
+    try {
+        services_.GetSession().Start();
+        started_ = true;
+    } catch (const std::bad_alloc&) {
+        startUpFailure_ = kOutOfMemoryReasonString;
+        throw;
+    } catch (...) {
+        startUpFailure_ = kUnexpectedFailureReasonString;
+        throw;
+    }
+}
+
+void MainWindow::ShowNotice(std::u16string_view text) {
+    notices_.emplace_back(text);
+    if (!PostMessageW(Handle(), kMsgShowNotice, 0, 0)) TraceFailure(L"PostMessageW(notice)");
 }
 
 void MainWindow::ShowPage(PageKind kind) {
@@ -169,8 +189,9 @@ void MainWindow::RunCommand(int key) {
     case MainCommand::UserManual: opener_.Open(UserManualPath(FromWide(services_.ProgramFolder()))); break;
     case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
     case MainCommand::Ok:
-        session.Apply(ApplyKind::Edits);
-        Close();
+        // Files that could not be written leave the edits unapplied: the window stays, with the
+        // notice, so that they are not lost with it.
+        if (session.Apply(ApplyKind::Edits)) Close();
         break;
     case MainCommand::Apply: session.Apply(ApplyKind::Edits); break;
     case MainCommand::Reset: {
@@ -260,6 +281,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (IsEnterOrEscape(wParam)) return 0;
         break;
+    case kMsgShowNotice:
+        if (!notices_.empty()) {
+            const std::u16string text = std::move(notices_.front());
+            notices_.pop_front();
+            ConfirmDialog(Context(), text).Run(Handle());
+        }
+        return 0;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
         // A recording of the macro page ends into its macro while the library still holds it.

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "lan/string_numbers.h"
 #include "option/app/main_window_model.h"
 #include "option/app/profile_file_picker.h"
 #include "option/app/shell_opener.h"
@@ -49,6 +52,14 @@ public:
     void RefreshAll() override;
     void EnterBusy() override;
     void LeaveBusy() override;
+    // Shown once the message that asked for it has ended: a notice may be asked for while the
+    // window is still being made, or in the middle of an apply.
+    void ShowNotice(std::u16string_view text) override;
+    // After Run: 0 when the window was made and started; otherwise why not, as a language
+    // string number (the skin's, unless something else said why).
+    unsigned StartUpFailure() const { return started_ ? 0 : startUpFailure_; }
+    // For whatever ends the window's making: the reason StartUpFailure gives.
+    void SetStartUpFailure(unsigned reasonString) { startUpFailure_ = reasonString; }
     // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
     void RefreshAllKeyButtons() override;
 
@@ -81,6 +92,9 @@ private:
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
+    std::deque<std::u16string> notices_;
+    unsigned startUpFailure_ = kMainWindowFailedReasonString;
+    bool started_ = false;
 };
 
 }  // namespace tavrin
