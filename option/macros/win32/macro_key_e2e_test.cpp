@@ -4,6 +4,7 @@
 // shared area and in the profile files.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,7 @@ constexpr int kSetMacroList = 2;
 constexpr int kPlayModeButton = 1;
 constexpr int kMacroKindItem = 5;  // Down presses in the kind menu
 constexpr int kManagerOk = 1;
+constexpr int kManagerCancel = 2;
 constexpr int kManagerDelete = 5;
 constexpr int kManagerRecord = 7;
 constexpr int kMacroListId = 4096;
@@ -482,6 +484,54 @@ TEST_F(MacroKeyEndToEnd, AMacroDeletedInTheModalManagerLeavesItsKeyWithItsDefaul
         return files.profiles[0].standardkey[kKeyA] == DefaultKeyTable[kKeyA] &&
                files.profiles[0].TotalMacro == 0;
     })) << "the profile file still gives key A its macro";
+}
+
+// The device service's image (0x4E7) can carry a macro that the library's file does not hold
+// yet. Leaving the manager with Cancel must give back only what the manager changed: reading the
+// file again took that key back to its default, and the next Apply sent the loss on.
+TEST_F(MacroKeyEndToEnd, CancelInTheManagerKeepsAKeyWhoseMacroCameWithTheDevicesImage) {
+    ASSERT_TRUE(ShowKeyboardPage());
+    auto image = std::make_unique<SettingsBlock>();
+    ASSERT_TRUE(ReadSharedImage(*image));
+    KeyAssignment entry{};
+    entry.action = kActionMacro;
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    entry.libraryIndex = -1;
+    SetText(entry.macroName, u"From device");
+    entry.count = 2;
+    entry.events[0] = Press(kCodeB).value;
+    entry.events[1] = Release(kCodeB).value;
+    entry.repeatCount = 1;
+    ASSERT_TRUE(StoreEntry(image->profiles[0], kKeyA, entry));
+    const fs::path imageFile = folder.Path() / L"device.image";
+    {
+        std::ofstream out(imageFile, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(image.get()), sizeof(SettingsBlock));
+    }
+    ASSERT_EQ(standIn.Verb({u"changed", imageFile.u16string()}), 0);
+    ASSERT_TRUE(WaitCaption(kKeyA, L"A\nFrom device")) << Caption(kKeyA);
+
+    ClickMain(kMacroManagerButton);
+    HWND manager = option.WaitOtherWindow(main);
+    ASSERT_NE(manager, nullptr) << "no modal manager";
+    HWND list = GetDlgItem(manager, kMacroListId);
+    EXPECT_TRUE(WaitLines(list, {L"Opening", L"Rapid fire", L"From device"})) << Joined(ListLines(list));
+    ClickIn(manager, kManagerSkin, kManagerCancel);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "Cancel left the manager open";
+    Settle(option.Process());
+    PointerAway();
+    EXPECT_EQ(Caption(kKeyA), L"A\nFrom device");
+
+    const Applied applied = Apply(1);
+    ASSERT_TRUE(applied.read) << "no apply logged";
+    const KeyAssignment* sent = EntryOfKeyA(*applied.area);
+    ASSERT_NE(sent, nullptr) << "key A lost its macro";
+    EXPECT_EQ(TextIn(sent->macroName), u"From device");
+    EXPECT_EQ(EventsOf(*sent), Values({Press(kCodeB), Release(kCodeB)}));
+    EXPECT_EQ(applied.area->profiles[0].TotalMacro, 1);
+    MacroLibrary saved;
+    LoadMacroLibrary(saved, MacroFile());
+    EXPECT_TRUE(MacroNameExists(saved, u"From device"));
 }
 
 }  // namespace
