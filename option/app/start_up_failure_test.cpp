@@ -9,7 +9,7 @@ namespace tavrin {
 namespace {
 
 TEST(StartUpFailureTest, TheMessageSaysWhyAlsoWithoutTheLanguageLibrary) {
-    const testing::FakeLanguage language{{{kStartUpFailedString, u"Cannot start (%s)"},
+    const FakeLanguage language{{{kStartUpFailedString, u"Cannot start (%s)"},
                                           {kOutOfMemoryReasonString, u"no memory"}}};
     EXPECT_EQ(StartUpFailureText(language, kOutOfMemoryReasonString), u"Cannot start (no memory)");
     EXPECT_EQ(StartUpFailureText(language, kMainWindowFailedReasonString),

@@ -38,6 +38,7 @@ private:
     ConfirmVariant variant_ = ConfirmVariant::SelectMacroFirst;
     bool notice_ = false;
     std::u16string message_;
+    RECT cancelFace_{};  // where the skin's picture shows the Cancel button a notice has not
     std::array<std::unique_ptr<BitmapButton>, 3> buttons_;
 };
 

@@ -2,6 +2,7 @@
 // program folder per case, driven by real input at the buttons' places in the skin files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -450,19 +451,17 @@ FileHandle HoldFile(const fs::path& path) {
                                   nullptr));
 }
 
-// A Unix command run by the platform's loader, waited for; its exit code, or -1.
-int RunUnix(std::wstring command) {
+// Starts a Unix command through the platform's loader. The platform gives no handle to wait on
+// for a Unix process, so the caller waits for what the command does.
+bool StartUnix(std::wstring command) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return -1;
-    ProcessHandle process(info.hProcess);
-    CloseHandle(info.hThread);
-    DWORD code = 0;
-    if (WaitForSingleObject(process.Get(), 20000) != WAIT_OBJECT_0 || !GetExitCodeProcess(process.Get(), &code))
-        return -1;
-    return static_cast<int>(code);
+        return false;
+    if (info.hThread != nullptr) CloseHandle(info.hThread);
+    if (info.hProcess != nullptr) CloseHandle(info.hProcess);
+    return true;
 }
 
 std::wstring UnixPath(const fs::path& path) {
@@ -477,20 +476,25 @@ std::wstring UnixPath(const fs::path& path) {
     return wide;
 }
 
-// A folder that takes no new files, on the Unix side: no write bits, and immutable, since the
-// write bits do not stop a test run as root. Given back its rights when this goes.
+// A folder that takes no new files, made so on the Unix side: no write bits, and immutable,
+// since the write bits do not stop a test run as root. Given back its rights when this goes.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(const fs::path& folder) : unix_(UnixPath(folder)), folder_(folder) {
-        if (unix_.empty()) return;
-        RunUnix(L"/bin/chmod a-w \"" + unix_ + L"\"");
-        RunUnix(L"/usr/bin/chattr +i \"" + unix_ + L"\"");
+        if (unix_.empty() || unix_.find(L' ') != std::wstring::npos) return;
+        StartUnix(L"/bin/chmod a-w " + unix_);
+        StartUnix(L"/usr/bin/chattr +i " + unix_);
+        WaitUntil([this] { return Holds(); }, 5000);
     }
     ~ReadOnlyFolder() {
-        if (unix_.empty()) return;
-        RunUnix(L"/usr/bin/chattr -i \"" + unix_ + L"\"");
-        RunUnix(L"/bin/chmod u+w \"" + unix_ + L"\"");
+        if (unix_.empty() || unix_.find(L' ') != std::wstring::npos) return;
+        StartUnix(L"/usr/bin/chattr -i " + unix_);
+        StartUnix(L"/bin/chmod u+w " + unix_);
+        WaitUntil([this] { return !Holds(); }, 5000);
     }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
     // Whether a new file really cannot be made in it.
     bool Holds() const {
         const fs::path probe = folder_ / L"probe.tmp";
@@ -539,6 +543,16 @@ TEST_F(OptionEndToEnd, AMacroFileHeldAtStartUpIsToldAndKeptUntilItCanBeRead) {
     EXPECT_FALSE(IsWindowEnabled(window));  // the notice is modal over the main window
     Settle(option.Process());
     EXPECT_TRUE(Screenshot({window, notice}, L"notice_macros_not_read"));
+    {
+        // A notice answers nothing: where the skin's picture has a Cancel face, one colour.
+        const SkinRect face = SkinButton(folder.Path(), kResetSkin, 2);
+        const test::Pixels shown = test::ScreenPixelsOf(notice).Part(
+            RECT{face.left, face.top, face.right, face.bottom});
+        ASSERT_FALSE(shown.Empty());
+        EXPECT_TRUE(std::all_of(shown.colours.begin(), shown.colours.end(),
+                                [&](std::uint32_t c) { return c == shown.colours[0]; }))
+            << "a Cancel face shows";
+    }
     ClickButton(notice, SkinButton(folder.Path(), kResetSkin, kNoticeOk));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(notice); }, 5000)) << "the notice stayed";
     EXPECT_EQ(option.WaitOtherWindow(window, 1000), nullptr) << "told more than once";
@@ -619,13 +633,13 @@ TEST_P(FailedSaveEndToEnd, IsToldAndApplyCanBePressedAgain) {
     auto first = NewBlock();
     ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *first));
     EXPECT_EQ(first->CurrentProfileChanged, 1);
+
+    held = FileHandle();
+    readOnly.reset();
     {
         std::ifstream in(fs::path(ProfileFile(folder.Path(), 2)), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
     }
-
-    held = FileHandle();
-    readOnly.reset();
     Click(window, kApply);
     lines = WaitLog(folder.Path(), 2);
     ASSERT_EQ(lines.size(), 2u);
