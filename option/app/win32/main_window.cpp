@@ -274,13 +274,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
-    case WM_INPUTLANGCHANGE:
-        // The keys' legends name their positions under the active layout.
-        RefreshAllKeyButtons();
-        break;
-    case WM_KEYDOWN:
-        if (IsEnterOrEscape(wParam)) return 0;
-        break;
     case kMsgShowNotice:
         if (!notices_.empty()) {
             const std::u16string text = std::move(notices_.front());
@@ -288,6 +281,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             ConfirmDialog(Context(), text).Run(Handle());
         }
         return 0;
+    case WM_INPUTLANGCHANGE:
+        // The keys' legends name their positions under the active layout.
+        RefreshAllKeyButtons();
+        break;
+    case WM_KEYDOWN:
+        if (IsEnterOrEscape(wParam)) return 0;
+        break;
     case WM_CLOSE: EndModal(IDCANCEL); return 0;
     case WM_DESTROY:
         // A recording of the macro page ends into its macro while the library still holds it.
