@@ -13,11 +13,13 @@ namespace tavrin {
 enum class ReadResult { Read, Missing, Unreadable };
 
 // A file larger than this counts as unreadable. The largest real one is config\sequence.dat,
-// 632 bytes a macro: 4 MiB holds over 6,600 macros, more than forty times the 150 macro keys
-// that five profiles can carry; a full profile file is some 50 KB. Reading a file means holding
-// it whole and then its parse, a few times its size, in a 32-bit process: a file of hundreds of
-// megabytes ends the program, one of 4 MiB does not.
-inline constexpr std::uint64_t kMaxStoredFileBytes = 4u << 20;
+// 632 bytes a macro: 2 MiB holds over 3,300 macros, more than twenty times the 150 macro keys
+// that five profiles can carry; a full profile file is some 50 KB. The parse of a file costs
+// far more than its size when its lines are short: 2 MiB of bare line breaks took some 260 MB
+// and 0.4 s in the 32-bit program, 4 MiB twice that, and files of hundreds of megabytes ended
+// the program at every start.
+inline constexpr std::uint64_t kMaxStoredFileBytes = 2u << 20;
+
 enum class RenameResult { Renamed, TargetExists, Failed };
 
 class FileStore {
