@@ -13,12 +13,12 @@ namespace tavrin {
 enum class ReadResult { Read, Missing, Unreadable };
 
 // A file larger than this counts as unreadable. The largest real one is config\sequence.dat,
-// 632 bytes a macro: 2 MiB holds over 3,300 macros, more than twenty times the 150 macro keys
-// that five profiles can carry; a full profile file is some 50 KB. The parse of a file costs
-// far more than its size when its lines are short: 2 MiB of bare line breaks took some 260 MB
-// and 0.4 s in the 32-bit program, 4 MiB twice that, and files of hundreds of megabytes ended
-// the program at every start.
-inline constexpr std::uint64_t kMaxStoredFileBytes = 2u << 20;
+// 632 bytes a macro: 4 MiB holds over 6,600 macros, more than forty times the 150 macro keys
+// that five profiles can carry; a full profile file is some 50 KB. The parse costs far more than
+// the file when its lines are short: in the 32-bit program 4 MiB of records took some 24 MB and
+// 20 ms, 4 MiB of bare line breaks some 520 MB and 0.9 s, which it still survives; files of
+// hundreds of megabytes ended it at every start.
+inline constexpr std::uint64_t kMaxStoredFileBytes = 4u << 20;
 
 enum class RenameResult { Renamed, TargetExists, Failed };
 
