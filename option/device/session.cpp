@@ -59,6 +59,8 @@ bool Session::Apply(ApplyKind kind) {
     view_.EnterBusy();
     busy_ = true;
     if (kind != ApplyKind::AfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
+    // Only this apply's writes count: an earlier save of the macro manager may have failed.
+    files_.TakeFailedWrites();
     channel_.WriteSharedSettings(working);
     files_.SaveOsdSettings(state_.OsdSettings());
     const bool monitorFound = channel_.NotifyMonitor(kind);

@@ -628,6 +628,10 @@ TEST_F(SessionHeldFilesTest, AFailedSaveIsToldAndLeavesTheEditsUnapplied) {
 
         memory.MakeReadable(held);
         memory.failReplaces = false;
+        store.SaveMacroLibrary(state.Macros());  // a failure before an apply is not the apply's
+        memory.failReplaces = true;
+        store.SaveMacroLibrary(state.Macros());
+        memory.failReplaces = false;
         EXPECT_TRUE(session.Apply(ApplyKind::Edits));  // pressed again
         EXPECT_EQ(view.notices.size(), 1u);
         EXPECT_EQ(state.SavedSettings().profiles[2].LtTimeout, 7);
