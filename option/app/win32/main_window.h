@@ -55,10 +55,11 @@ public:
     // Shown once the message that asked for it has ended: a notice may be asked for while the
     // window is still being made, or in the middle of an apply.
     void ShowNotice(std::u16string_view text) override;
-    // After Run: 0 when the window was made and started; otherwise why not, as a language
-    // string number (the skin's, unless something else said why).
+    // After Run: why the program could not start, as a language string number for the message
+    // that says so (the skin's, unless something else said why); 0 when the window was made and
+    // started, or when whatever ended its making has told the user itself.
     unsigned StartUpFailure() const { return started_ ? 0 : startUpFailure_; }
-    // For whatever ends the window's making: the reason StartUpFailure gives.
+    // For whatever ends the window's making: the reason StartUpFailure gives, 0 for none to show.
     void SetStartUpFailure(unsigned reasonString) { startUpFailure_ = reasonString; }
     // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
     void RefreshAllKeyButtons() override;
