@@ -50,7 +50,7 @@ class IniMacroStore final : public MacroLibraryStore {
 public:
     explicit IniMacroStore(const IniFile& file) : file_(file) {}
     void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, file_); }
-    void SaveMacroLibrary(const MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, file_); }
+    void SaveMacroLibrary(MacroLibrary& library) override { tavrin::SaveMacroLibrary(library, file_); }
 
 private:
     const IniFile& file_;

@@ -80,10 +80,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     MacroLibrary library;
     AppendEmptyMacro(library, u"held before the load");
-    LoadMacroLibrary(library, macros);
+    const MacroFileLoad load = LoadMacroLibrary(library, macros);
     if (state <= 1) FUZZ_CHECK(library.empty());
     const std::int32_t number = IniDocument::Parse(file, kCodec).ReadInt(u"Macros", u"number", -1);
-    FUZZ_CHECK(library.size() <= static_cast<std::size_t>(std::max(number, 0)));
+    // A load that took everything took what the count says; any other kept the file.
+    if (load == MacroFileLoad::Whole) FUZZ_CHECK(library.size() == static_cast<std::size_t>(std::max(number, 0)));
+    if (state == 2 && load != MacroFileLoad::Whole) FUZZ_CHECK(store.Content(kPath) == nullptr);
     FUZZ_CHECK(library.size() <= LongLines(file));
     for (std::size_t i = 0; i < library.size(); ++i)
         FUZZ_CHECK(TextIn(library[i].name).size() < kMacroRecordNameUnits);

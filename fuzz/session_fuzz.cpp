@@ -97,7 +97,7 @@ public:
     void SaveOsdSettings(const OsdSettingsRecord& record) override { tavrin::SaveOsdSettings(record, files); }
     void WriteAccessStamp(std::uint32_t seconds) override { tavrin::WriteAccessStamp(seconds, files); }
     void LoadMacroLibrary(MacroLibrary& library) override { tavrin::LoadMacroLibrary(library, Macros()); }
-    void SaveMacroLibrary(const MacroLibrary& library) override {
+    void SaveMacroLibrary(MacroLibrary& library) override {
         tavrin::SaveMacroLibrary(library, Macros());
     }
     bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }

@@ -47,6 +47,15 @@ inline constexpr unsigned kFirstCapMouseString = 1136;            // codes 241..
 inline constexpr unsigned kFirstCapProfileFunctionString = 1143;  // actions 16..18
 inline constexpr unsigned kLastCapString = 1145;
 
+// Notices about the files beside the program, "%s" the file or files, and the message when the
+// program cannot start, "%s" one of the three reasons that follow it.
+inline constexpr unsigned kMacroFileHeldString = 1150;
+inline constexpr unsigned kFilesNotSavedString = 1151;
+inline constexpr unsigned kStartUpFailedString = 1152;
+inline constexpr unsigned kOutOfMemoryReasonString = 1153;
+inline constexpr unsigned kMainWindowFailedReasonString = 1154;
+inline constexpr unsigned kUnexpectedFailureReasonString = 1155;
+
 struct LanguageStringRange {
     unsigned first;
     unsigned last;  // inclusive
@@ -82,6 +91,7 @@ inline constexpr auto kLanguageStringRanges = std::to_array<LanguageStringRange>
     {kDirectionCaptionStrings[0], kDirectionCaptionStrings[1]},
     {1110, 1121},  // names of the navigation block, the arrows and the Ctrl keys
     {kFirstCapMediaString, kLastCapString},
+    {kMacroFileHeldString, kUnexpectedFailureReasonString},
 });
 
 }  // namespace tavrin

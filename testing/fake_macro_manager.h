@@ -61,7 +61,7 @@ public:
         library.FreeMacroLibrary();
         for (const MacroRecord& record : file) library.Append(record);
     }
-    void SaveMacroLibrary(const MacroLibrary& library) override {
+    void SaveMacroLibrary(MacroLibrary& library) override {
         file.clear();
         for (std::size_t i = 0; i < library.size(); ++i) file.push_back(library[i]);
         ++saves;

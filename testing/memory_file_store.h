@@ -43,6 +43,8 @@ public:
     void Remove(const std::filesystem::path& path) { files_.erase(path); }
     // Reads and replaces of the file fail as for a file that is locked or denied; its bytes stay.
     void MakeUnreadable(const std::filesystem::path& path) { unreadable_.insert(path); }
+    // The other program let go of the file.
+    void MakeReadable(const std::filesystem::path& path) { unreadable_.erase(path); }
     // The content of a file, or null when there is none.
     const std::string* Content(const std::filesystem::path& path) const {
         const auto found = files_.find(path);

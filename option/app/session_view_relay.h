@@ -17,6 +17,9 @@ public:
     void LeaveBusy() override {
         if (view_) view_->LeaveBusy();
     }
+    void ShowNotice(std::u16string_view text) override {
+        if (view_) view_->ShowNotice(text);
+    }
 
 private:
     SessionView* view_ = nullptr;

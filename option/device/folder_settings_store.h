@@ -20,15 +20,21 @@ public:
     void SaveOsdSettings(const OsdSettingsRecord& record) override;
     void WriteAccessStamp(std::uint32_t secondsSince1970) override;
     void LoadMacroLibrary(MacroLibrary& library) override;
-    void SaveMacroLibrary(const MacroLibrary& library) override;
+    void SaveMacroLibrary(MacroLibrary& library) override;
+    bool MacroFileHeld() const override { return macroFileHeld_; }
+    std::vector<std::filesystem::path> TakeFailedWrites() override;
     bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked) override;
     bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) override;
 
     const SettingsFiles& Files() const { return files_; }
 
 private:
+    void Failed(const std::filesystem::path& path);
+
     SettingsFiles files_;
     const LanguageLookup& language_;
+    bool macroFileHeld_ = false;
+    std::vector<std::filesystem::path> failedWrites_;
 };
 
 class SystemClock final : public Clock {

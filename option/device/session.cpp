@@ -1,6 +1,10 @@
 #include "option/device/session.h"
 
+#include <string>
+
+#include "lan/string_numbers.h"
 #include "option/device/monitor_messages.h"
+#include "option/device/notice_port.h"
 #include "option/keys/assignment_entry.h"
 
 namespace tavrin {
@@ -32,6 +36,11 @@ void Session::Start() {
     TakeIn(saved);
 
     files_.LoadMacroLibrary(state_.Macros());
+    // The one case in which a load is reported: the library would otherwise be saved over
+    // macros it could not read.
+    if (files_.MacroFileHeld()) {
+        view_.ShowNotice(FillIn(language_.Text(kMacroFileHeldString), u"config\\sequence.dat"));
+    }
     files_.LoadOsdSettings(state_.OsdSettings());
     CopySavedToWorking();
     ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
@@ -45,20 +54,35 @@ void Session::Shutdown() {
     state_.Macros().FreeMacroLibrary();
 }
 
-void Session::Apply(ApplyKind kind) {
+bool Session::Apply(ApplyKind kind) {
     SettingsBlock& working = state_.WorkingSettings();
     view_.EnterBusy();
     busy_ = true;
     if (kind != ApplyKind::AfterReset) ComputeChangeFlags(state_.SavedSettings(), working);
+    // Only this apply's writes count: an earlier save of the macro manager may have failed.
+    files_.TakeFailedWrites();
     channel_.WriteSharedSettings(working);
     files_.SaveOsdSettings(state_.OsdSettings());
     const bool monitorFound = channel_.NotifyMonitor(kind);
     files_.SaveAllSettings(working);
     files_.WriteAccessStamp(clock_.SecondsSince1970());
-    ClearChangeFlags(working);
-    state_.SavedSettings() = working;
+    // Before the working image becomes the saved one, so that a file that could not be written
+    // leaves the edits unapplied: the next Apply computes the same flags and writes them again.
     files_.SaveMacroLibrary(state_.Macros());
+    const std::vector<std::filesystem::path> failed = files_.TakeFailedWrites();
+    if (failed.empty()) {
+        ClearChangeFlags(working);
+        state_.SavedSettings() = working;
+    } else {
+        std::u16string names;
+        for (const std::filesystem::path& name : failed) {
+            if (!names.empty()) names += u", ";
+            names += name.u16string();
+        }
+        view_.ShowNotice(FillIn(language_.Text(kFilesNotSavedString), names));
+    }
     if (!monitorFound) LeaveBusy();
+    return failed.empty();
 }
 
 void Session::ResetAllProfiles() {
@@ -115,6 +139,10 @@ void Session::OnSettingsChanged() {
     SettingsBlock& saved = state_.SavedSettings();
     if (channel_.ReadSharedSettings(saved)) TakeIn(saved);
     CopySavedToWorking();
+    // The device's image may carry macros the library lacks; without them in the library the
+    // next propagation (any macro edit, the manager's Cancel) would take those keys back to
+    // their defaults. The library is saved with the next save, as after an import.
+    ImportMacrosFromKeys(state_.Macros(), state_.WorkingSettings());
     view_.RefreshAll();
 }
 

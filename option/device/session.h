@@ -20,8 +20,10 @@ public:
     // The program state's part of the main window's destruction.
     void Shutdown();
 
-    // Commits WorkingSettings: the user's edits, or every profile after a reset.
-    void Apply(ApplyKind kind);
+    // Commits WorkingSettings: the user's edits, or every profile after a reset. False, with a
+    // notice naming them, when files could not be written: SavedSettings and the change flags
+    // then stay as they were, so the edits still count as unapplied.
+    bool Apply(ApplyKind kind);
     // After the user confirmed the reset dialog.
     void ResetAllProfiles();
     void SelectProfile(int index);

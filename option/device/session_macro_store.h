@@ -10,7 +10,7 @@ class SessionMacroStore final : public MacroLibraryStore {
 public:
     explicit SessionMacroStore(SettingsStore& files) : files_(files) {}
     void LoadMacroLibrary(MacroLibrary& library) override { files_.LoadMacroLibrary(library); }
-    void SaveMacroLibrary(const MacroLibrary& library) override { files_.SaveMacroLibrary(library); }
+    void SaveMacroLibrary(MacroLibrary& library) override { files_.SaveMacroLibrary(library); }
 
 private:
     SettingsStore& files_;

@@ -3,6 +3,8 @@
 // beside the program, the time, and the windows that show the state.
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+#include <vector>
 
 #include "option/macros/macro_library.h"
 #include "option/settings/osd_settings.h"
@@ -20,7 +22,14 @@ public:
     virtual void SaveOsdSettings(const OsdSettingsRecord& record) = 0;
     virtual void WriteAccessStamp(std::uint32_t secondsSince1970) = 0;
     virtual void LoadMacroLibrary(MacroLibrary& library) = 0;
-    virtual void SaveMacroLibrary(const MacroLibrary& library) = 0;
+    // May add to the library: a file that could not be read before is taken in first.
+    virtual void SaveMacroLibrary(MacroLibrary& library) = 0;
+    // The macro file is there but the last load could not read it whole: no save replaces it
+    // until a later read succeeds.
+    virtual bool MacroFileHeld() const { return false; }
+    // The files that saves could not write since the last call, named from the program folder,
+    // each once, in the order they failed.
+    virtual std::vector<std::filesystem::path> TakeFailedWrites() { return {}; }
     // The current profile of the working image to and from a profile file the user picked.
     virtual bool ExportProfile(const SettingsBlock& working, const std::filesystem::path& picked) = 0;
     virtual bool ImportProfile(SettingsBlock& working, const std::filesystem::path& picked) = 0;
@@ -42,6 +51,8 @@ public:
     // Mouse captured, wait cursor, OK and Apply disabled; and back.
     virtual void EnterBusy() = 0;
     virtual void LeaveBusy() = 0;
+    // A notice to the user, in the program's message dialog, once the window can show it.
+    virtual void ShowNotice(std::u16string_view text) { static_cast<void>(text); }
 };
 
 }  // namespace tavrin

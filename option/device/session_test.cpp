@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "lan/string_numbers.h"
 #include "option/device/folder_settings_store.h"
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/profile_files.h"
 #include "option/settings/text_field.h"
 #include "testing/fake_language.h"
+#include "testing/memory_file_store.h"
 #include "testing/settings_files_test_support.h"
 
 namespace tavrin {
@@ -84,7 +86,7 @@ public:
     void LoadMacroLibrary(MacroLibrary&) override { log_.push_back("load macros"); }
     bool ExportProfile(const SettingsBlock&, const std::filesystem::path&) override { return false; }
     bool ImportProfile(SettingsBlock&, const std::filesystem::path&) override { return false; }
-    void SaveMacroLibrary(const MacroLibrary& l) override {
+    void SaveMacroLibrary(MacroLibrary& l) override {
         log_.push_back("save macros");
         savedMacroCount = l.size();
     }
@@ -99,7 +101,12 @@ public:
     void RefreshAll() override { log_.push_back("refresh"); }
     void EnterBusy() override { log_.push_back("busy"); }
     void LeaveBusy() override { log_.push_back("idle"); }
+    void ShowNotice(std::u16string_view text) override {
+        log_.push_back("notice");
+        notices.emplace_back(text);
+    }
     Log& log_;
+    std::vector<std::u16string> notices;
 };
 
 class FixedClock final : public Clock {
@@ -512,6 +519,150 @@ TEST_F(SessionFilesTest, ImportBringsTheProfilesMacrosAndARepairedCountAndExport
     EXPECT_TRUE(MacroNameExists(state.Macros(), u"Travel"));
     EXPECT_EQ(log.back(), "refresh");
     EXPECT_FALSE(session.ImportProfile(folder / "missing.gkp"));
+}
+
+// The same loop over files in memory, which can be held by another program or refuse writes.
+class SessionHeldFilesTest : public ::testing::Test {
+protected:
+    SessionHeldFilesTest()
+        : channel(log),
+          view(log),
+          store(SettingsFiles{"prog", {codec, memory}}, language),
+          session(state, channel, store, view, clock, language) {
+        channel.present = false;
+        channel.monitorWindow = false;
+    }
+    std::filesystem::path MacroPath() const { return MacroFilePath("prog"); }
+    std::vector<std::u16string> MacroNames(const std::filesystem::path& path) {
+        MacroLibrary library;
+        LoadMacroLibrary(library, IniFile(path, {codec, memory}));
+        std::vector<std::u16string> names;
+        for (std::size_t i = 0; i < library.size(); ++i) names.emplace_back(TextIn(library[i].name));
+        return names;
+    }
+    void PutMacros(std::initializer_list<const char16_t*> names) {
+        MacroLibrary library;
+        for (const char16_t* name : names) AppendEmptyMacro(library, name);
+        ASSERT_TRUE(SaveMacroLibrary(library, IniFile(MacroPath(), {codec, memory})));
+    }
+
+    Log log;
+    Windows1252Codec codec;
+    testing::MemoryFileStore memory;
+    const FakeLanguage language{{{kMacroFileHeldString, u"Not read: %s"}, {kFilesNotSavedString, u"Not saved: %s"}}};
+    ProgramState state;
+    FakeChannel channel;
+    FakeView view;
+    FixedClock clock;
+    FolderSettingsStore store;
+    Session session;
+};
+
+// Another program holds sequence.dat while Option starts and lets go of it later: the library
+// that lacks its macros must never be written over it, and the user is told once.
+TEST_F(SessionHeldFilesTest, AMacroFileHeldAtStartUpIsNeverSavedOverAndTakenInOnceReadable) {
+    PutMacros({u"First", u"Second"});
+    const std::string original = *memory.Content(MacroPath());
+    memory.MakeUnreadable(MacroPath());
+    session.Start();
+    EXPECT_THAT(view.notices, ElementsAre(u"Not read: config\\sequence.dat"));
+    EXPECT_TRUE(state.Macros().empty());
+    AppendEmptyMacro(state.Macros(), u"Made meanwhile");
+    EXPECT_TRUE(session.Apply(ApplyKind::Edits));  // the library waits; the settings are saved
+    session.Shutdown();
+    EXPECT_EQ(*memory.Content(MacroPath()), original);
+    EXPECT_EQ(view.notices.size(), 1u);
+
+    ProgramState again;
+    Session restarted(again, channel, store, view, clock, language);
+    restarted.Start();
+    EXPECT_EQ(view.notices.size(), 2u);  // a new start, still held
+    AppendEmptyMacro(again.Macros(), u"Made meanwhile");
+    memory.MakeReadable(MacroPath());
+    restarted.Apply(ApplyKind::Edits);
+    EXPECT_THAT(MacroNames(MacroPath()), ElementsAre(u"Made meanwhile", u"First", u"Second"));
+    EXPECT_EQ(again.Macros().size(), 3u);
+    EXPECT_EQ(view.notices.size(), 2u);
+}
+
+// Apply cannot write some files (a read-only folder, a file another program holds): the user is
+// told which, and the edits stay unapplied so that Apply can be pressed again.
+TEST_F(SessionHeldFilesTest, AFailedSaveIsToldAndLeavesTheEditsUnapplied) {
+    session.Start();
+    ASSERT_TRUE(session.Apply(ApplyKind::Edits));
+    const auto applied = std::make_unique<SettingsBlock>(state.SavedSettings());
+    const std::filesystem::path held = SettingsFiles{"prog", {codec, memory}}.ProfilePath(2);
+    struct Case {
+        const char* what;
+        void (*block)(testing::MemoryFileStore&, const std::filesystem::path&);
+        std::u16string notice;
+    };
+    const Case cases[] = {
+        {"a profile file held without sharing",
+         [](testing::MemoryFileStore& m, const std::filesystem::path& path) { m.MakeUnreadable(path); },
+         std::u16string(u"Not saved: ") + std::filesystem::path("config/Default2.gkp").u16string()},
+        {"a folder that takes no writes", [](testing::MemoryFileStore& m, const std::filesystem::path&) { m.failReplaces = true; },
+         u"Not saved: " + std::filesystem::path("config.ini").u16string() + u", " +
+             std::filesystem::path("config/Default0.gkp").u16string() + u", " +
+             std::filesystem::path("config/Default1.gkp").u16string() + u", " +
+             std::filesystem::path("config/Default2.gkp").u16string() + u", " +
+             std::filesystem::path("config/Default3.gkp").u16string() + u", " +
+             std::filesystem::path("config/Default4.gkp").u16string() + u", " +
+             std::filesystem::path("config/sequence.dat").u16string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.notices.clear();
+        const std::string before = *memory.Content(held);
+        c.block(memory, held);
+        SettingsBlock& working = state.WorkingSettings();
+        working.CurrentProfile = 2;
+        working.profiles[2].LtTimeout = 7;
+        EXPECT_FALSE(session.Apply(ApplyKind::Edits));
+        EXPECT_THAT(view.notices, ElementsAre(c.notice));
+        EXPECT_EQ(std::memcmp(&state.SavedSettings(), applied.get(), sizeof(SettingsBlock)), 0);
+        EXPECT_EQ(working.LightingChanged[2], 1);
+        EXPECT_EQ(working.CurrentProfileChanged, 1);
+        EXPECT_EQ(*memory.Content(held), before);
+        EXPECT_FALSE(session.Busy());
+
+        memory.MakeReadable(held);
+        memory.failReplaces = false;
+        store.SaveMacroLibrary(state.Macros());  // a failure before an apply is not the apply's
+        memory.failReplaces = true;
+        store.SaveMacroLibrary(state.Macros());
+        memory.failReplaces = false;
+        EXPECT_TRUE(session.Apply(ApplyKind::Edits));  // pressed again
+        EXPECT_EQ(view.notices.size(), 1u);
+        EXPECT_EQ(state.SavedSettings().profiles[2].LtTimeout, 7);
+        EXPECT_EQ(working.LightingChanged[2], 0);
+        auto loaded = std::make_unique<ProfileRecord>();
+        LoadProfileFile(*loaded, held, {codec, memory});
+        EXPECT_EQ(loaded->LtTimeout, 7);
+        // Back to the applied state for the next case.
+        working.profiles[2].LtTimeout = applied->profiles[2].LtTimeout;
+        working.CurrentProfile = applied->CurrentProfile;
+        ASSERT_TRUE(session.Apply(ApplyKind::Edits));
+    }
+}
+
+// A profile file of hundreds of megabytes ended the program at every start: above the size limit
+// it counts as unreadable, so its profile gets its defaults and no save replaces it.
+TEST_F(SessionHeldFilesTest, AHugeProfileFileIsUnreadable) {
+    testing::ScratchFolder folder;
+    PortableFileStore disk;
+    FolderSettingsStore files(SettingsFiles{folder.Path(), {codec, disk}}, language);
+    Session onDisk(state, channel, files, view, clock, language);
+    const std::filesystem::path huge = files.Files().ProfilePath(1);
+    std::filesystem::create_directories(huge.parent_path());
+    testing::WriteAll(huge, "[Setting]\r\nProFileName=Huge\r\n");
+    std::filesystem::resize_file(huge, kMaxStoredFileBytes + 1);
+    onDisk.Start();
+    EXPECT_EQ(TextIn(state.WorkingSettings().profiles[1].ProFileName), u" #2");
+    EXPECT_FALSE(onDisk.Apply(ApplyKind::Edits));
+    EXPECT_EQ(std::filesystem::file_size(huge), kMaxStoredFileBytes + 1);
+    ASSERT_EQ(view.notices.size(), 1u);
+    EXPECT_NE(view.notices[0].find(u"Default1.gkp"), std::u16string::npos);
 }
 
 }  // namespace

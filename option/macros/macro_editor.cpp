@@ -1,6 +1,7 @@
 #include "option/macros/macro_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "option/keys/assignment_entry.h"
@@ -150,6 +151,7 @@ bool MacroEditor::RenameMacro(int position, std::u16string_view text) {
 void MacroEditor::DeleteSelectedMacro() {
     if (buffer_.recording || !HasMacro()) return;
     if (!ports_.view.ConfirmDeleteMacro()) return;
+    RememberUnsaved();
     ports_.library.RemoveMacroAt(static_cast<std::size_t>(selectedMacro_));
     const int count = static_cast<int>(ports_.library.size());
     const int selected = std::min(selectedMacro_, count - 1);
@@ -162,10 +164,18 @@ void MacroEditor::DeleteSelectedMacro() {
 
 // --- the library as a whole
 
+void MacroEditor::RememberUnsaved() {
+    if (ports_.memory.unsavedFrom) return;
+    std::vector<MacroRecord>& before = ports_.memory.unsavedFrom.emplace();
+    before.reserve(ports_.library.size());
+    for (std::size_t i = 0; i < ports_.library.size(); ++i) before.push_back(ports_.library[i]);
+}
+
 void MacroEditor::SaveToFile() {
     ports_.store.SaveMacroLibrary(ports_.library);
     // The file no longer holds what was deleted, so no reload can bring it back.
     ports_.memory.revertedKeys.clear();
+    ports_.memory.unsavedFrom.reset();
 }
 
 void MacroEditor::SaveLibrary() {
@@ -175,9 +185,28 @@ void MacroEditor::SaveLibrary() {
 
 void MacroEditor::ReloadLibrary() {
     if (buffer_.recording) StopRecording();
-    ports_.store.LoadMacroLibrary(ports_.library);
-    const int restored = RestoreRevertedKeys(ports_.memory.revertedKeys, ports_.library, ports_.working);
-    PropagateMacrosToKeys(ports_.library, ports_.working);
+    // Only what the manager changed goes back. The library may hold macros that its file does
+    // not have yet (a profile import's, the device's): reading the file again and propagating
+    // took every key of those back to its default.
+    int restored = 0;
+    if (ports_.memory.unsavedFrom) {
+        std::vector<MacroRecord> before = std::move(*ports_.memory.unsavedFrom);
+        ports_.memory.unsavedFrom.reset();
+        std::vector<std::u16string> changed;
+        for (const MacroRecord& record : before) {
+            const std::u16string_view name = TextIn(record.name);
+            const MacroRecord* now = nullptr;
+            for (std::size_t i = 0; i < ports_.library.size() && now == nullptr; ++i) {
+                if (NamesMatch(TextIn(ports_.library[i].name), TrimmedName(name))) now = &ports_.library[i];
+            }
+            if (now == nullptr || std::memcmp(now, &record, sizeof record) != 0) changed.emplace_back(name);
+        }
+        ports_.library.FreeMacroLibrary();
+        for (const MacroRecord& record : before) ports_.library.Append(record);
+        restored = RestoreRevertedKeys(ports_.memory.revertedKeys, ports_.library, ports_.working);
+        PropagateMacrosToKeys(ports_.library, ports_.working, changed);
+    }
+    ports_.memory.revertedKeys.clear();
     FillMacroList();
     if (restored > 0 && ports_.host != nullptr) ports_.host->RefreshAllKeyButtons();
 }
@@ -367,6 +396,7 @@ void MacroEditor::SetRepeatToggle(bool on) {
 
 void MacroEditor::WriteRepeatIntoMacro() {
     if (!HasMacro()) return;
+    RememberUnsaved();
     ports_.library[static_cast<std::size_t>(buffer_.currentMacro)].repeatCount = repeatValue_;
     PropagateMacrosToKeys(ports_.library, ports_.working);
 }

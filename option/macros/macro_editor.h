@@ -92,9 +92,10 @@ public:
     // --- the library as a whole
     // The manager's OK: the library to its file.
     void SaveLibrary();
-    // Cancel, Exit, the window's close, or the page's reload: the library from its file again;
-    // keys reverted by deletes since come back where their macro did, then keys follow the
-    // library and both lists are filled again.
+    // Cancel, Exit, the window's close, or the page's reload: what the manager changed without
+    // saving (deletes, repeat counts) goes back: the library as it was before, keys reverted by
+    // the deletes come back where their macro did, keys of the changed macros follow them; keys
+    // of any other macro stay as they are. Both lists are filled again.
     void ReloadLibrary();
     // The settings image was replaced from outside (a message of the device service): the
     // reverted keys remembered refer to another image and are forgotten.
@@ -164,6 +165,8 @@ private:
     // Both lists again, with `selected` (clamped to the library) selected and loaded.
     void ShowMacroList(int selected);
     void SaveToFile();
+    // The library as it is, before a change that is not saved at once.
+    void RememberUnsaved();
     // The hook off and the recorder's clock reset; the view is not touched.
     void EndRecording();
     int EventOfSelectedLine(int selectedLine) const;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/wide_text.h"
@@ -315,6 +318,64 @@ TEST_F(MacroEditorTest, NothingComesBackOnceTheFileOrTheImageMovedOn) {
         x.Editor().ReloadLibrary();
         EXPECT_EQ(x.working->profiles[0].standardkey[10], DefaultKeyTable[10]);
         EXPECT_EQ(x.Entry(0, slot).action, kActionPlainKey);
+    }
+}
+
+// A profile import puts its keys' macros into the library but not yet into the file. Leaving
+// the manager without OK must give back only what the manager changed: reading the file again
+// took every imported key back to its default.
+TEST_F(MacroEditorTest, LeavingWithoutOkKeepsTheKeysOfMacrosItDidNotTouch) {
+    struct Case {
+        const char* what;
+        void (*change)(MacroEditor&);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](MacroEditor&) {}},
+        {"a repeat count of the file's macro", [](MacroEditor& e) { e.CommitRepeatText(u"9"); }},
+        {"the imported macro deleted", [](MacroEditor& e) {
+             e.SelectMacro(2);
+             e.DeleteSelectedMacro();
+         }},
+        {"the imported macro's repeat count", [](MacroEditor& e) {
+             e.SelectMacro(2);
+             e.CommitRepeatText(u"7");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::MacroEditorHarness x;
+        x.UseLibrary({MakeMacro(u"Macro01", {PressOf(4, 40), ReleaseOf(4)}, 3), MakeMacro(u"Macro02")});
+        const int fileKey = x.AssignMacro(0, 10, 0);
+        // What an import leaves: the key, and its macro in the library only.
+        x.library.Append(MakeMacro(u"Imported", {PressOf(5), ReleaseOf(5)}, 2));
+        const int importedKey = x.AssignMacro(3, 20, 2);
+        const int importedKey2 = x.AssignMacro(4, 21, 2);
+        const auto before = std::make_unique<SettingsBlock>(*x.working);
+        std::vector<MacroRecord> library;
+        for (std::size_t i = 0; i < x.library.size(); ++i) library.push_back(x.library[i]);
+
+        x.Editor().FillMacroList();
+        c.change(x.Editor());
+        x.Editor().ReloadLibrary();  // Cancel, Exit or the close button
+
+        ASSERT_EQ(x.library.size(), library.size());
+        for (std::size_t i = 0; i < library.size(); ++i)
+            EXPECT_EQ(std::memcmp(&x.library[i], &library[i], sizeof(MacroRecord)), 0) << i;
+        for (const auto& [profile, slot] : {std::pair{0, fileKey}, std::pair{3, importedKey}, std::pair{4, importedKey2}}) {
+            EXPECT_EQ(std::memcmp(&x.Entry(profile, slot), &before->profiles[profile].MacroKeyInfo[slot],
+                                  sizeof(KeyAssignment)),
+                      0)
+                << profile;
+        }
+        for (int p = 0; p < kProfileCount; ++p) {
+            EXPECT_EQ(x.working->profiles[p].TotalMacro, before->profiles[p].TotalMacro) << p;
+            EXPECT_EQ(std::memcmp(x.working->profiles[p].standardkey, before->profiles[p].standardkey,
+                                  sizeof before->profiles[p].standardkey),
+                      0)
+                << p;
+        }
+        EXPECT_FALSE(x.memory.unsavedFrom.has_value());
+        EXPECT_EQ(x.store.saves, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "option/settings/text_field.h"
@@ -23,25 +24,25 @@ struct StoredRecord {
     std::u16string_view value;
 };
 
-// The keys of the section that name a position below `number`, in increasing order. Records
-// are the keys "0" up to the count less one, so these are all the records the file can hold,
-// however large a damaged count is, and they come in the order a walk up to the count meets them.
-std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys, std::size_t number) {
+// The keys of the section that name a position, in increasing order, each with its value.
+// Records are the keys "0" up to the count less one, but a damaged count must neither hide
+// records nor make the load walk up to two billion absent keys: every such key is taken.
+std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>& keys, std::size_t& others) {
     std::vector<StoredRecord> records;
     records.reserve(keys.size());
     for (const IniDocument::KeyView& key : keys) {
         const std::u16string_view name = key.name;
         // Only the spelling that Decimal gives: no sign, no leading zero, at most ten digits.
-        if (!key.hasValue || name.empty() || name.size() > 10) continue;
-        if (name.size() > 1 && name[0] == u'0') continue;
-        std::uint64_t position = 0;  // ten digits overflow a 32-bit size_t
-        bool digits = true;
+        bool position = key.hasValue && !name.empty() && name.size() <= 10 && !(name.size() > 1 && name[0] == u'0');
+        std::uint64_t value = 0;  // ten digits overflow a 32-bit size_t
         for (const char16_t c : name) {
-            digits = digits && c >= u'0' && c <= u'9';
-            position = position * 10 + static_cast<std::uint64_t>(c - u'0');
+            position = position && c >= u'0' && c <= u'9';
+            value = value * 10 + static_cast<std::uint64_t>(c - u'0');
         }
-        if (digits && position < number) {
-            records.push_back(StoredRecord{static_cast<std::size_t>(position), key.value});
+        if (position && value <= 0xFFFFFFFFu) {
+            records.push_back(StoredRecord{static_cast<std::size_t>(value), key.value});
+        } else if (!NamesMatch(kNumberKey, name)) {
+            ++others;
         }
     }
     std::sort(records.begin(), records.end(),
@@ -49,11 +50,16 @@ std::vector<StoredRecord> StoredRecords(const std::vector<IniDocument::KeyView>&
     return records;
 }
 
+bool OnlyBlanks(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+}
+
 // A file that holds macros the load cannot read must outlive the save that follows every load
 // at start-up: it moves to "sequence.dat.unreadable", or the first of ".unreadable.1", ".2" ...
-// that is free, so that no earlier one is lost either. When even that fails the file stays; a
-// store that cannot rename it (locked, no right to the folder) cannot replace it either.
-void MoveAside(const IniFile& file) {
+// that is free, so that no earlier one is lost either. False when it keeps its name (locked, no
+// right to the folder): then nothing may replace it.
+bool MoveAside(const IniFile& file) {
     constexpr int kTries = 1000;
     for (int n = 0; n < kTries; ++n) {
         // Built by appending, which GCC 12's -Wrestrict does not misread.
@@ -61,8 +67,42 @@ void MoveAside(const IniFile& file) {
         if (n > 0) suffix.append(".").append(std::to_string(n));
         std::filesystem::path aside = file.Path();
         aside += suffix;
-        if (file.Ports().store.Rename(file.Path(), aside) != RenameResult::TargetExists) return;
+        switch (file.Ports().store.Rename(file.Path(), aside)) {
+        case RenameResult::Renamed: return true;
+        case RenameResult::TargetExists: break;
+        case RenameResult::Failed: return false;
+        }
     }
+    return false;
+}
+
+// The records of the file that can be read, and whether they are all it holds.
+MacroFileLoad ReadMacroFile(const IniFile& file, std::vector<MacroRecord>& records) {
+    records.clear();
+    std::string bytes;
+    switch (file.Ports().store.Read(file.Path(), bytes)) {
+    case ReadResult::Read: break;
+    case ReadResult::Missing: return MacroFileLoad::Missing;
+    case ReadResult::Unreadable: return MoveAside(file) ? MacroFileLoad::KeptAside : MacroFileLoad::Held;
+    }
+    const IniDocument document = IniDocument::Parse(bytes, file.Ports().codec);
+    const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);
+    std::size_t others = 0;
+    const std::vector<StoredRecord> stored = StoredRecords(document.Keys(kSection), others);
+    for (const StoredRecord& each : stored) {
+        MacroRecord record{};
+        if (!IniDocument::DecodeStruct(each.value, &record, sizeof record)) continue;
+        TerminateText(record.name);
+        records.push_back(record);
+    }
+    // What a save writes: the count, and one readable record under each position below it.
+    // An empty file holds nothing to lose.
+    const bool whole = (number >= 0 && static_cast<std::size_t>(number) == records.size() &&
+                        records.size() == stored.size() && others == 0 &&
+                        (records.empty() || stored.back().position + 1 == records.size())) ||
+                       (records.empty() && stored.empty() && others == 0 && OnlyBlanks(bytes));
+    if (whole) return MacroFileLoad::Whole;
+    return MoveAside(file) ? MacroFileLoad::KeptAside : MacroFileLoad::Held;
 }
 
 }  // namespace
@@ -71,26 +111,21 @@ std::filesystem::path MacroFilePath(const std::filesystem::path& programFolder) 
     return programFolder / "config" / "sequence.dat";
 }
 
-void LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
+MacroFileLoad LoadMacroLibrary(MacroLibrary& library, const IniFile& file) {
     library.FreeMacroLibrary();
-    std::string bytes;
-    switch (file.Ports().store.Read(file.Path(), bytes)) {
-    case ReadResult::Read: break;
-    case ReadResult::Missing: return;
-    case ReadResult::Unreadable: MoveAside(file); return;
+    std::vector<MacroRecord> records;
+    const MacroFileLoad load = ReadMacroFile(file, records);
+    for (const MacroRecord& record : records) library.Append(record);
+    return load;
+}
+
+MacroFileLoad TakeInMacroFile(MacroLibrary& library, const IniFile& file) {
+    std::vector<MacroRecord> records;
+    const MacroFileLoad load = ReadMacroFile(file, records);
+    for (const MacroRecord& record : records) {
+        if (!MacroNameExists(library, TrimmedName(TextIn(record.name)))) library.Append(record);
     }
-    const IniDocument document = IniDocument::Parse(bytes, file.Ports().codec);
-    const std::int32_t number = document.ReadInt(kSection, kNumberKey, -1);
-    if (number <= 0) return;
-    // A damaged count must not make the load walk up to two billion absent keys.
-    for (const StoredRecord& stored :
-         StoredRecords(document.Keys(kSection), static_cast<std::size_t>(number))) {
-        MacroRecord record{};
-        if (!IniDocument::DecodeStruct(stored.value, &record, sizeof record)) continue;
-        TerminateText(record.name);
-        library.Append(record);
-    }
-    if (library.empty()) MoveAside(file);
+    return load;
 }
 
 bool SaveMacroLibrary(const MacroLibrary& library, const IniFile& file) {

@@ -181,56 +181,153 @@ TEST_F(MacroFileTest, DamagedFilesLoadWhatCanBeRead) {
     }
 }
 
-// Start-up loads the library and saves it at once: a file whose macros the load cannot read
-// must not be replaced by an empty library. It is kept under a name of its own.
-TEST_F(MacroFileTest, AFileWhoseMacrosCannotBeReadIsMovedAsideBeforeTheSave) {
+// Start-up loads the library and saves it at once: a file from which the load leaves anything
+// out must not be replaced by the shorter library. It is kept under a name of its own, and
+// whatever can be read is still loaded.
+TEST_F(MacroFileTest, AFileTheLoadLeavesAnythingOutOfIsMovedAsideBeforeTheSave) {
     library.Append(Record(u"first", 1));
     library.Append(Record(u"second", 2));
     ASSERT_TRUE(SaveMacroLibrary(library, File()));
     const std::string text = ReadAll(MacroFilePath(folder.Path()));
+    const auto changed = [&text](const std::string& from, const std::string& to) {
+        std::string t = text;
+        t.replace(t.find(from), from.size(), to);
+        return t;
+    };
     std::string badSums = text;
     for (const char* key : {"\r\n0=", "\r\n1="}) {
         const std::size_t at = badSums.find(key) + 4;
         badSums[at] = badSums[at] == '0' ? '1' : '0';
     }
+    std::string noise(64 * 1024, '\0');
+    std::uint32_t seed = 17;
+    for (char& c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
     const std::filesystem::path path = MacroFilePath(folder.Path());
     std::filesystem::path aside = path;
     aside += ".unreadable";
-    const std::string emptyLibrary = "[Macros]\r\nnumber=0\r\n";
     struct Case {
         const char* what;
         MemoryStore::File file;
-        std::size_t loaded;
+        std::vector<std::u16string> loaded;
         bool movedAside;
     } cases[] = {
-        {"a file that cannot be read", {text, false}, 0, true},
-        {"a count whose records all have a bad sum", {badSums, true}, 0, true},
-        {"a count without records", {"[Macros]\r\nnumber=2\r\n", true}, 0, true},
-        {"a library of no macros", {emptyLibrary, true}, 0, false},
-        {"one record of two readable", {text.substr(0, text.find("\r\n1=") + 2), true}, 1, false},
+        {"a file that cannot be read", {text, false}, {}, true},
+        {"a count whose records all have a bad sum", {badSums, true}, {}, true},
+        {"a count without records", {"[Macros]\r\nnumber=2\r\n", true}, {}, true},
+        {"a file cut in the second record", {text.substr(0, text.find("\r\n1=") + 300), true}, {u"first"}, true},
+        {"the section name with a zero byte in it", {changed("[Macros]", std::string("[Mac\0ros]", 9)), true},
+         {}, true},
+        {"the key number misspelt", {changed("number=", "nubmer="), true}, {u"first", u"second"}, true},
+        {"a count larger than the records", {changed("number=2", "number=3"), true}, {u"first", u"second"}, true},
+        {"a count smaller than the records", {changed("number=2", "number=1"), true}, {u"first", u"second"}, true},
+        {"a negative count before records", {changed("number=2", "number=-2"), true}, {u"first", u"second"},
+         true},
+        {"a key that is no position", {text + "x=1\r\n", true}, {u"first", u"second"}, true},
+        {"64 KB of random bytes", {noise, true}, {}, true},
+        {"a library of no macros", {"[Macros]\r\nnumber=0\r\n", true}, {}, false},
+        {"an empty file", {"\r\n", true}, {}, false},
+        {"a whole file", {text, true}, {u"first", u"second"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         MemoryStore memory;
         memory.files[path] = c.file;
         MacroLibrary loaded;
-        LoadMacroLibrary(loaded, File(memory));
-        EXPECT_EQ(loaded.size(), c.loaded);
+        EXPECT_EQ(LoadMacroLibrary(loaded, File(memory)),
+                  c.movedAside ? MacroFileLoad::KeptAside : MacroFileLoad::Whole);
+        ASSERT_EQ(loaded.size(), c.loaded.size());
+        for (std::size_t i = 0; i < c.loaded.size(); ++i) EXPECT_EQ(TextIn(loaded[i].name), c.loaded[i]);
         ASSERT_TRUE(SaveMacroLibrary(loaded, File(memory)));
         if (c.movedAside) {
             ASSERT_EQ(memory.files.count(aside), 1u);
             EXPECT_EQ(memory.files[aside], c.file);
-            EXPECT_EQ(memory.files[path].bytes, emptyLibrary);
             EXPECT_EQ(memory.files.size(), 2u);
         } else {
             EXPECT_EQ(memory.files.size(), 1u);
         }
+        MacroLibrary again;  // what the save wrote is whole
+        EXPECT_EQ(LoadMacroLibrary(again, File(memory)), MacroFileLoad::Whole);
+        EXPECT_EQ(again.size(), c.loaded.size());
     }
     // A missing file is an empty library, and nothing is moved.
     MemoryStore memory;
-    LoadMacroLibrary(library, File(memory));
+    EXPECT_EQ(LoadMacroLibrary(library, File(memory)), MacroFileLoad::Missing);
     EXPECT_TRUE(library.empty());
     EXPECT_TRUE(memory.files.empty());
+}
+
+// Another program holds the file while Option starts (a virus scanner, a backup, a sync
+// client): it can be neither read nor renamed. Once it can be read, its macros join the ones
+// made or imported meanwhile.
+TEST_F(MacroFileTest, AHeldFileIsTakenInOnceItCanBeRead) {
+    library.Append(Record(u"first", 1));
+    library.Append(Record(u"second", 2));
+    ASSERT_TRUE(SaveMacroLibrary(library, File()));
+    const std::string text = ReadAll(MacroFilePath(folder.Path()));
+    const std::filesystem::path path = MacroFilePath(folder.Path());
+    std::filesystem::path aside = path;
+    aside += ".unreadable";
+
+    MemoryStore memory;
+    memory.files[path] = {text, false};
+    memory.renames = false;
+    MacroLibrary loaded;
+    EXPECT_EQ(LoadMacroLibrary(loaded, File(memory)), MacroFileLoad::Held);
+    EXPECT_TRUE(loaded.empty());
+    loaded.Append(Record(u" SECOND ", 5));  // imported from a key meanwhile
+    loaded.Append(Record(u"made meanwhile", 0));
+    EXPECT_EQ(TakeInMacroFile(loaded, File(memory)), MacroFileLoad::Held);
+    EXPECT_EQ(loaded.size(), 2u);
+
+    memory.files[path].readable = true;
+    EXPECT_EQ(TakeInMacroFile(loaded, File(memory)), MacroFileLoad::Whole);
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(TextIn(loaded[0].name), u" SECOND ");
+    EXPECT_EQ(loaded[0].eventCount, 5);  // the key's copy wins, as the import pass has it
+    EXPECT_EQ(TextIn(loaded[1].name), u"made meanwhile");
+    EXPECT_EQ(TextIn(loaded[2].name), u"first");
+    EXPECT_EQ(memory.files.count(aside), 0u);
+
+    // Readable but damaged, and renamed at last: what can be read comes in, the file is kept.
+    const std::string cut = text.substr(0, text.find("\r\n1=") + 300);
+    memory.files[path] = {cut, true};
+    EXPECT_EQ(TakeInMacroFile(loaded, File(memory)), MacroFileLoad::Held);
+    memory.renames = true;
+    MacroLibrary fresh;
+    EXPECT_EQ(TakeInMacroFile(fresh, File(memory)), MacroFileLoad::KeptAside);
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_EQ(TextIn(fresh[0].name), u"first");
+    EXPECT_EQ(memory.files[aside].bytes, cut);
+}
+
+// A file of hundreds of megabytes ended the program at every start: it is now unreadable, so
+// the file is moved aside like a damaged one. Its bytes are a hole of the file system.
+TEST_F(MacroFileTest, AFileAboveTheSizeLimitIsUnreadableAndMovedAside) {
+    const std::filesystem::path path = MacroFilePath(folder.Path());
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::path aside = path;
+    aside += ".unreadable";
+    for (const std::uint64_t size : {kMaxStoredFileBytes, kMaxStoredFileBytes + 1, std::uint64_t{300} << 20}) {
+        SCOPED_TRACE(size);
+        WriteAll(path, "");
+        std::filesystem::resize_file(path, size);
+        std::string bytes;
+        if (size <= kMaxStoredFileBytes) {
+            EXPECT_EQ(store.Read(path, bytes), ReadResult::Read);
+            EXPECT_EQ(bytes.size(), size);
+            continue;
+        }
+        EXPECT_EQ(store.Read(path, bytes), ReadResult::Unreadable);
+        EXPECT_TRUE(bytes.empty());
+        MacroLibrary loaded;
+        EXPECT_EQ(LoadMacroLibrary(loaded, File()), MacroFileLoad::KeptAside);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_EQ(std::filesystem::file_size(aside), size);
+        std::filesystem::remove(aside);
+    }
 }
 
 TEST_F(MacroFileTest, AFileMovedAsideKeepsTheOnesMovedAsideBefore) {
@@ -254,7 +351,7 @@ TEST_F(MacroFileTest, AFileMovedAsideKeepsTheOnesMovedAsideBefore) {
     memory.renames = false;
     memory.files[path] = {"locked", false};
     library.Append(Record(u"stale", 1));
-    LoadMacroLibrary(library, File(memory));
+    EXPECT_EQ(LoadMacroLibrary(library, File(memory)), MacroFileLoad::Held);
     EXPECT_TRUE(library.empty());
     EXPECT_EQ(memory.files[path].bytes, "locked");
     EXPECT_EQ(memory.files.size(), 4u);

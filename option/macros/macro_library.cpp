@@ -166,7 +166,10 @@ void ImportMacrosFromKeys(MacroLibrary& library, const SettingsBlock& working) {
     }
 }
 
-void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) {
+namespace {
+
+template <typename Wanted>
+void PropagateWhere(const MacroLibrary& library, SettingsBlock& working, Wanted wanted) {
     const FoldedNames names(library);
     for (int p = 0; p < kProfileCount; ++p) {
         ProfileRecord& profile = working.profiles[p];
@@ -183,6 +186,7 @@ void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) 
         for (int slot = 0; slot < kEntryCount; ++slot) {
             KeyAssignment& entry = profile.MacroKeyInfo[slot];
             if (entry.action != kActionMacro || !inUse[slot] || EntryName(entry).empty()) continue;
+            if (!wanted(EntryName(entry))) continue;
             const int index = names.Find(EntryName(entry));
             if (index < 0) {
                 RevertMacroKey(profile, slot);
@@ -197,6 +201,21 @@ void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) 
             working.KeyEntryChanged[p][slot] = 1;
         }
     }
+}
+
+}  // namespace
+
+void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working) {
+    PropagateWhere(library, working, [](std::u16string_view) { return true; });
+}
+
+void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working,
+                           const std::vector<std::u16string>& names) {
+    if (names.empty()) return;
+    PropagateWhere(library, working, [&names](std::u16string_view name) {
+        return std::any_of(names.begin(), names.end(),
+                           [name](const std::u16string& each) { return NamesMatch(each, name); });
+    });
 }
 
 }  // namespace tavrin

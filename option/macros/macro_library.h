@@ -62,5 +62,9 @@ void ImportMacrosFromKeys(MacroLibrary& library, const SettingsBlock& working);
 // Keys <- library: every macro key in use is refreshed from its record, or reverted to its
 // default when no record has its name. Marks each such entry changed.
 void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working);
+// The same for the keys whose macro name matches one of `names` only; every other key stays as
+// it is.
+void PropagateMacrosToKeys(const MacroLibrary& library, SettingsBlock& working,
+                           const std::vector<std::u16string>& names);
 
 }  // namespace tavrin

@@ -25,7 +25,8 @@ public:
     virtual ~MacroLibraryStore() = default;
     // Replaces the library's content by the file's (empty when there is no file).
     virtual void LoadMacroLibrary(MacroLibrary& library) = 0;
-    virtual void SaveMacroLibrary(const MacroLibrary& library) = 0;
+    // May add to the library: a file that could not be read before is taken in first.
+    virtual void SaveMacroLibrary(MacroLibrary& library) = 0;
 };
 
 // One line of the event list: its text and the item value the list keeps beside it.

@@ -23,10 +23,17 @@ std::filesystem::path SettingsFiles::ProfilePath(int index) const {
     return programFolder / "config" / ("Default" + std::to_string(index) + ".gkp");
 }
 
-bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files) {
-    bool saved = files.Config().WriteInt(kSetting, u"CurrentProfile", block.CurrentProfile);
+bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files,
+                     std::vector<std::filesystem::path>* failed) {
+    bool saved = true;
+    const auto note = [&saved, failed](bool written, const std::filesystem::path& path) {
+        if (written) return;
+        saved = false;
+        if (failed != nullptr) failed->push_back(path);
+    };
+    note(files.Config().WriteInt(kSetting, u"CurrentProfile", block.CurrentProfile), files.ConfigPath());
     for (int i = 0; i < kProfileCount; ++i) {
-        saved = SaveProfileFile(block.profiles[i], files.ProfilePath(i), files.ports) && saved;
+        note(SaveProfileFile(block.profiles[i], files.ProfilePath(i), files.ports), files.ProfilePath(i));
     }
     return saved;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "common/language.h"
 #include "option/settings/ini_file.h"
@@ -24,8 +25,10 @@ struct SettingsFiles {
     IniFile Config() const { return IniFile(ConfigPath(), ports); }
 };
 
-// "CurrentProfile", then the five profile files. False when any file kept its old content.
-bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files);
+// "CurrentProfile", then the five profile files. False when any file kept its old content;
+// `failed`, when given, gets the path of each such file.
+bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files,
+                     std::vector<std::filesystem::path>* failed = nullptr);
 // "CurrentProfile" as stored (-1 when missing), then each profile from its file, or its
 // defaults when the file cannot be opened. Always succeeds.
 bool LoadAllSettings(SettingsBlock& block, const SettingsFiles& files, const LanguageLookup& language);

@@ -85,7 +85,7 @@ ReadResult PortableFileStore::Read(const std::filesystem::path& path, std::strin
     if (!in) return ReadResult::Unreadable;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
-    if (size < 0) return ReadResult::Unreadable;
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxStoredFileBytes) return ReadResult::Unreadable;
     in.seekg(0, std::ios::beg);
     out.resize(static_cast<std::size_t>(size));
     in.read(out.data(), static_cast<std::streamsize>(size));

@@ -3,6 +3,7 @@
 // whole file, and a rename that never replaces. A save writes a temporary file beside the
 // target, flushes it and moves it over the target in one step, so a crash or a full disk leaves
 // either the old file or the new one, never a short one.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,12 +11,22 @@
 namespace tavrin {
 
 enum class ReadResult { Read, Missing, Unreadable };
+
+// A file larger than this counts as unreadable. The largest real one is config\sequence.dat,
+// 632 bytes a macro: 4 MiB holds over 6,600 macros, more than forty times the 150 macro keys
+// that five profiles can carry; a full profile file is some 50 KB. The parse costs far more than
+// the file when its lines are short: in the 32-bit program 4 MiB of records took some 24 MB and
+// 20 ms, 4 MiB of bare line breaks some 520 MB and 0.9 s, which it still survives; files of
+// hundreds of megabytes ended it at every start.
+inline constexpr std::uint64_t kMaxStoredFileBytes = 4u << 20;
+
 enum class RenameResult { Renamed, TargetExists, Failed };
 
 class FileStore {
 public:
     virtual ~FileStore() = default;
-    // The whole content of a file; `out` is empty unless the file was read.
+    // The whole content of a file; `out` is empty unless the file was read. Unreadable also for a
+    // file above kMaxStoredFileBytes.
     virtual ReadResult Read(const std::filesystem::path& path, std::string& out) const = 0;
     // Makes `bytes` the content of `target`. False when the old file (or its absence) stays as
     // it was; the temporary is gone either way.

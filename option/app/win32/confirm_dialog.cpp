@@ -33,6 +33,10 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
     const Button table[] = {{1, kOkId, 17}, {2, kCancelId, 18}, {3, kCloseId, 0}};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const PositionEntry entry = skin.ButtonPosition(table[i].key);
+        if (notice_ && table[i].id == kCancelId) {  // a notice asks nothing
+            cancelFace_ = ToRect(entry.rect);
+            continue;
+        }
         auto button = std::make_unique<BitmapButton>(Context());
         if (!button->Create(Handle(), ToRect(entry.rect), table[i].id)) return false;
         button->SetPicturesFromStates(skin, entry.rect);
@@ -50,9 +54,21 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
 }
 
 void ConfirmDialog::PaintExtra(HDC dc) {
+    if (notice_ && !IsRectEmpty(&cancelFace_)) {
+        // The background picture holds both buttons' faces: the one without a button goes under
+        // the colour beside it, so that no button shows that nothing answers.
+        const COLORREF beside = GetPixel(dc, cancelFace_.right + 3, (cancelFace_.top + cancelFace_.bottom) / 2);
+        if (beside != CLR_INVALID) {
+            Brush fill(CreateSolidBrush(beside));
+            RECT face = cancelFace_;
+            InflateRect(&face, 1, 1);
+            FillRect(dc, &face, fill.Get());
+        }
+    }
     SetBkMode(dc, TRANSPARENT);
     const std::wstring title = ToWide(Context().language.Text(kConfirmTitleString));
-    const std::wstring message = ToWide(Context().language.Text(ConfirmMessageString(variant_)));
+    const std::wstring message =
+        ToWide(notice_ ? message_ : Context().language.Text(ConfirmMessageString(variant_)));
 
     Font titleFont(ArialFont(16, FW_BOLD));
     HGDIOBJ old = SelectObject(dc, titleFont.Get());

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "option/app/confirm_variant.h"
 #include "option/skin/win32/bitmap_button.h"
@@ -15,6 +16,9 @@ namespace tavrin {
 class ConfirmDialog final : public SkinnedWindow {
 public:
     ConfirmDialog(SkinContext& context, ConfirmVariant variant) : SkinnedWindow(context), variant_(variant) {}
+    // A notice: the same dialog with `message` and no Cancel; OK and the close button end it.
+    ConfirmDialog(SkinContext& context, std::u16string message)
+        : SkinnedWindow(context), notice_(true), message_(std::move(message)) {}
 
     // Runs modally over `owner`: IDOK when the user confirmed, IDCANCEL otherwise.
     INT_PTR Run(HWND owner);
@@ -31,7 +35,10 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    ConfirmVariant variant_;
+    ConfirmVariant variant_ = ConfirmVariant::SelectMacroFirst;
+    bool notice_ = false;
+    std::u16string message_;
+    RECT cancelFace_{};  // where the skin's picture shows the Cancel button a notice has not
     std::array<std::unique_ptr<BitmapButton>, 3> buttons_;
 };
 

@@ -1,5 +1,7 @@
 #include "option/app/win32/main_window.h"
 
+#include <new>
+
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
@@ -11,6 +13,9 @@
 namespace tavrin {
 
 namespace {
+
+// Posted to itself: the next queued notice is shown.
+constexpr UINT kMsgShowNotice = WM_APP + 1;
 
 constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
 constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
@@ -55,6 +60,7 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
         const std::wstring notice = ToWide(UnreadableSkinNotice(Context().language.Text(kUnreadableSkinString),
                                                                 skin.Ini().PicturePath(u"Normal")));
         MessageBoxW(nullptr, notice.c_str(), kOptionWindowTitle, MB_OK | MB_ICONERROR);
+        SetStartUpFailure(0);  // said here, with the picture's name
         return false;
     }
     const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
@@ -106,8 +112,21 @@ void MainWindow::Initialise() {
     Context().mainWindow = Handle();
     services_.Notices().SetOwner(Handle());
     SetWindowTextW(Handle(), kOptionWindowTitle);
-    services_.GetSession().Start();
-    started_ = true;
+    try {
+        services_.GetSession().Start();
+        started_ = true;
+    } catch (const std::bad_alloc&) {
+        startUpFailure_ = kOutOfMemoryReasonString;
+        throw;
+    } catch (...) {
+        startUpFailure_ = kUnexpectedFailureReasonString;
+        throw;
+    }
+}
+
+void MainWindow::ShowNotice(std::u16string_view text) {
+    notices_.emplace_back(text);
+    if (!PostMessageW(Handle(), kMsgShowNotice, 0, 0)) TraceFailure(L"PostMessageW(notice)");
 }
 
 void MainWindow::ShowPage(PageKind kind) {
@@ -202,8 +221,9 @@ void MainWindow::RunCommand(int key) {
     case MainCommand::UserManual: opener_.Open(UserManualPath(FromWide(services_.ProgramFolder()))); break;
     case MainCommand::WebPage: opener_.Open(kSupportWebAddress); break;
     case MainCommand::Ok:
-        session.Apply(ApplyKind::Edits);
-        Close();
+        // Files that could not be written leave the edits unapplied: the window stays, with the
+        // notice, so that they are not lost with it.
+        if (session.Apply(ApplyKind::Edits)) Close();
         break;
     case MainCommand::Apply: session.Apply(ApplyKind::Edits); break;
     case MainCommand::Reset: {
@@ -292,6 +312,13 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ShowAnswerOverdue(true);
         return 0;
     case kMsgHintChanged: return 0;  // posted by pages and controls; it has no effect here
+    case kMsgShowNotice:
+        if (!notices_.empty()) {
+            const std::u16string text = std::move(notices_.front());
+            notices_.pop_front();
+            ConfirmDialog(Context(), text).Run(Handle());
+        }
+        return 0;
     case WM_INPUTLANGCHANGE:
         // The keys' legends name their positions under the active layout.
         RefreshAllKeyButtons();

@@ -6,9 +6,12 @@
 #include <windows.h>
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "lan/string_numbers.h"
 #include "option/app/main_window_model.h"
 #include "option/app/profile_file_picker.h"
 #include "option/app/shell_opener.h"
@@ -51,6 +54,15 @@ public:
     void RefreshAll() override;
     void EnterBusy() override;
     void LeaveBusy() override;
+    // Shown once the message that asked for it has ended: a notice may be asked for while the
+    // window is still being made, or in the middle of an apply.
+    void ShowNotice(std::u16string_view text) override;
+    // After Run: why the program could not start, as a language string number for the message
+    // that says so (the skin's, unless something else said why); 0 when the window was made and
+    // started, or when whatever ended its making has told the user itself.
+    unsigned StartUpFailure() const { return started_ ? 0 : startUpFailure_; }
+    // For whatever ends the window's making: the reason StartUpFailure gives, 0 for none to show.
+    void SetStartUpFailure(unsigned reasonString) { startUpFailure_ = reasonString; }
     // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
     void RefreshAllKeyButtons() override;
 
@@ -86,6 +98,8 @@ private:
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
     bool answerOverdue_ = false;
+    std::deque<std::u16string> notices_;
+    unsigned startUpFailure_ = kMainWindowFailedReasonString;
     bool started_ = false;  // the session has loaded the settings and the macro library
 };
 

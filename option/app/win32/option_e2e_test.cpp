@@ -2,8 +2,10 @@
 // program folder per case, driven by real input at the buttons' places in the skin files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "common/wide_text.h"
 #include "option/device/monitor_messages.h"
 #include "option/device/win32/monitor_names.h"
+#include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -529,6 +532,233 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSkinEndToEnd,
                          [](const ::testing::TestParamInfo<DamagedSkinCase>& each) {
                              return std::string(each.param.label);
                          });
+
+// --- files that other programs hold, that are damaged or huge, and folders that take no writes
+
+constexpr int kNoticeOk = 1;  // "BUTTONPOS" of the message dialog's OK
+
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+// The file opened without sharing, as a virus scanner, a backup or a sync client holds it.
+FileHandle HoldFile(const fs::path& path) {
+    return FileHandle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
+}
+
+// Starts a Unix command through the platform's loader. The platform gives no handle to wait on
+// for a Unix process, so the caller waits for what the command does.
+bool StartUnix(std::wstring command) {
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return false;
+    if (info.hThread != nullptr) CloseHandle(info.hThread);
+    if (info.hProcess != nullptr) CloseHandle(info.hProcess);
+    return true;
+}
+
+std::wstring UnixPath(const fs::path& path) {
+    using ToUnix = char*(__cdecl*)(const wchar_t*);
+    const auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (toUnix == nullptr) return {};
+    char* name = toUnix(path.c_str());
+    if (name == nullptr) return {};
+    std::wstring wide(name, name + std::strlen(name));
+    HeapFree(GetProcessHeap(), 0, name);
+    return wide;
+}
+
+// A folder that takes no new files, made so on the Unix side: no write bits, and immutable,
+// since the write bits do not stop a test run as root. Given back its rights when this goes.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : unix_(UnixPath(folder)), folder_(folder) {
+        if (unix_.empty() || unix_.find(L' ') != std::wstring::npos) return;
+        StartUnix(L"/bin/chmod a-w " + unix_);
+        StartUnix(L"/usr/bin/chattr +i " + unix_);
+        WaitUntil([this] { return Holds(); }, 5000);
+    }
+    ~ReadOnlyFolder() {
+        if (unix_.empty() || unix_.find(L' ') != std::wstring::npos) return;
+        StartUnix(L"/usr/bin/chattr -i " + unix_);
+        StartUnix(L"/bin/chmod u+w " + unix_);
+        WaitUntil([this] { return !Holds(); }, 5000);
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    // Whether a new file really cannot be made in it.
+    bool Holds() const {
+        const fs::path probe = folder_ / L"probe.tmp";
+        FileHandle file(CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr));
+        if (!file) return true;
+        file = FileHandle();
+        DeleteFileW(probe.c_str());
+        return false;
+    }
+
+private:
+    std::wstring unix_;
+    fs::path folder_;
+};
+
+std::vector<std::u16string> MacroNamesIn(const fs::path& folder) {
+    AnsiCodePageCodec codec;
+    Win32FileStore store;
+    MacroLibrary library;
+    LoadMacroLibrary(library, IniFile(MacroFilePath(folder), {codec, store}));
+    std::vector<std::u16string> names;
+    for (std::size_t i = 0; i < library.size(); ++i) names.emplace_back(TextIn(library[i].name));
+    return names;
+}
+
+void WriteMacros(const fs::path& folder, std::initializer_list<const char16_t*> names) {
+    AnsiCodePageCodec codec;
+    Win32FileStore store;
+    MacroLibrary library;
+    for (const char16_t* name : names) AppendEmptyMacro(library, name);
+    ASSERT_TRUE(SaveMacroLibrary(library, IniFile(MacroFilePath(folder), {codec, store})));
+}
+
+// Another program holds sequence.dat while Option starts, and lets go of it later: the user is
+// told once, and the empty library is never written over the file.
+TEST_F(OptionEndToEnd, AMacroFileHeldAtStartUpIsToldAndKeptUntilItCanBeRead) {
+    WriteMacros(folder.Path(), {u"First", u"Second"});
+    FileHandle held = HoldFile(MacroFilePath(folder.Path()));
+    ASSERT_TRUE(held);
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    HWND notice = option.WaitOtherWindow(window);
+    ASSERT_NE(notice, nullptr) << "no notice";
+    EXPECT_TRUE(IsWindowVisible(notice));
+    EXPECT_FALSE(IsWindowEnabled(window));  // the notice is modal over the main window
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot({window, notice}, L"notice_macros_not_read"));
+    {
+        // A notice answers nothing: where the skin's picture has a Cancel face, one colour.
+        const SkinRect face = SkinButton(folder.Path(), kResetSkin, 2);
+        const test::Pixels shown = test::ScreenPixelsOf(notice).Part(
+            RECT{face.left, face.top, face.right, face.bottom});
+        ASSERT_FALSE(shown.Empty());
+        EXPECT_TRUE(std::all_of(shown.colours.begin(), shown.colours.end(),
+                                [&](std::uint32_t c) { return c == shown.colours[0]; }))
+            << "a Cancel face shows";
+    }
+    ClickButton(notice, SkinButton(folder.Path(), kResetSkin, kNoticeOk));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(notice); }, 5000)) << "the notice stayed";
+    EXPECT_EQ(option.WaitOtherWindow(window, 1000), nullptr) << "told more than once";
+
+    held = FileHandle();  // the other program lets go
+    Click(window, kCancel);
+    EXPECT_EQ(option.WaitExit(5000), 0);
+    EXPECT_EQ(MacroNamesIn(folder.Path()), (std::vector<std::u16string>{u"First", u"Second"}));
+}
+
+// Files of hundreds of megabytes ended Option at every start, silently: now they count as
+// unreadable, sequence.dat is kept aside and the program starts.
+TEST_F(OptionEndToEnd, HugeFilesAreUnreadableAndTheProgramStarts) {
+    constexpr LONGLONG kHuge = 300LL << 20;
+    const fs::path macros = MacroFilePath(folder.Path());
+    const fs::path profile(ProfileFile(folder.Path(), 0));
+    for (const fs::path& path : {macros, profile}) {
+        FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                    nullptr));
+        ASSERT_TRUE(file);
+        LARGE_INTEGER size{};
+        size.QuadPart = kHuge;
+        ASSERT_TRUE(SetFilePointerEx(file.Get(), size, nullptr, FILE_BEGIN) && SetEndOfFile(file.Get()));
+    }
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr) << "Option did not start";
+    Click(window, kCancel);
+    EXPECT_EQ(option.WaitExit(5000), 0);
+    fs::path aside = macros;
+    aside += L".unreadable";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(fs::file_size(aside), static_cast<std::uintmax_t>(kHuge));
+    EXPECT_EQ(fs::file_size(profile), static_cast<std::uintmax_t>(kHuge));
+    EXPECT_TRUE(MacroNamesIn(folder.Path()).empty());
+}
+
+// Apply cannot write some of its files: a notice says so, and the edits still count as
+// unapplied, so that the next Apply sends the same change again and writes the files.
+struct FailedSaveCase {
+    const char* name;
+    bool readOnlyFolder;  // else Default2.gkp held without sharing
+};
+
+class FailedSaveEndToEnd : public OptionEndToEnd, public ::testing::WithParamInterface<FailedSaveCase> {};
+
+TEST_P(FailedSaveEndToEnd, IsToldAndApplyCanBePressedAgain) {
+    WriteNamedProfiles(folder.Path(), u"Saved");
+    StandIn standIn;
+    ASSERT_TRUE(standIn.Start(folder.Path()));
+    HWND window = StartOption();
+    ASSERT_NE(window, nullptr);
+    const std::string before = [&] {
+        std::ifstream in(fs::path(ProfileFile(folder.Path(), 2)), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }();
+    FileHandle held;
+    std::unique_ptr<ReadOnlyFolder> readOnly;
+    if (GetParam().readOnlyFolder) {
+        readOnly = std::make_unique<ReadOnlyFolder>(folder.Path() / L"config");
+        ASSERT_TRUE(readOnly->Holds()) << "the config folder still takes new files";
+    } else {
+        held = HoldFile(fs::path(ProfileFile(folder.Path(), 2)));
+        ASSERT_TRUE(held);
+    }
+    Click(window, kSelector3);
+    Click(window, kApply);
+    HWND notice = option.WaitOtherWindow(window);
+    ASSERT_NE(notice, nullptr) << "no notice";
+    Settle(option.Process());
+    EXPECT_TRUE(IsWindowVisible(notice));
+    EXPECT_TRUE(Screenshot({window, notice}, L"notice_not_saved_" + std::wstring(GetParam().name, GetParam().name + std::strlen(GetParam().name))));
+    ClickButton(notice, SkinButton(folder.Path(), kResetSkin, kNoticeOk));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(notice); }, 5000)) << "the notice stayed";
+    ASSERT_TRUE(WaitApplyEnabled());
+    auto lines = WaitLog(folder.Path(), 1);
+    ASSERT_EQ(lines.size(), 1u);
+    int kind = -1;
+    auto first = NewBlock();
+    ASSERT_TRUE(monitor::ParseApplyLine(lines[0], kind, *first));
+    EXPECT_EQ(first->CurrentProfileChanged, 1);
+
+    held = FileHandle();
+    readOnly.reset();
+    {
+        std::ifstream in(fs::path(ProfileFile(folder.Path(), 2)), std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
+    }
+    Click(window, kApply);
+    lines = WaitLog(folder.Path(), 2);
+    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_TRUE(WaitApplyEnabled());
+    auto second = NewBlock();
+    ASSERT_TRUE(monitor::ParseApplyLine(lines[1], kind, *second));
+    EXPECT_EQ(second->CurrentProfileChanged, 1) << "the first apply counted as done";
+    EXPECT_EQ(option.WaitOtherWindow(window, 1000), nullptr) << "a notice although every file was written";
+    EXPECT_EQ(CurrentProfileInFile(folder.Path()), 2);
+    EXPECT_EQ(ProfileName(folder.Path(), 2), L"Saved 2");
+    Click(window, kOk);
+    EXPECT_EQ(option.WaitExit(5000), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldFileAndReadOnlyFolder, FailedSaveEndToEnd,
+                         ::testing::Values(FailedSaveCase{"held_profile_file", false},
+                                           FailedSaveCase{"read_only_folder", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tavrin

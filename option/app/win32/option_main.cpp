@@ -6,14 +6,17 @@
 #include <objidl.h>  // left out by WIN32_LEAN_AND_MEAN; GDI+ needs it
 #include <gdiplus.h>
 
+#include <new>
 #include <string>
 
 #include "common/wide_text.h"
 #include "common/win32/handles.h"
+#include "common/win32/language_library.h"
 #include "common/win32/trace.h"
 #include "common/win32/user_handles.h"
 #include "option/app/confirm_variant.h"
 #include "option/app/session_view_relay.h"
+#include "option/app/start_up_failure.h"
 #include "option/app/win32/confirm_dialog.h"
 #include "option/app/win32/main_window.h"
 #include "option/app/win32/option_services.h"
@@ -34,6 +37,7 @@
 #include "option/skin/drop_down_gate.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "lan/string_numbers.h"
 
 namespace tavrin {
 namespace {
@@ -66,6 +70,26 @@ Icon ProgramIcon(HINSTANCE instance, int size) {
         LoadImageW(instance, MAKEINTRESOURCEW(kIconResource), IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
     if (!icon) TraceFailure(L"LoadImageW(icon)");
     return icon;
+}
+
+// A plain message box: what failed may be the skin that the program's own dialogs are drawn from.
+void ShowStartUpFailure(const LanguageLookup& language, unsigned reasonString) noexcept {
+    try {
+        const std::wstring text = ToWide(StartUpFailureText(language, reasonString));
+        MessageBoxW(nullptr, text.c_str(), L"TAVRIN VX60 Option", MB_OK | MB_ICONERROR);
+    } catch (...) {
+        MessageBoxW(nullptr, L"TAVRIN VX60 Option cannot start.", L"TAVRIN VX60 Option", MB_OK | MB_ICONERROR);
+    }
+}
+
+// For a failure after the program's own language lookup is gone.
+void ShowStartUpFailure(unsigned reasonString) noexcept {
+    try {
+        const LanguageLibrary language(ProgramFolderOf(nullptr));
+        ShowStartUpFailure(language, reasonString);
+    } catch (...) {
+        ShowStartUpFailure(NoLanguage(), reasonString);
+    }
 }
 
 int RunOption(HINSTANCE instance) {
@@ -137,9 +161,13 @@ int RunOption(HINSTANCE instance) {
         manager.RunManager(owner);
     });
     relay.Bind(&window);
-    window.Run();
+    const INT_PTR result = window.Run();
     relay.Bind(nullptr);
-    return 0;
+    if (const unsigned reason = window.StartUpFailure(); reason != 0) {
+        ShowStartUpFailure(services.Language(), reason);
+        return 1;
+    }
+    return result == -1 ? 1 : 0;
 }
 
 }  // namespace
@@ -148,8 +176,13 @@ int RunOption(HINSTANCE instance) {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     try {
         return tavrin::RunOption(instance);
+    } catch (const std::bad_alloc&) {
+        tavrin::TraceLine(L"Option ended by an exception\n");
+        tavrin::ShowStartUpFailure(tavrin::kOutOfMemoryReasonString);
+        return 1;
     } catch (...) {
         tavrin::TraceLine(L"Option ended by an exception\n");
+        tavrin::ShowStartUpFailure(tavrin::kUnexpectedFailureReasonString);
         return 1;
     }
 }

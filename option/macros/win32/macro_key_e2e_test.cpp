@@ -4,6 +4,9 @@
 // shared area and in the profile files.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <utility>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +15,7 @@
 #include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
 #include "option/macros/macro_file.h"
+#include "option/settings/profile_files.h"
 #include "option/settings/config_file.h"
 #include "option/settings/text_field.h"
 #include "option/settings/win32/ansi_codec.h"
@@ -42,6 +46,7 @@ constexpr wchar_t kSetMacroSkin[] = L"Button\\skin_set_macro.ini";
 constexpr wchar_t kDialogTitle[] = L"Swap key Dialog";
 constexpr int kKeyboardPageButton = 1;
 constexpr int kMacroPageButton = 2;
+constexpr int kImportButton = 7;
 constexpr int kMacroManagerButton = 15;
 constexpr int kApplyButton = 21;
 constexpr int kDialogOk = 1;
@@ -51,6 +56,7 @@ constexpr int kSetMacroList = 2;
 constexpr int kPlayModeButton = 1;
 constexpr int kMacroKindItem = 5;  // Down presses in the kind menu
 constexpr int kManagerOk = 1;
+constexpr int kManagerCancel = 2;
 constexpr int kManagerDelete = 5;
 constexpr int kManagerRecord = 7;
 constexpr int kMacroListId = 4096;
@@ -482,6 +488,112 @@ TEST_F(MacroKeyEndToEnd, AMacroDeletedInTheModalManagerLeavesItsKeyWithItsDefaul
         return files.profiles[0].standardkey[kKeyA] == DefaultKeyTable[kKeyA] &&
                files.profiles[0].TotalMacro == 0;
     })) << "the profile file still gives key A its macro";
+}
+
+// The entry of a key that plays a macro the library's file does not hold.
+KeyAssignment OutsideMacroEntry(std::u16string_view name) {
+    KeyAssignment entry{};
+    entry.action = kActionMacro;
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
+    entry.libraryIndex = -1;
+    SetText(entry.macroName, name);
+    entry.count = 2;
+    entry.events[0] = Press(kCodeB).value;
+    entry.events[1] = Release(kCodeB).value;
+    entry.repeatCount = 1;
+    return entry;
+}
+
+BOOL CALLBACK FindFileNameBox(HWND window, LPARAM found) {
+    // The file name box of the explorer-style dialog (cmb13), or the old one (edt1).
+    HWND name = GetDlgItem(window, 0x47C);
+    if (name == nullptr) name = GetDlgItem(window, 0x480);
+    if (name != nullptr && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// `found` is a pair of the process id and where the dialog goes.
+BOOL CALLBACK FindProcessFileDialog(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const auto* wanted = reinterpret_cast<const std::pair<DWORD, HWND*>*>(found);
+    return process == wanted->first ? FindFileNameBox(window, reinterpret_cast<LPARAM>(wanted->second)) : TRUE;
+}
+
+class OutsideMacroEndToEnd : public MacroKeyEndToEnd {
+protected:
+    // Key A of the first profile shows "Outside", a macro the library's file does not hold: the
+    // manager leaves with Cancel, and the key, its macro and the next Apply keep it. Reading the
+    // file again took the key back to its default, and the Apply sent the loss on.
+    void ExpectCancelKeepsTheKey() {
+        ASSERT_TRUE(WaitCaption(kKeyA, L"A\nOutside")) << Caption(kKeyA);
+        ClickMain(kMacroManagerButton);
+        HWND manager = option.WaitOtherWindow(main);
+        ASSERT_NE(manager, nullptr) << "no modal manager";
+        HWND list = GetDlgItem(manager, kMacroListId);
+        EXPECT_TRUE(WaitLines(list, {L"Opening", L"Rapid fire", L"Outside"})) << Joined(ListLines(list));
+        ClickIn(manager, kManagerSkin, kManagerCancel);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "Cancel left the manager open";
+        Settle(option.Process());
+        PointerAway();
+        EXPECT_EQ(Caption(kKeyA), L"A\nOutside");
+
+        const Applied applied = Apply(1);
+        ASSERT_TRUE(applied.read) << "no apply logged";
+        const KeyAssignment* sent = EntryOfKeyA(*applied.area);
+        ASSERT_NE(sent, nullptr) << "key A lost its macro";
+        EXPECT_EQ(TextIn(sent->macroName), u"Outside");
+        EXPECT_EQ(EventsOf(*sent), Values({Press(kCodeB), Release(kCodeB)}));
+        EXPECT_EQ(applied.area->profiles[0].TotalMacro, 1);
+        EXPECT_TRUE(WaitUntil([&] {
+            MacroLibrary saved;
+            LoadMacroLibrary(saved, MacroFile());
+            return MacroNameExists(saved, u"Outside");
+        })) << "the apply did not save the macro";
+    }
+};
+
+// A profile import puts its keys' macros into the library but not yet into the file.
+TEST_F(OutsideMacroEndToEnd, CancelInTheManagerAfterAProfileImportKeepsTheImportedKey) {
+    ASSERT_TRUE(ShowKeyboardPage());
+    auto profile = std::make_unique<ProfileRecord>();
+    std::memset(profile.get(), 0, sizeof(ProfileRecord));
+    DefaultProfile(*profile, 0, NoLanguage());
+    ASSERT_TRUE(StoreEntry(*profile, kKeyA, OutsideMacroEntry(u"Outside")));
+    const fs::path picked = folder.Path() / L"Travel.gkp";
+    ASSERT_TRUE(SaveProfileFile(*profile, picked, {codec, store}));
+
+    ClickMain(kImportButton);
+    HWND dialog = nullptr;
+    std::pair<DWORD, HWND*> search{option.Id(), &dialog};
+    ASSERT_TRUE(WaitUntil([&] {
+        EnumWindows(FindProcessFileDialog, reinterpret_cast<LPARAM>(&search));
+        return dialog != nullptr;
+    })) << "no open-file dialog";
+    HWND name = GetDlgItem(dialog, 0x47C);
+    if (name == nullptr) name = GetDlgItem(dialog, 0x480);
+    const std::wstring path = picked.wstring();
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectCancelKeepsTheKey());
+}
+
+// The device service's image (0x4E7) can carry a macro the library lacks.
+TEST_F(OutsideMacroEndToEnd, CancelInTheManagerAfterTheDevicesImageKeepsItsKey) {
+    ASSERT_TRUE(ShowKeyboardPage());
+    auto image = std::make_unique<SettingsBlock>();
+    ASSERT_TRUE(ReadSharedImage(*image));
+    ASSERT_TRUE(StoreEntry(image->profiles[0], kKeyA, OutsideMacroEntry(u"Outside")));
+    const fs::path imageFile = folder.Path() / L"device.image";
+    {
+        std::ofstream out(imageFile, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(image.get()), sizeof(SettingsBlock));
+    }
+    ASSERT_EQ(standIn.Verb({u"changed", imageFile.u16string()}), 0);
+    ASSERT_NO_FATAL_FAILURE(ExpectCancelKeepsTheKey());
 }
 
 }  // namespace

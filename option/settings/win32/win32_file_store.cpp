@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "common/win32/handles.h"
@@ -60,8 +61,12 @@ ReadResult Win32FileStore::Read(const std::filesystem::path& path, std::string& 
         return ReadResult::Unreadable;
     }
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart > 0x7FFFFFFF) {
+    if (!GetFileSizeEx(file.Get(), &size)) {
         ReportFailure(L"GetFileSizeEx", path);
+        return ReadResult::Unreadable;
+    }
+    if (static_cast<std::uint64_t>(size.QuadPart) > kMaxStoredFileBytes) {
+        TraceLine(L"a settings file above the size limit counts as unreadable\n");
         return ReadResult::Unreadable;
     }
     out.resize(static_cast<std::size_t>(size.QuadPart));
