@@ -522,7 +522,8 @@ TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTh
     const std::string label = GetParam().label;
     EXPECT_TRUE(Screenshot(notice, L"damaged_skin_notice_" + std::wstring(label.begin(), label.end())));
     PostMessageW(notice, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(option.WaitExit(5000), 0) << "Option did not end";
+    // One notice only, and the exit code of a start that failed.
+    EXPECT_EQ(option.WaitExit(5000), 1) << "Option did not end after the one notice";
     EXPECT_EQ(std::string(FileBytes(macroFile).data(), FileBytes(macroFile).size()), macros);
 }
 
