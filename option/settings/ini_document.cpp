@@ -72,22 +72,26 @@ IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex()
 
 IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     IniDocument doc(codec);
-    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-        doc.encoding_ = IniEncoding::Utf16;
+    const bool littleEndian = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+    const bool bigEndian = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
+    if (littleEndian || bigEndian) {
+        doc.encoding_ = littleEndian ? IniEncoding::Utf16 : IniEncoding::Utf16Be;
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
         if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
         const std::size_t units = body.size() / 2;
-        auto unit = [&body](std::size_t i) {
-            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
-                                         static_cast<unsigned char>(body[2 * i + 1]) << 8);
+        const int high = littleEndian ? 1 : 0;
+        auto unit = [&body, high](std::size_t i) {
+            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i + high]) << 8 |
+                                         static_cast<unsigned char>(body[2 * i + 1 - high]));
         };
         std::size_t i = 0;
         while (i < units) {
             Line line;
             const std::size_t start = i;
             while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
-            line.text = DecodeUtf16Le(body.substr(2 * start, 2 * (i - start)));
+            const std::string_view content = body.substr(2 * start, 2 * (i - start));
+            line.text = littleEndian ? DecodeUtf16Le(content) : DecodeUtf16Be(content);
             if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
             if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
             Classify(line);
@@ -120,7 +124,8 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
 }
 
 std::string IniDocument::Serialize() const {
-    const bool utf16 = encoding_ == IniEncoding::Utf16;
+    const bool utf16 = IsUtf16();
+    const auto append = encoding_ == IniEncoding::Utf16Be ? AppendUtf16Be : AppendUtf16Le;
     std::size_t size = bom_.size() + tail_.size();
     for (const Line& line : lines_) {
         size += utf16 ? 2 * (line.text.size() + line.ending.size()) : line.bytes.size();
@@ -130,8 +135,8 @@ std::string IniDocument::Serialize() const {
     out += bom_;
     for (const Line& line : lines_) {
         if (utf16) {
-            AppendUtf16Le(line.text, out);
-            AppendUtf16Le(line.ending, out);
+            append(line.text, out);
+            append(line.ending, out);
         } else {
             out += line.bytes;
         }
@@ -304,7 +309,8 @@ bool IniDocument::DecodeStruct(std::u16string_view value, void* destination, std
 void IniDocument::EncodeLine(Line& line) {
     line.bytes.clear();
     switch (encoding_) {
-    case IniEncoding::Utf16: return;  // UTF-16 lines are their text; Serialize writes them directly
+    case IniEncoding::Utf16:
+    case IniEncoding::Utf16Be: return;  // UTF-16 lines are their text; Serialize writes them directly
     case IniEncoding::Utf8:
         AppendUtf8(line.text, line.bytes);
         AppendUtf8(line.ending, line.bytes);
@@ -352,7 +358,7 @@ void IniDocument::SetLine(Line& line, std::u16string text) {
 // text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte).
 void IniDocument::AddLineBreak(Line& line) {
     line.ending = u"\r\n";
-    if (encoding_ != IniEncoding::Utf16) line.bytes += "\r\n";
+    if (!IsUtf16()) line.bytes += "\r\n";
 }
 
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {

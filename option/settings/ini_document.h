@@ -14,7 +14,8 @@
 
 namespace tavrin {
 
-enum class IniEncoding { Ansi, Utf8, Utf16 };
+// Utf16 is little-endian, the form the platform's writer gives; Utf16Be is what some editors save.
+enum class IniEncoding { Ansi, Utf8, Utf16, Utf16Be };
 
 // Texts read from a file are cut to this many UTF-16 units.
 inline constexpr std::size_t kIniTextUnits = 4096;
@@ -23,7 +24,9 @@ class IniDocument {
 public:
     // An empty document, as for a file that does not exist yet: written in the ANSI code page.
     explicit IniDocument(const TextCodec& codec);
-    // UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise the ANSI code page.
+    // UTF-16 of either byte order, or UTF-8, with a byte order mark; otherwise the ANSI code page.
+    // A file keeps its encoding through every write: a file of one encoding is what the
+    // platform's reader reads, one of two would read as neither.
     static IniDocument Parse(std::string_view bytes, const TextCodec& codec);
     std::string Serialize() const;
     IniEncoding Encoding() const { return encoding_; }
@@ -57,7 +60,7 @@ public:
 private:
     enum class Kind { Other, Section, Key, KeyWithoutValue };
     struct Line {
-        std::string bytes;      // as stored, ending included; unused in UTF-16, which is the text
+        std::string bytes;      // as stored, ending included; unused in UTF-16, where the text is
         std::u16string text;    // decoded, without the ending
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;
@@ -66,6 +69,7 @@ private:
         std::size_t valueBegin = 0, valueEnd = 0;  // trimmed value of a key
     };
     static bool IsKey(Kind kind) { return kind == Kind::Key || kind == Kind::KeyWithoutValue; }
+    bool IsUtf16() const { return encoding_ == IniEncoding::Utf16 || encoding_ == IniEncoding::Utf16Be; }
     static void Classify(Line& line);
     std::u16string_view Name(const Line& line) const;
     std::u16string_view Value(const Line& line) const;

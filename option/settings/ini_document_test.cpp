@@ -27,6 +27,15 @@ std::string Utf16File(std::u16string_view text) {
     return bytes;
 }
 
+std::string Utf16BeFile(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c >> 8));
+        bytes.push_back(static_cast<char>(c & 0xFF));
+    }
+    return bytes;
+}
+
 struct ReadCase {
     const char* content;
     const char16_t* section;
@@ -231,6 +240,18 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     doc16.WriteString(u"s", u"j", u"\u4e2d");
     EXPECT_EQ(doc16.Serialize(), Utf16File(u"[s]\r\nk=\u00e9\r\nj=\u4e2d\r\n; x\r\n") + "Z");
 
+    // Big-endian, as some editors save it: read as the platform reads it, and written back in
+    // its own byte order, so that no reader meets a file of two encodings.
+    const std::string utf16Be = Utf16BeFile(u"[s]\r\nk=\u00e9\r\n; x\r\n") + "Z";
+    IniDocument docBe = Parse(utf16Be);
+    EXPECT_EQ(docBe.Encoding(), IniEncoding::Utf16Be);
+    EXPECT_EQ(docBe.Serialize(), utf16Be);
+    EXPECT_EQ(ToUtf8(docBe.ReadString(u"s", u"k", u"")), ToUtf8(u"\u00e9"));
+    docBe.WriteString(u"s", u"j", u"\u4e2d \U0001F3AE");
+    docBe.WriteString(u"t", u"k", u"1");
+    EXPECT_EQ(docBe.Serialize(),
+              Utf16BeFile(u"[s]\r\nk=\u00e9\r\nj=\u4e2d \U0001F3AE\r\n; x\r\n[t]\r\nk=1\r\n") + "Z");
+
     const std::string utf8 = "\xEF\xBB\xBF[s]\r\nk=\xC3\xA9\r\nbad=\xFF\r\n";
     IniDocument doc8 = Parse(utf8);
     EXPECT_EQ(doc8.Encoding(), IniEncoding::Utf8);
@@ -351,7 +372,10 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
     const struct {
         const char* what;
         std::string bytes;
-    } files[] = {{"ANSI", ToUtf8(content)}, {"UTF-8", utf8}, {"UTF-16", Utf16File(content)}};
+    } files[] = {{"ANSI", ToUtf8(content)},
+                 {"UTF-8", utf8},
+                 {"UTF-16", Utf16File(content)},
+                 {"UTF-16 big-endian", Utf16BeFile(content)}};
     for (const auto& file : files) {
         IniDocument doc = Parse(file.bytes);
         for (const auto& edit : edits) {

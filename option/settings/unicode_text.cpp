@@ -86,4 +86,22 @@ void AppendUtf16Le(std::u16string_view text, std::string& out) {
     }
 }
 
+std::u16string DecodeUtf16Be(std::string_view bytes) {
+    std::u16string text(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) << 8 |
+                                        static_cast<unsigned char>(bytes[2 * i + 1]));
+    }
+    return text;
+}
+
+void AppendUtf16Be(std::u16string_view text, std::string& out) {
+    const std::size_t at = out.size();
+    out.resize(at + 2 * text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out[at + 2 * i] = static_cast<char>(text[i] >> 8);
+        out[at + 2 * i + 1] = static_cast<char>(text[i] & 0xFF);
+    }
+}
+
 }  // namespace tavrin

@@ -1,5 +1,5 @@
 #pragma once
-// The two Unicode encodings of the configuration files: UTF-8 and UTF-16 little-endian, byte
+// The Unicode encodings of the configuration files: UTF-8 and UTF-16 of either byte order, byte
 // order marks left to the caller. Decoding never fails: what is not well-formed becomes U+FFFD,
 // one per byte that cannot start a character, so every line still has a text and the bytes
 // themselves can be kept beside it.
@@ -19,5 +19,7 @@ void ReplaceLoneSurrogates(std::u16string& text);
 // An odd last byte is no unit and is left out.
 std::u16string DecodeUtf16Le(std::string_view bytes);
 void AppendUtf16Le(std::u16string_view text, std::string& out);
+std::u16string DecodeUtf16Be(std::string_view bytes);
+void AppendUtf16Be(std::u16string_view text, std::string& out);
 
 }  // namespace tavrin

@@ -53,6 +53,15 @@ std::string Utf16File(std::u16string_view text) {
     return bytes;
 }
 
+std::string Utf16BeFile(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c >> 8));
+        bytes.push_back(static_cast<char>(c & 0xFF));
+    }
+    return bytes;
+}
+
 // Rows where Wine and Windows agree, and rows of this reader's own choices that Wine shares.
 struct Content {
     std::string bytes;
@@ -179,6 +188,28 @@ TEST(IniFileDifferentialTest, WhatWeWriteReadsBackAsWrittenThroughBothReaders) {
             }
         }
     }
+}
+
+// A config.ini that an editor saved as UTF-16 big-endian: both readers see its values, and after
+// our writes the platform's reader sees ours, in a file that is still big-endian throughout.
+TEST(IniFileDifferentialTest, ABigEndianFileReadsAndTakesWritesAsThePlatformReadsIt) {
+    ScratchFolder folder;
+    const auto path = folder / "config.ini";
+    WriteAll(path, Utf16BeFile(u"; saved by an editor\r\n[Setting]\r\nCurrentProfile=3\r\n"
+                               u"[Profile1]\r\nFileName=\u65e5\u672c\r\n"));
+    const IniFile file(path, kPorts);
+    EXPECT_EQ(file.ReadInt(u"Setting", u"CurrentProfile", -1), 3);
+    EXPECT_EQ(GetPrivateProfileIntW(L"Setting", L"CurrentProfile", -1, path.c_str()), 3u);
+    EXPECT_EQ(ToUtf8(file.ReadString(u"Profile1", u"FileName", u"")), ToUtf8(u"\u65e5\u672c"));
+
+    ASSERT_TRUE(file.WriteInt(u"Setting", u"CurrentProfile", 1));
+    ASSERT_TRUE(file.WriteString(u"Profile2", u"FileName", u"Race \u00e9"));
+    EXPECT_EQ(ReadAll(path), Utf16BeFile(u"; saved by an editor\r\n[Setting]\r\nCurrentProfile=1\r\n"
+                                         u"[Profile1]\r\nFileName=\u65e5\u672c\r\n"
+                                         u"[Profile2]\r\nFileName=Race \u00e9\r\n"));
+    EXPECT_EQ(GetPrivateProfileIntW(L"Setting", L"CurrentProfile", -1, path.c_str()), 1u);
+    EXPECT_EQ(ToUtf8(PlatformString(path, u"Profile2", u"FileName", u"")), ToUtf8(u"Race \u00e9"));
+    EXPECT_EQ(ToUtf8(PlatformString(path, u"Profile1", u"FileName", u"")), ToUtf8(u"\u65e5\u672c"));
 }
 
 TEST(IniFileDifferentialTest, TheEightBitReadersStillReadAFileTurnedUnicode) {
