@@ -12,13 +12,11 @@ namespace {
 
 constexpr std::size_t npos = std::u16string::npos;
 
-// The platform's reader trims these around names and values (and Ctrl-Z, the old end-of-file
-// mark), so the writer must protect them.
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
+// The platform's reader trims these around names and values: tab to carriage return, the space
+// and Ctrl-Z, the old end-of-file mark. Blanks beyond ASCII (the no-break space, the ideographic
+// space) are part of the text: a name that ends in one keeps it. The writer quotes a value that
+// starts or ends with one of these.
+bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A; }
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
@@ -30,6 +28,28 @@ std::u16string_view Trim(std::u16string_view s) {
 }
 
 std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+
+// The platform's functions take and keep zero-terminated strings: a name, a value or a text
+// given to them ends at its first NUL, also one that a file holds (a file left zero-filled after
+// a crash reads as empty values, not as values of NUL characters).
+std::u16string_view UpToNul(std::u16string_view s) { return s.substr(0, s.find(u'\0')); }
+
+// What the platform's string reader gives for a stored value or a default, into a buffer of
+// `room` units with its terminating zero: one pair of matching quotes around a value of two or
+// more units is removed, and what does not fit is cut. Where the closing quote is the last
+// unit that fits, it takes the unit before it along, as the platform's reader does.
+std::u16string_view AsReadInto(std::u16string_view value, std::size_t room) {
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        const std::u16string_view inner = value.substr(1);
+        std::u16string_view copied = inner.substr(0, std::min(inner.size(), room - 1));
+        if (room >= inner.size() && !copied.empty()) copied.remove_suffix(1);
+        return copied;
+    }
+    return value.substr(0, std::min(value.size(), room - 1));
+}
+
+// The platform's integer reader reads the value into a buffer of 30 units first.
+constexpr std::size_t kIntegerRoom = 30;
 
 // -1 for a character that is no hexadecimal digit.
 constexpr std::array<signed char, 128> kHexValue = [] {
@@ -46,12 +66,13 @@ constexpr std::array<signed char, 128> kHexValue = [] {
 int HexDigit(char16_t c) { return c < 128 ? kHexValue[c] : -1; }
 
 // A line break inside a value would end the line early and let the rest be read as a line of
-// its own (another key, or a section); such characters are written as blanks.
+// its own (another key, or a section); such characters are written as blanks. A NUL ends the
+// text, as it would for the platform's writer and for every reader.
 // A value that the reader would change (blanks at either end are trimmed, one pair of matching
 // quotes is stripped) is written inside one more pair of quotes, so that it reads back as it
 // was written, through this reader and through the platform's.
 std::u16string StorableText(std::u16string_view text) {
-    std::u16string value(text);
+    std::u16string value(UpToNul(text));
     for (char16_t& c : value) {
         if (c == u'\r' || c == u'\n') c = u' ';
     }
@@ -112,7 +133,8 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         const std::size_t start = i;
         while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') ++i;
         const std::string_view content = bytes.substr(start, i - start);
-        line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content) : codec.Decode(content);
+        const bool lastOfFile = i == bytes.size();
+        line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content, lastOfFile) : codec.Decode(content);
         if (i < bytes.size() && bytes[i] == '\r') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         if (i < bytes.size() && bytes[i] == '\n') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         line.bytes.assign(bytes.substr(start, i - start));
@@ -151,12 +173,14 @@ void IniDocument::Classify(Line& line) {
     while (b < e && IsBlank(t[b])) ++b;
     while (e > b && IsBlank(t[e - 1])) --e;
     line.kind = Kind::Other;
-    if (b == e || t[b] == u';') return;
+    line.comment = false;
+    if (b == e) return;
+    // Trimmed, then cut at a NUL, which no trimming passes: "k \0x" is the name "k ".
     auto setName = [&line, &t](std::size_t nb, std::size_t ne) {
         while (nb < ne && IsBlank(t[nb])) ++nb;
         while (ne > nb && IsBlank(t[ne - 1])) --ne;
         line.nameBegin = nb;
-        line.nameEnd = ne;
+        line.nameEnd = nb + UpToNul(t.substr(nb, ne - nb)).size();
     };
     if (t[b] == u'[') {
         const std::size_t close = t.substr(0, e).rfind(u']');
@@ -166,6 +190,9 @@ void IniDocument::Classify(Line& line) {
             return;
         }
     }
+    // A line that starts with ';' is a comment: no key of a section's key list, and a place
+    // where no write puts a key, but the platform's reader still finds it by its name.
+    line.comment = t[b] == u';';
     const std::size_t equals = t.substr(0, e).find(u'=', b);
     if (equals == npos) {
         line.kind = Kind::KeyWithoutValue;
@@ -177,7 +204,7 @@ void IniDocument::Classify(Line& line) {
     std::size_t vb = equals + 1;
     while (vb < e && IsBlank(t[vb])) ++vb;
     line.valueBegin = vb;
-    line.valueEnd = e;
+    line.valueEnd = vb + UpToNul(t.substr(vb, e - vb)).size();
 }
 
 std::u16string_view IniDocument::Name(const Line& line) const {
@@ -210,12 +237,12 @@ void IniDocument::IndexLine(std::size_t i) {
         line.firstOfName = names_.Add(section, IniNameHash(name, section), i, [this, name](std::size_t k) {
             return SameIniName(Name(lines_[k]), name);
         });
-        sections_[section].afterLastKey = i + 1;
+        if (!line.comment) sections_[section].afterLastKey = i + 1;
     }
 }
 
 std::size_t IniDocument::FindSection(std::u16string_view section) const {
-    const std::u16string_view wanted = Trim(section);
+    const std::u16string_view wanted = Trim(UpToNul(section));
     if (wanted.empty()) return 0;
     return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup), [this, wanted](std::size_t s) {
         return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
@@ -230,7 +257,7 @@ std::size_t IniDocument::FindKeyIn(std::size_t section, std::u16string_view trim
 
 std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
     const std::size_t found = FindSection(section);
-    return found == npos ? npos : FindKeyIn(found, Trim(key));
+    return found == npos ? npos : FindKeyIn(found, Trim(UpToNul(key)));
 }
 
 std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section) const {
@@ -241,8 +268,9 @@ std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section)
     keys.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
         const Line& line = lines_[i];
-        if (!line.firstOfName) continue;
         const bool hasValue = line.kind == Kind::Key;
+        // A line of a NUL alone has no name and no value: no key, as for the platform's list.
+        if (!line.firstOfName || line.comment || (!hasValue && Name(line).empty())) continue;
         keys.push_back(KeyView{Name(line), hasValue, hasValue ? Value(line) : u""});
     }
     return keys;
@@ -252,22 +280,24 @@ std::u16string IniDocument::ReadString(std::u16string_view section, std::u16stri
                                        std::u16string_view defaultText) const {
     const std::size_t i = FindKey(section, key);
     if (i == npos || lines_[i].kind != Kind::Key) {
-        while (!defaultText.empty() && defaultText.back() == u' ') defaultText.remove_suffix(1);
-        return std::u16string(FitText(defaultText, kIniTextUnits));
+        // The platform's reader keeps the first unit of a default that is all blanks.
+        defaultText = UpToNul(defaultText);
+        while (defaultText.size() > 1 && defaultText.back() == u' ') defaultText.remove_suffix(1);
+        return std::u16string(FitText(AsReadInto(defaultText, defaultText.size() + 1), kIniTextUnits));
     }
-    std::u16string_view value = Value(lines_[i]);
-    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return std::u16string(FitText(value, kIniTextUnits));
+    const std::u16string_view value = Value(lines_[i]);
+    return std::u16string(FitText(AsReadInto(value, value.size() + 1), kIniTextUnits));
 }
 
 std::int32_t IniDocument::ReadInt(std::u16string_view section, std::u16string_view key,
                                   std::int32_t defaultValue) const {
-    const std::u16string text = ReadString(section, key, u"");
+    const std::size_t found = FindKey(section, key);
+    if (found == npos || lines_[found].kind != Kind::Key) return defaultValue;
+    const std::u16string_view text = AsReadInto(Value(lines_[found]), kIntegerRoom);
     if (text.empty()) return defaultValue;
-    // Leading digits only, wrapping at 32 bits, as the platform's reader does: "42A" is 42,
-    // "B42" is 0.
+    // Leading decimal digits only, wrapping at 32 bits, as the platform's reader does: "42A" is
+    // 42, "B42" is 0. Its reader also takes "0x1F", "0o17" and "0b101" in their bases, which
+    // no writer of these files gives; here they are 0.
     std::size_t i = 0;
     while (i < text.size() && text[i] <= u' ') ++i;
     bool negative = false;
@@ -355,16 +385,28 @@ void IniDocument::SetLine(Line& line, std::u16string text) {
 }
 
 // Only the ending is added: the line's bytes stay as they were read, also those that its
-// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte).
-void IniDocument::AddLineBreak(Line& line) {
+// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte). True
+// when the line reads otherwise now: a UTF-8 sequence cut by the end of the file took every
+// byte after it, and cut by a line break it takes only its own.
+bool IniDocument::AddLineBreak(Line& line) {
     line.ending = u"\r\n";
-    if (!IsUtf16()) line.bytes += "\r\n";
+    if (IsUtf16()) return false;
+    if (encoding_ != IniEncoding::Utf8) {
+        line.bytes += "\r\n";
+        return false;
+    }
+    std::u16string text = DecodeUtf8(line.bytes, false);
+    line.bytes += "\r\n";
+    if (text == line.text) return false;
+    line.text = std::move(text);
+    Classify(line);
+    return true;
 }
 
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
-    if (at > 0 && lines_[at - 1].ending.empty()) AddLineBreak(lines_[at - 1]);
+    const bool previousChanged = at > 0 && lines_[at - 1].ending.empty() && AddLineBreak(lines_[at - 1]);
     // Past the last section's keys no indexed line moves, and the new line joins that section.
-    const bool pastIndexedLines = at >= sections_.back().afterLastKey;
+    const bool pastIndexedLines = !previousChanged && at >= sections_.back().afterLastKey;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
     StoreText(lines_[at], std::move(text), u"\r\n");
     // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
@@ -375,8 +417,12 @@ void IniDocument::InsertLine(std::size_t at, std::u16string text) {
     }
 }
 
-void IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
+bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
                              std::u16string_view value) {
+    section = UpToNul(section);
+    key = UpToNul(key);
+    const std::u16string_view trimmedKey = Trim(key);
+    if (!trimmedKey.empty() && trimmedKey.front() == u';') return false;
     const std::size_t i = FindKey(section, key);
     if (i != npos) {
         Line& line = lines_[i];
@@ -385,7 +431,7 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
                                   : line.text.substr(0, line.nameEnd) + u"=";
         text += value;
         SetLine(line, std::move(text));
-        return;
+        return true;
     }
     std::u16string keyLine(key);
     keyLine.append(1, u'=').append(value);
@@ -393,24 +439,25 @@ void IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
         InsertLine(sections_[found].afterLastKey, std::move(keyLine));
-        return;
+        return true;
     }
     std::u16string header(1, u'[');
     header.append(section).push_back(u']');
     InsertLine(lines_.size(), std::move(header));
     InsertLine(lines_.size(), std::move(keyLine));
+    return true;
 }
 
-void IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
+bool IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view text) {
-    WriteValue(section, key, StorableText(text));
+    return WriteValue(section, key, StorableText(text));
 }
 
-void IniDocument::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) {
-    WriteValue(section, key, Ascii(std::to_string(value)));
+bool IniDocument::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) {
+    return WriteValue(section, key, Ascii(std::to_string(value)));
 }
 
-void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+bool IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                               std::size_t size) {
     static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
     const auto* bytes = static_cast<const unsigned char*>(source);
@@ -423,7 +470,7 @@ void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view k
     }
     value[2 * size] = kDigits[(sum >> 4) & 0x0F];
     value[2 * size + 1] = kDigits[sum & 0x0F];
-    WriteValue(section, key, value);
+    return WriteValue(section, key, value);
 }
 
 }  // namespace tavrin

@@ -31,7 +31,7 @@ public:
     std::string Serialize() const;
     IniEncoding Encoding() const { return encoding_; }
 
-    // `defaultText` loses its trailing blanks, as with the platform's reader.
+    // `defaultText` loses its trailing spaces and one pair of quotes, as with the platform's reader.
     std::u16string ReadString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view defaultText) const;
     std::int32_t ReadInt(std::u16string_view section, std::u16string_view key,
@@ -52,9 +52,11 @@ public:
     // whole section without a lookup per key. The views hold until the next write.
     std::vector<KeyView> Keys(std::u16string_view section) const;
 
-    void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text);
-    void WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value);
-    void WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+    // False, and nothing written, for a key name that starts with ';' (after its blanks): the
+    // line would be a comment, which no key list shows and the next write would not take over.
+    bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text);
+    bool WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value);
+    bool WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                      std::size_t size);
 
 private:
@@ -65,6 +67,7 @@ private:
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;
         bool firstOfName = false;                  // the key that reads of its name find, or the section
+        bool comment = false;                      // a key line that starts with ';'
         std::size_t nameBegin = 0, nameEnd = 0;    // trimmed section or key name
         std::size_t valueBegin = 0, valueEnd = 0;  // trimmed value of a key
     };
@@ -89,11 +92,11 @@ private:
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
     void StoreText(Line& line, std::u16string text, std::u16string ending);
     void SetLine(Line& line, std::u16string text);
-    void AddLineBreak(Line& line);
+    bool AddLineBreak(Line& line);
     void InsertLine(std::size_t at, std::u16string text);
     void EncodeLine(Line& line);
     void ConvertToUtf16();
-    void WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+    bool WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     const TextCodec* codec_;
     IniEncoding encoding_ = IniEncoding::Ansi;
