@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "option/settings/text_field.h"
@@ -87,6 +89,32 @@ std::u16string StorableText(std::u16string_view text) {
     return value;
 }
 
+// The end of the line that starts at `from`: the first CR or LF, or `n`. `nul` tells whether a
+// NUL comes before it, so that lines without one (nearly all) need no search for it later.
+// Every unit above CR costs one comparison: this scan is most of a parse.
+template <typename Unit>
+std::size_t LineEnd(const Unit* units, std::size_t from, std::size_t n, bool& nul) {
+    nul = false;
+    // Eight bytes at a time while no unit among them is CR or below: a lane below 14 borrows
+    // into its own top bit, which no lane of 0x8000 or more (masked out by ~word) can fake.
+    constexpr std::size_t kPerWord = sizeof(std::uint64_t) / sizeof(Unit);
+    constexpr std::uint64_t kOnes = sizeof(Unit) == 1 ? 0x0101010101010101ull : 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = kOnes << (8 * sizeof(Unit) - 1);
+    std::size_t i = from;
+    for (; i + kPerWord <= n; i += kPerWord) {
+        std::uint64_t word;
+        std::memcpy(&word, units + i, sizeof word);
+        if (((word - kOnes * (Unit{'\r'} + 1)) & ~word & kTops) != 0) break;
+    }
+    for (; i < n; ++i) {
+        const Unit c = units[i];
+        if (c > Unit{'\r'}) continue;
+        if (c == Unit{'\r'} || c == Unit{'\n'}) return i;
+        nul = nul || c == Unit{0};
+    }
+    return n;
+}
+
 }  // namespace
 
 IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex(); }
@@ -100,22 +128,18 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
         if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
-        const std::size_t units = body.size() / 2;
-        const int high = littleEndian ? 1 : 0;
-        auto unit = [&body, high](std::size_t i) {
-            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i + high]) << 8 |
-                                         static_cast<unsigned char>(body[2 * i + 1 - high]));
-        };
+        const std::u16string text = littleEndian ? DecodeUtf16Le(body) : DecodeUtf16Be(body);
+        const std::size_t units = text.size();
         std::size_t i = 0;
         while (i < units) {
             Line line;
             const std::size_t start = i;
-            while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
-            const std::string_view content = body.substr(2 * start, 2 * (i - start));
-            line.text = littleEndian ? DecodeUtf16Le(content) : DecodeUtf16Be(content);
-            if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
-            if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
-            Classify(line);
+            bool nul = false;
+            i = LineEnd(text.data(), i, units, nul);
+            line.text.assign(text, start, i - start);
+            if (i < units && text[i] == u'\r') line.ending.push_back(text[i++]);
+            if (i < units && text[i] == u'\n') line.ending.push_back(text[i++]);
+            Classify(line, nul);
             doc.lines_.push_back(std::move(line));
         }
         doc.BuildIndex();
@@ -131,14 +155,16 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     while (i < bytes.size()) {
         Line line;
         const std::size_t start = i;
-        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') ++i;
+        bool nul = false;
+        i = LineEnd(bytes.data(), i, bytes.size(), nul);
         const std::string_view content = bytes.substr(start, i - start);
         const bool lastOfFile = i == bytes.size();
         line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content, lastOfFile) : codec.Decode(content);
         if (i < bytes.size() && bytes[i] == '\r') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         if (i < bytes.size() && bytes[i] == '\n') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         line.bytes.assign(bytes.substr(start, i - start));
-        Classify(line);
+        // No code page and no UTF-8 sequence gives a NUL but from a NUL byte.
+        Classify(line, nul);
         doc.lines_.push_back(std::move(line));
     }
     doc.BuildIndex();
@@ -167,7 +193,7 @@ std::string IniDocument::Serialize() const {
     return out;
 }
 
-void IniDocument::Classify(Line& line) {
+void IniDocument::Classify(Line& line, bool mayHoldNul) {
     const std::u16string_view t = line.text;
     std::size_t b = 0, e = t.size();
     while (b < e && IsBlank(t[b])) ++b;
@@ -176,11 +202,14 @@ void IniDocument::Classify(Line& line) {
     line.comment = false;
     if (b == e) return;
     // Trimmed, then cut at a NUL, which no trimming passes: "k \0x" is the name "k ".
-    auto setName = [&line, &t](std::size_t nb, std::size_t ne) {
+    auto upToNul = [mayHoldNul, &t](std::size_t from, std::size_t to) {
+        return mayHoldNul ? from + UpToNul(t.substr(from, to - from)).size() : to;
+    };
+    auto setName = [&line, &t, &upToNul](std::size_t nb, std::size_t ne) {
         while (nb < ne && IsBlank(t[nb])) ++nb;
         while (ne > nb && IsBlank(t[ne - 1])) --ne;
         line.nameBegin = nb;
-        line.nameEnd = nb + UpToNul(t.substr(nb, ne - nb)).size();
+        line.nameEnd = upToNul(nb, ne);
     };
     if (t[b] == u'[') {
         const std::size_t close = t.substr(0, e).rfind(u']');
@@ -204,7 +233,7 @@ void IniDocument::Classify(Line& line) {
     std::size_t vb = equals + 1;
     while (vb < e && IsBlank(t[vb])) ++vb;
     line.valueBegin = vb;
-    line.valueEnd = vb + UpToNul(t.substr(vb, e - vb)).size();
+    line.valueEnd = upToNul(vb, e);
 }
 
 std::u16string_view IniDocument::Name(const Line& line) const {
@@ -365,20 +394,20 @@ void IniDocument::ConvertToUtf16() {
     for (Line& line : lines_) EncodeLine(line);
 }
 
-void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending) {
+void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending, bool mayHoldNul) {
     // The line must read now as it will read from the file: what UTF-8 cannot hold is the
     // replacement character in memory too.
     if (encoding_ == IniEncoding::Utf8) ReplaceLoneSurrogates(text);
     line.text = std::move(text);
     line.ending = std::move(ending);
-    Classify(line);
+    Classify(line, mayHoldNul);
     EncodeLine(line);
 }
 
-void IniDocument::SetLine(Line& line, std::u16string text) {
+void IniDocument::SetLine(Line& line, std::u16string text, bool mayHoldNul) {
     const bool wasKey = IsKey(line.kind);
     const std::u16string name(Name(line));
-    StoreText(line, std::move(text), line.ending);
+    StoreText(line, std::move(text), line.ending, mayHoldNul);
     // A rewritten key keeps its name; only a value that makes the line read as a header (a key
     // "[k" given the value "v]") changes what the index holds.
     if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
@@ -408,7 +437,7 @@ void IniDocument::InsertLine(std::size_t at, std::u16string text) {
     // Past the last section's keys no indexed line moves, and the new line joins that section.
     const bool pastIndexedLines = !previousChanged && at >= sections_.back().afterLastKey;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
-    StoreText(lines_[at], std::move(text), u"\r\n");
+    StoreText(lines_[at], std::move(text), u"\r\n", false);
     // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
     if (pastIndexedLines) {
         IndexLine(at);
@@ -429,8 +458,11 @@ bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
         std::u16string text = line.kind == Kind::Key
                                   ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
                                   : line.text.substr(0, line.nameEnd) + u"=";
+        // Only the name's side can hold a NUL ("k\0x=" is the key "k"): values never do.
+        const bool mayHoldNul = text.find(u'\0') != npos;
+        text.reserve(text.size() + value.size());
         text += value;
-        SetLine(line, std::move(text));
+        SetLine(line, std::move(text), mayHoldNul);
         return true;
     }
     std::u16string keyLine(key);
@@ -459,17 +491,21 @@ bool IniDocument::WriteInt(std::u16string_view section, std::u16string_view key,
 
 bool IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                               std::size_t size) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    // Both digits of every byte at once.
+    static constexpr std::array<std::array<char16_t, 2>, 256> kPairs = [] {
+        constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+        std::array<std::array<char16_t, 2>, 256> pairs{};
+        for (int b = 0; b < 256; ++b) pairs[b] = {kDigits[b >> 4], kDigits[b & 0x0F]};
+        return pairs;
+    }();
     const auto* bytes = static_cast<const unsigned char*>(source);
     std::u16string value(2 * size + 2, u'0');
     unsigned sum = 0;
     for (std::size_t k = 0; k < size; ++k) {
-        value[2 * k] = kDigits[bytes[k] >> 4];
-        value[2 * k + 1] = kDigits[bytes[k] & 0x0F];
+        std::memcpy(&value[2 * k], kPairs[bytes[k]].data(), 2 * sizeof(char16_t));
         sum += bytes[k];
     }
-    value[2 * size] = kDigits[(sum >> 4) & 0x0F];
-    value[2 * size + 1] = kDigits[sum & 0x0F];
+    std::memcpy(&value[2 * size], kPairs[sum & 0xFF].data(), 2 * sizeof(char16_t));
     return WriteValue(section, key, value);
 }
 

@@ -73,7 +73,8 @@ private:
     };
     static bool IsKey(Kind kind) { return kind == Kind::Key || kind == Kind::KeyWithoutValue; }
     bool IsUtf16() const { return encoding_ == IniEncoding::Utf16 || encoding_ == IniEncoding::Utf16Be; }
-    static void Classify(Line& line);
+    // `mayHoldNul` false: the line's text is known to hold no NUL.
+    static void Classify(Line& line, bool mayHoldNul = true);
     std::u16string_view Name(const Line& line) const;
     std::u16string_view Value(const Line& line) const;
     // The sections and keys by name, so that a read costs the same at the end of a long file
@@ -90,10 +91,11 @@ private:
     std::size_t FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const;
     // Index of the first key of that name in the first section of that name; npos when absent.
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
-    void StoreText(Line& line, std::u16string text, std::u16string ending);
-    void SetLine(Line& line, std::u16string text);
+    // Texts that the writer makes: NUL-free but for the name of a line taken over.
+    void StoreText(Line& line, std::u16string text, std::u16string ending, bool mayHoldNul);
+    void SetLine(Line& line, std::u16string text, bool mayHoldNul);
     bool AddLineBreak(Line& line);
-    void InsertLine(std::size_t at, std::u16string text);
+    void InsertLine(std::size_t at, std::u16string text);  // `text` holds no NUL
     void EncodeLine(Line& line);
     void ConvertToUtf16();
     bool WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
