@@ -43,16 +43,20 @@ std::u16string_view Trimmed(std::u16string_view s) {
     return s;
 }
 
-// The reader's comparison: trimmed, then cut at a NUL; ASCII letters without regard to case.
-bool SameName(std::u16string_view a, std::u16string_view b) {
+// ASCII letters without regard to case.
+bool SameFolded(std::u16string_view a, std::u16string_view b) {
     const auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
-    a = UpToNul(Trimmed(a));
-    b = UpToNul(Trimmed(b));
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (fold(a[i]) != fold(b[i])) return false;
     return true;
 }
+
+// A name as a read or a write takes it: it ends at a NUL, then loses its blanks.
+std::u16string_view Asked(std::u16string_view name) { return Trimmed(UpToNul(name)); }
+
+// Two names given to reads or writes that reach the same key or section.
+bool SameName(std::u16string_view a, std::u16string_view b) { return SameFolded(Asked(a), Asked(b)); }
 
 // Whether a line of the file could be the line of key `key` (with a value or without one): the
 // writer takes such a line over, so it need not survive a write of that key.
@@ -60,7 +64,8 @@ bool MayBeKeyLine(std::string_view line, std::u16string_view key) {
     const std::string_view name = line.substr(0, line.find('='));
     std::u16string wide(name.begin(), name.end());
     for (char16_t& c : wide) c = static_cast<unsigned char>(c);
-    return SameName(wide, key);
+    // The file's name loses its blanks first and then ends at a NUL.
+    return SameFolded(UpToNul(Trimmed(wide)), Asked(key));
 }
 
 // What a read gives back for a written text: it ends at a NUL, line breaks become blanks (they

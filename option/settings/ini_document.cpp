@@ -246,6 +246,7 @@ std::u16string_view IniDocument::Value(const Line& line) const {
 
 void IniDocument::BuildIndex() {
     sections_.assign(1, Section{});
+    indexedEnd_ = 0;
     names_.Clear(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
 }
@@ -254,6 +255,7 @@ void IniDocument::IndexLine(std::size_t i) {
     Line& line = lines_[i];
     const std::u16string_view name = Name(line);
     line.firstOfName = false;
+    if (line.kind == Kind::Section || IsKey(line.kind)) indexedEnd_ = i + 1;
     if (line.kind == Kind::Section) {
         sections_.push_back(Section{i + 1, i + 1});
         // A header without a name is never found: the empty name is the text before any header.
@@ -434,8 +436,9 @@ bool IniDocument::AddLineBreak(Line& line) {
 
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
     const bool previousChanged = at > 0 && lines_[at - 1].ending.empty() && AddLineBreak(lines_[at - 1]);
-    // Past the last section's keys no indexed line moves, and the new line joins that section.
-    const bool pastIndexedLines = !previousChanged && at >= sections_.back().afterLastKey;
+    // Past the last header and key (comments too) no indexed line moves, and the new line joins
+    // the last section.
+    const bool pastIndexedLines = !previousChanged && at >= indexedEnd_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
     StoreText(lines_[at], std::move(text), u"\r\n", false);
     // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.

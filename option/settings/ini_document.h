@@ -106,6 +106,7 @@ private:
     std::vector<Line> lines_;
     std::string tail_;               // an odd last byte of a UTF-16 file, kept as it was
     std::vector<Section> sections_;  // in file order, the text before the first header first
+    std::size_t indexedEnd_ = 0;     // one past the last header or key line, comments included
     // Sections by their position in sections_ under the group kSectionGroup; keys by their line
     // under the position of their section.
     IniNameTable names_;

@@ -416,16 +416,18 @@ TEST(IniDocumentTest, AUtf8FileHoldsInMemoryWhatItReadsBackFromDisk) {
 // for every key, the same keys in every section. The edits cover what moves lines and sections:
 // keys inserted ahead of later sections, a new section after a last line without a break, a
 // key that the text before the first header gains, a value that turns its line into a header,
-// and a text that turns an ANSI file into UTF-16.
+// a key put ahead of the comment that ends the last section (a read still finds the comment by
+// its name), and a text that turns an ANSI file into UTF-16.
 TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
     const std::u16string content =
         u"; top\r\nlead=0\r\n[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\n[w=old\r\nx=1\r\n"
-        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end";
+        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end\r\n[E]\r\nf=1\r\n;g=2";
     const struct {
         const char16_t* section;
         const char16_t* key;
         const char16_t* text;
     } edits[] = {
+        {u"E", u"f2", u"12"},  // ahead of the comment that ends the file, which a read still finds
         {u"A", u"n", u"2"},
         {u"b", u"y", u"3"},
         {u"a", u"j", u"4"},
@@ -443,9 +445,9 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
         {u"A", u"u", u"\u65e5"},
         {u"C", u"z2", u"11"},
     };
-    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
-    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
-                                    u"z",    u"z2",    u"e", u"q", u"s", u"u", u"[k"};
+    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" ", u"E"};
+    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x",  u"y",    u"[w", u"j",
+                                    u"z",    u"z2",    u"e", u"q", u"s", u"u", u"[k", u"f", u"f2", u";g"};
     std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
     const struct {
         const char* what;
