@@ -115,6 +115,28 @@ std::size_t LineEnd(const Unit* units, std::size_t from, std::size_t n, bool& nu
     return n;
 }
 
+// The same over the bytes of UTF-16 text of either byte order, in units.
+std::size_t Utf16LineEnd(const char* bytes, std::size_t from, std::size_t n, bool littleEndian, bool& nul) {
+    nul = false;
+    constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFull;
+    std::size_t i = from;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + 2 * i, sizeof word);
+        if (!littleEndian) word = (word & kLowBytes) << 8 | (word >> 8 & kLowBytes);
+        if (((word - 0x000E000E000E000Eull) & ~word & 0x8000800080008000ull) != 0) break;
+    }
+    const int high = littleEndian ? 1 : 0;
+    for (; i < n; ++i) {
+        const auto c = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i + high]) << 8 |
+                                             static_cast<unsigned char>(bytes[2 * i + 1 - high]));
+        if (c > u'\r') continue;
+        if (c == u'\r' || c == u'\n') return i;
+        nul = nul || c == 0;
+    }
+    return n;
+}
+
 }  // namespace
 
 IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex(); }
@@ -128,17 +150,22 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
         if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
-        const std::u16string text = littleEndian ? DecodeUtf16Le(body) : DecodeUtf16Be(body);
-        const std::size_t units = text.size();
+        const std::size_t units = body.size() / 2;
+        const int high = littleEndian ? 1 : 0;
+        auto unit = [&body, high](std::size_t i) {
+            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i + high]) << 8 |
+                                         static_cast<unsigned char>(body[2 * i + 1 - high]));
+        };
         std::size_t i = 0;
         while (i < units) {
             Line line;
             const std::size_t start = i;
             bool nul = false;
-            i = LineEnd(text.data(), i, units, nul);
-            line.text.assign(text, start, i - start);
-            if (i < units && text[i] == u'\r') line.ending.push_back(text[i++]);
-            if (i < units && text[i] == u'\n') line.ending.push_back(text[i++]);
+            i = Utf16LineEnd(body.data(), i, units, littleEndian, nul);
+            const std::string_view content = body.substr(2 * start, 2 * (i - start));
+            line.text = littleEndian ? DecodeUtf16Le(content) : DecodeUtf16Be(content);
+            if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
+            if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
             Classify(line, nul);
             doc.lines_.push_back(std::move(line));
         }
@@ -468,12 +495,21 @@ bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
         SetLine(line, std::move(text), mayHoldNul);
         return true;
     }
+    const std::size_t found = FindSection(section);
+    const std::size_t at = found != npos ? sections_[found].afterLastKey : lines_.size();
+    // A new line after a last line without a break gives it one, and a UTF-8 sequence that the
+    // end of the file cut then reads as cut by the break: the line can read otherwise, even as
+    // a header of its own. Its break comes first, then the place of the key is found again.
+    if (at == lines_.size() && at > 0 && lines_.back().ending.empty()) {
+        if (AddLineBreak(lines_.back())) BuildIndex();
+        return WriteValue(section, key, value);
+    }
     std::u16string keyLine(key);
     keyLine.append(1, u'=').append(value);
-    if (const std::size_t found = FindSection(section); found != npos) {
+    if (found != npos) {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
-        InsertLine(sections_[found].afterLastKey, std::move(keyLine));
+        InsertLine(at, std::move(keyLine));
         return true;
     }
     std::u16string header(1, u'[');

@@ -385,6 +385,10 @@ TEST(IniDocumentTest, ALastLineWithoutBreakKeepsItsBytesWhenAKeyFollowsIt) {
          "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\nk=v\r\n"},
         {"UTF-8, a new section", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"t",
          "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\n[t]\r\nk=v\r\n"},
+        // Cut by the end of the file, the sequence takes "]" with it; cut by the break that the
+        // write adds, it does not, and the line is a header: the key goes before it.
+        {"UTF-8, the last line a header once it has its break", kCodec, "\xEF\xBB\xBF[s]\r\n[t\xF3]\xF3", u"s",
+         "\xEF\xBB\xBF[s]\r\nk=v\r\n[t\xF3]\xF3\r\n"},
         {"ANSI, a lead byte cut from its trail byte", doubleByte, "[s]\r\nName=Caf\x82", u"s",
          "[s]\r\nName=Caf\x82\r\nk=v\r\n"},
         {"ANSI, the line is a comment", doubleByte, "[s]\r\n; \x82", u"s", "[s]\r\nk=v\r\n; \x82"},
