@@ -32,12 +32,10 @@ bool UsableName(const std::u16string& name) {
     return true;
 }
 
-// What the reader trims around names (and Ctrl-Z, the old end-of-file mark).
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
+// What the reader trims around names: ASCII blanks and Ctrl-Z, the old end-of-file mark.
+bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A; }
+
+std::u16string_view UpToNul(std::u16string_view s) { return s.substr(0, s.find(u'\0')); }
 
 std::u16string_view Trimmed(std::u16string_view s) {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -45,20 +43,20 @@ std::u16string_view Trimmed(std::u16string_view s) {
     return s;
 }
 
-// The reader's comparison: trimmed, ASCII and Latin-1 letters without regard to case.
-bool SameName(std::u16string_view a, std::u16string_view b) {
-    const auto fold = [](char16_t c) {
-        if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7))
-            return static_cast<char16_t>(c - 0x20);
-        return c;
-    };
-    a = Trimmed(a);
-    b = Trimmed(b);
+// ASCII letters without regard to case.
+bool SameFolded(std::u16string_view a, std::u16string_view b) {
+    const auto fold = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 0x20) : c; };
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (fold(a[i]) != fold(b[i])) return false;
     return true;
 }
+
+// A name as a read or a write takes it: it ends at a NUL, then loses its blanks.
+std::u16string_view Asked(std::u16string_view name) { return Trimmed(UpToNul(name)); }
+
+// Two names given to reads or writes that reach the same key or section.
+bool SameName(std::u16string_view a, std::u16string_view b) { return SameFolded(Asked(a), Asked(b)); }
 
 // Whether a line of the file could be the line of key `key` (with a value or without one): the
 // writer takes such a line over, so it need not survive a write of that key.
@@ -66,12 +64,14 @@ bool MayBeKeyLine(std::string_view line, std::u16string_view key) {
     const std::string_view name = line.substr(0, line.find('='));
     std::u16string wide(name.begin(), name.end());
     for (char16_t& c : wide) c = static_cast<unsigned char>(c);
-    return SameName(wide, key);
+    // The file's name loses its blanks first and then ends at a NUL.
+    return SameFolded(UpToNul(Trimmed(wide)), Asked(key));
 }
 
-// What a read gives back for a written text: line breaks become blanks (they would split the
-// line), and a UTF-8 file holds no broken surrogate pair.
+// What a read gives back for a written text: it ends at a NUL, line breaks become blanks (they
+// would split the line), and a UTF-8 file holds no broken surrogate pair.
 std::u16string Expected(std::u16string text, IniEncoding encoding) {
+    text.resize(UpToNul(text).size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t& c = text[i];
         if (c == u'\r' || c == u'\n') c = u' ';
@@ -95,8 +95,8 @@ struct Written {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrin;
     testing::FuzzInput input(data, size);
-    static const char* const kPrefixes[] = {"", "\xEF\xBB\xBF", "\xFF\xFE"};
-    const std::string prefix = kPrefixes[input.Below(3)];
+    static const char* const kPrefixes[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
+    const std::string prefix = kPrefixes[input.Below(4)];
     const unsigned writes = input.Below(4);
     std::vector<Written> plan;
     for (unsigned i = 0; i < writes; ++i) plan.push_back({input.Text(16), input.Text(16), input.Text(40)});
@@ -117,16 +117,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Written& w : plan) {
         if (!UsableName(w.section) || !UsableName(w.key)) continue;
         if (doc.ReadString(w.section, w.key, u"\x01") != u"\x01") onlyNewKeys = false;
-        doc.WriteString(w.section, w.key, w.text);
+        FUZZ_CHECK(doc.WriteString(w.section, w.key, w.text));
         FUZZ_CHECK(doc.ReadString(w.section, w.key, u"\x01") == Expected(w.text, doc.Encoding()));
         if (SameName(w.section, probeSection) && SameName(w.key, probeKey)) probeWritten = true;
     }
-    if (!probeWritten) FUZZ_CHECK(doc.ReadString(probeSection, probeKey, u"\x01") == probed);
+    // A write may give the last line its line break; a UTF-8 sequence cut by the end of the
+    // file then reads as cut by that break, as the platform reads the file too.
+    if (!probeWritten) {
+        const std::u16string now = doc.ReadString(probeSection, probeKey, u"\x01");
+        const bool lastLineUnbroken = !file.empty() && file.back() != '\r' && file.back() != '\n';
+        FUZZ_CHECK(now == probed || (lastLineUnbroken && now == IniDocument::Parse(file + "\r\n", kCodec)
+                                                                      .ReadString(probeSection, probeKey, u"\x01")));
+    }
 
     const std::string saved = doc.Serialize();
     // New keys only add lines: every line of the file is still there, byte for byte and in
     // order, also a last line without a line break and bytes that are no text of the encoding.
-    if (onlyNewKeys && doc.Encoding() == encodingBefore && encodingBefore != IniEncoding::Utf16) {
+    const bool utf16 = encodingBefore == IniEncoding::Utf16 || encodingBefore == IniEncoding::Utf16Be;
+    if (onlyNewKeys && doc.Encoding() == encodingBefore && !utf16) {
         std::size_t from = prefix.size(), found = 0;
         while (from < file.size()) {
             // Lines end at CR LF, CR or LF, as the reader splits them.
@@ -154,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::uint8_t bytes[5] = {static_cast<std::uint8_t>(size), 0, 0xFF, 0x7F, 0x80};
     if (UsableName(probeSection) && UsableName(probeKey)) {
-        doc.WriteStruct(probeSection, probeKey, bytes, sizeof bytes);
+        FUZZ_CHECK(doc.WriteStruct(probeSection, probeKey, bytes, sizeof bytes));
         std::uint8_t back[5] = {};
         FUZZ_CHECK(doc.ReadStruct(probeSection, probeKey, back, sizeof back));
         FUZZ_CHECK(std::equal(bytes, bytes + 5, back));

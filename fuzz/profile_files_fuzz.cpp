@@ -51,10 +51,10 @@ bool TextsTerminated(const SettingsBlock& block) {
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
-// What a read gives back for a written text: line breaks become blanks, and a UTF-8 file holds
-// no broken surrogate pair.
+// What a read gives back for a written text: it ends at a NUL, line breaks become blanks, and a
+// UTF-8 file holds no broken surrogate pair.
 std::u16string Expected(std::u16string_view written, IniEncoding encoding) {
-    std::u16string text(written);
+    std::u16string text(written.substr(0, written.find(u'\0')));
     for (std::size_t i = 0; i < text.size(); ++i) {
         char16_t& c = text[i];
         if (c == u'\r' || c == u'\n') c = u' ';

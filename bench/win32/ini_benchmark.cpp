@@ -1,6 +1,8 @@
 // Five full profiles (all 30 entries in use) saved and loaded through IniFile and through the
 // platform's profile functions, side by side on the same machine and the same content.
-//   ini_benchmark.exe [rounds]
+//   ini_benchmark.exe [rounds] [--parts]
+// --parts also times the pieces of IniFile's save and load alone: reading the file, parsing it,
+// the key edits, the key reads, serializing and replacing the file.
 #include <windows.h>
 
 #include <algorithm>
@@ -29,8 +31,51 @@ struct Timings {
 
 }  // namespace
 
+// Median per round of five files, in milliseconds, of each piece of IniFile's save and load.
+void PrintParts(const std::vector<ProfileRecord>& profiles, const std::filesystem::path& folder, int rounds,
+                const IniPorts& ports) {
+    std::vector<double> read, parse, edit, serialize, replace, keys;
+    std::string bytes;
+    ProfileRecord loaded;
+    for (int r = 0; r < rounds; ++r) {
+        double times[6] = {};
+        for (int i = 0; i < kProfileCount; ++i) {
+            const auto path = folder / ("Default" + std::to_string(i) + ".gkp");
+            double t = Now();
+            ports.store.Read(path, bytes);
+            times[0] += Now() - t;
+            t = Now();
+            IniDocument document = IniDocument::Parse(bytes, ports.codec);
+            times[1] += Now() - t;
+            t = Now();
+            ReadProfileKeys(document, loaded);
+            times[5] += Now() - t;
+            t = Now();
+            WriteProfileKeys(document, profiles[(i + r + 1) % kProfileCount]);
+            times[2] += Now() - t;
+            t = Now();
+            const std::string saved = document.Serialize();
+            times[3] += Now() - t;
+            t = Now();
+            ports.store.Replace(path, saved);
+            times[4] += Now() - t;
+        }
+        read.push_back(times[0]);
+        parse.push_back(times[1]);
+        edit.push_back(times[2]);
+        serialize.push_back(times[3]);
+        replace.push_back(times[4]);
+        keys.push_back(times[5]);
+    }
+    std::printf("IniFile's pieces, five files, median per round (ms): read %.2f, parse %.2f, key reads %.2f, "
+                "key edits %.2f, serialize %.2f, replace %.2f\n",
+                Median(read) * 1000, Median(parse) * 1000, Median(keys) * 1000, Median(edit) * 1000,
+                Median(serialize) * 1000, Median(replace) * 1000);
+}
+
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    const bool parts = argc > 2 && std::strcmp(argv[2], "--parts") == 0;
     const AnsiCodePageCodec codec;
     const Win32FileStore store;
     const IniPorts ports{codec, store};
@@ -87,5 +132,6 @@ int main(int argc, char** argv) {
     std::printf("ratio IniFile / platform: save %.4f, load %.4f, total %.4f (%.1f times faster)\n",
                 Median(ini.save) / Median(platform.save), Median(ini.load) / Median(platform.load),
                 iniMs / platformMs, platformMs / iniMs);
+    if (parts) PrintParts(profiles, folder / "ini", rounds, ports);
     return 0;
 }

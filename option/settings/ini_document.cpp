@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "option/settings/text_field.h"
@@ -12,13 +14,11 @@ namespace {
 
 constexpr std::size_t npos = std::u16string::npos;
 
-// The platform's reader trims these around names and values (and Ctrl-Z, the old end-of-file
-// mark), so the writer must protect them.
-bool IsBlank(char16_t c) {
-    return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
+// The platform's reader trims these around names and values: tab to carriage return, the space
+// and Ctrl-Z, the old end-of-file mark. Blanks beyond ASCII (the no-break space, the ideographic
+// space) are part of the text: a name that ends in one keeps it. The writer quotes a value that
+// starts or ends with one of these.
+bool IsBlank(char16_t c) { return c == u' ' || (c >= 0x09 && c <= 0x0D) || c == 0x1A; }
 
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
@@ -30,6 +30,28 @@ std::u16string_view Trim(std::u16string_view s) {
 }
 
 std::u16string Ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+
+// The platform's functions take and keep zero-terminated strings: a name, a value or a text
+// given to them ends at its first NUL, also one that a file holds (a file left zero-filled after
+// a crash reads as empty values, not as values of NUL characters).
+std::u16string_view UpToNul(std::u16string_view s) { return s.substr(0, s.find(u'\0')); }
+
+// What the platform's string reader gives for a stored value or a default, into a buffer of
+// `room` units with its terminating zero: one pair of matching quotes around a value of two or
+// more units is removed, and what does not fit is cut. Where the closing quote is the last
+// unit that fits, it takes the unit before it along, as the platform's reader does.
+std::u16string_view AsReadInto(std::u16string_view value, std::size_t room) {
+    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
+        const std::u16string_view inner = value.substr(1);
+        std::u16string_view copied = inner.substr(0, std::min(inner.size(), room - 1));
+        if (room >= inner.size() && !copied.empty()) copied.remove_suffix(1);
+        return copied;
+    }
+    return value.substr(0, std::min(value.size(), room - 1));
+}
+
+// The platform's integer reader reads the value into a buffer of 30 units first.
+constexpr std::size_t kIntegerRoom = 30;
 
 // -1 for a character that is no hexadecimal digit.
 constexpr std::array<signed char, 128> kHexValue = [] {
@@ -46,12 +68,13 @@ constexpr std::array<signed char, 128> kHexValue = [] {
 int HexDigit(char16_t c) { return c < 128 ? kHexValue[c] : -1; }
 
 // A line break inside a value would end the line early and let the rest be read as a line of
-// its own (another key, or a section); such characters are written as blanks.
+// its own (another key, or a section); such characters are written as blanks. A NUL ends the
+// text, as it would for the platform's writer and for every reader.
 // A value that the reader would change (blanks at either end are trimmed, one pair of matching
 // quotes is stripped) is written inside one more pair of quotes, so that it reads back as it
 // was written, through this reader and through the platform's.
 std::u16string StorableText(std::u16string_view text) {
-    std::u16string value(text);
+    std::u16string value(UpToNul(text));
     for (char16_t& c : value) {
         if (c == u'\r' || c == u'\n') c = u' ';
     }
@@ -66,31 +89,84 @@ std::u16string StorableText(std::u16string_view text) {
     return value;
 }
 
+// The end of the line that starts at `from`: the first CR or LF, or `n`. `nul` tells whether a
+// NUL comes before it, so that lines without one (nearly all) need no search for it later.
+// Every unit above CR costs one comparison: this scan is most of a parse.
+template <typename Unit>
+std::size_t LineEnd(const Unit* units, std::size_t from, std::size_t n, bool& nul) {
+    nul = false;
+    // Eight bytes at a time while no unit among them is CR or below: a lane below 14 borrows
+    // into its own top bit, which no lane of 0x8000 or more (masked out by ~word) can fake.
+    constexpr std::size_t kPerWord = sizeof(std::uint64_t) / sizeof(Unit);
+    constexpr std::uint64_t kOnes = sizeof(Unit) == 1 ? 0x0101010101010101ull : 0x0001000100010001ull;
+    constexpr std::uint64_t kTops = kOnes << (8 * sizeof(Unit) - 1);
+    std::size_t i = from;
+    for (; i + kPerWord <= n; i += kPerWord) {
+        std::uint64_t word;
+        std::memcpy(&word, units + i, sizeof word);
+        if (((word - kOnes * (Unit{'\r'} + 1)) & ~word & kTops) != 0) break;
+    }
+    for (; i < n; ++i) {
+        const Unit c = units[i];
+        if (c > Unit{'\r'}) continue;
+        if (c == Unit{'\r'} || c == Unit{'\n'}) return i;
+        nul = nul || c == Unit{0};
+    }
+    return n;
+}
+
+// The same over the bytes of UTF-16 text of either byte order, in units.
+std::size_t Utf16LineEnd(const char* bytes, std::size_t from, std::size_t n, bool littleEndian, bool& nul) {
+    nul = false;
+    constexpr std::uint64_t kLowBytes = 0x00FF00FF00FF00FFull;
+    std::size_t i = from;
+    for (; i + 4 <= n; i += 4) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + 2 * i, sizeof word);
+        if (!littleEndian) word = (word & kLowBytes) << 8 | (word >> 8 & kLowBytes);
+        if (((word - 0x000E000E000E000Eull) & ~word & 0x8000800080008000ull) != 0) break;
+    }
+    const int high = littleEndian ? 1 : 0;
+    for (; i < n; ++i) {
+        const auto c = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i + high]) << 8 |
+                                             static_cast<unsigned char>(bytes[2 * i + 1 - high]));
+        if (c > u'\r') continue;
+        if (c == u'\r' || c == u'\n') return i;
+        nul = nul || c == 0;
+    }
+    return n;
+}
+
 }  // namespace
 
 IniDocument::IniDocument(const TextCodec& codec) : codec_(&codec) { BuildIndex(); }
 
 IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     IniDocument doc(codec);
-    if (bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE') {
-        doc.encoding_ = IniEncoding::Utf16;
+    const bool littleEndian = bytes.size() >= 2 && bytes[0] == '\xFF' && bytes[1] == '\xFE';
+    const bool bigEndian = bytes.size() >= 2 && bytes[0] == '\xFE' && bytes[1] == '\xFF';
+    if (littleEndian || bigEndian) {
+        doc.encoding_ = littleEndian ? IniEncoding::Utf16 : IniEncoding::Utf16Be;
         doc.bom_.assign(bytes.substr(0, 2));
         const std::string_view body = bytes.substr(2);
         if (body.size() % 2 != 0) doc.tail_.push_back(body.back());
         const std::size_t units = body.size() / 2;
-        auto unit = [&body](std::size_t i) {
-            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i]) |
-                                         static_cast<unsigned char>(body[2 * i + 1]) << 8);
+        const int high = littleEndian ? 1 : 0;
+        auto unit = [&body, high](std::size_t i) {
+            return static_cast<char16_t>(static_cast<unsigned char>(body[2 * i + high]) << 8 |
+                                         static_cast<unsigned char>(body[2 * i + 1 - high]));
         };
         std::size_t i = 0;
         while (i < units) {
             Line line;
             const std::size_t start = i;
-            while (i < units && unit(i) != u'\r' && unit(i) != u'\n') ++i;
-            line.text = DecodeUtf16Le(body.substr(2 * start, 2 * (i - start)));
+            bool nul = false;
+            i = Utf16LineEnd(body.data(), i, units, littleEndian, nul);
+            const std::string_view content = body.substr(2 * start, 2 * (i - start));
+            line.text = littleEndian ? DecodeUtf16Le(content) : DecodeUtf16Be(content);
             if (i < units && unit(i) == u'\r') line.ending.push_back(unit(i++));
             if (i < units && unit(i) == u'\n') line.ending.push_back(unit(i++));
-            Classify(line);
+            Classify(line, nul);
             doc.lines_.push_back(std::move(line));
         }
         doc.BuildIndex();
@@ -106,13 +182,16 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
     while (i < bytes.size()) {
         Line line;
         const std::size_t start = i;
-        while (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') ++i;
+        bool nul = false;
+        i = LineEnd(bytes.data(), i, bytes.size(), nul);
         const std::string_view content = bytes.substr(start, i - start);
-        line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content) : codec.Decode(content);
+        const bool lastOfFile = i == bytes.size();
+        line.text = doc.encoding_ == IniEncoding::Utf8 ? DecodeUtf8(content, lastOfFile) : codec.Decode(content);
         if (i < bytes.size() && bytes[i] == '\r') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         if (i < bytes.size() && bytes[i] == '\n') line.ending.push_back(static_cast<char16_t>(bytes[i++]));
         line.bytes.assign(bytes.substr(start, i - start));
-        Classify(line);
+        // No code page and no UTF-8 sequence gives a NUL but from a NUL byte.
+        Classify(line, nul);
         doc.lines_.push_back(std::move(line));
     }
     doc.BuildIndex();
@@ -120,7 +199,8 @@ IniDocument IniDocument::Parse(std::string_view bytes, const TextCodec& codec) {
 }
 
 std::string IniDocument::Serialize() const {
-    const bool utf16 = encoding_ == IniEncoding::Utf16;
+    const bool utf16 = IsUtf16();
+    const auto append = encoding_ == IniEncoding::Utf16Be ? AppendUtf16Be : AppendUtf16Le;
     std::size_t size = bom_.size() + tail_.size();
     for (const Line& line : lines_) {
         size += utf16 ? 2 * (line.text.size() + line.ending.size()) : line.bytes.size();
@@ -130,8 +210,8 @@ std::string IniDocument::Serialize() const {
     out += bom_;
     for (const Line& line : lines_) {
         if (utf16) {
-            AppendUtf16Le(line.text, out);
-            AppendUtf16Le(line.ending, out);
+            append(line.text, out);
+            append(line.ending, out);
         } else {
             out += line.bytes;
         }
@@ -140,18 +220,23 @@ std::string IniDocument::Serialize() const {
     return out;
 }
 
-void IniDocument::Classify(Line& line) {
+void IniDocument::Classify(Line& line, bool mayHoldNul) {
     const std::u16string_view t = line.text;
     std::size_t b = 0, e = t.size();
     while (b < e && IsBlank(t[b])) ++b;
     while (e > b && IsBlank(t[e - 1])) --e;
     line.kind = Kind::Other;
-    if (b == e || t[b] == u';') return;
-    auto setName = [&line, &t](std::size_t nb, std::size_t ne) {
+    line.comment = false;
+    if (b == e) return;
+    // Trimmed, then cut at a NUL, which no trimming passes: "k \0x" is the name "k ".
+    auto upToNul = [mayHoldNul, &t](std::size_t from, std::size_t to) {
+        return mayHoldNul ? from + UpToNul(t.substr(from, to - from)).size() : to;
+    };
+    auto setName = [&line, &t, &upToNul](std::size_t nb, std::size_t ne) {
         while (nb < ne && IsBlank(t[nb])) ++nb;
         while (ne > nb && IsBlank(t[ne - 1])) --ne;
         line.nameBegin = nb;
-        line.nameEnd = ne;
+        line.nameEnd = upToNul(nb, ne);
     };
     if (t[b] == u'[') {
         const std::size_t close = t.substr(0, e).rfind(u']');
@@ -161,6 +246,9 @@ void IniDocument::Classify(Line& line) {
             return;
         }
     }
+    // A line that starts with ';' is a comment: no key of a section's key list, and a place
+    // where no write puts a key, but the platform's reader still finds it by its name.
+    line.comment = t[b] == u';';
     const std::size_t equals = t.substr(0, e).find(u'=', b);
     if (equals == npos) {
         line.kind = Kind::KeyWithoutValue;
@@ -172,7 +260,7 @@ void IniDocument::Classify(Line& line) {
     std::size_t vb = equals + 1;
     while (vb < e && IsBlank(t[vb])) ++vb;
     line.valueBegin = vb;
-    line.valueEnd = e;
+    line.valueEnd = upToNul(vb, e);
 }
 
 std::u16string_view IniDocument::Name(const Line& line) const {
@@ -185,6 +273,7 @@ std::u16string_view IniDocument::Value(const Line& line) const {
 
 void IniDocument::BuildIndex() {
     sections_.assign(1, Section{});
+    indexedEnd_ = 0;
     names_.Clear(lines_.size());
     for (std::size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
 }
@@ -193,6 +282,7 @@ void IniDocument::IndexLine(std::size_t i) {
     Line& line = lines_[i];
     const std::u16string_view name = Name(line);
     line.firstOfName = false;
+    if (line.kind == Kind::Section || IsKey(line.kind)) indexedEnd_ = i + 1;
     if (line.kind == Kind::Section) {
         sections_.push_back(Section{i + 1, i + 1});
         // A header without a name is never found: the empty name is the text before any header.
@@ -205,12 +295,12 @@ void IniDocument::IndexLine(std::size_t i) {
         line.firstOfName = names_.Add(section, IniNameHash(name, section), i, [this, name](std::size_t k) {
             return SameIniName(Name(lines_[k]), name);
         });
-        sections_[section].afterLastKey = i + 1;
+        if (!line.comment) sections_[section].afterLastKey = i + 1;
     }
 }
 
 std::size_t IniDocument::FindSection(std::u16string_view section) const {
-    const std::u16string_view wanted = Trim(section);
+    const std::u16string_view wanted = Trim(UpToNul(section));
     if (wanted.empty()) return 0;
     return names_.Find(kSectionGroup, IniNameHash(wanted, kSectionGroup), [this, wanted](std::size_t s) {
         return SameIniName(Name(lines_[sections_[s].begin - 1]), wanted);
@@ -225,7 +315,7 @@ std::size_t IniDocument::FindKeyIn(std::size_t section, std::u16string_view trim
 
 std::size_t IniDocument::FindKey(std::u16string_view section, std::u16string_view key) const {
     const std::size_t found = FindSection(section);
-    return found == npos ? npos : FindKeyIn(found, Trim(key));
+    return found == npos ? npos : FindKeyIn(found, Trim(UpToNul(key)));
 }
 
 std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section) const {
@@ -236,8 +326,9 @@ std::vector<IniDocument::KeyView> IniDocument::Keys(std::u16string_view section)
     keys.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
         const Line& line = lines_[i];
-        if (!line.firstOfName) continue;
         const bool hasValue = line.kind == Kind::Key;
+        // A line of a NUL alone has no name and no value: no key, as for the platform's list.
+        if (!line.firstOfName || line.comment || (!hasValue && Name(line).empty())) continue;
         keys.push_back(KeyView{Name(line), hasValue, hasValue ? Value(line) : u""});
     }
     return keys;
@@ -247,22 +338,24 @@ std::u16string IniDocument::ReadString(std::u16string_view section, std::u16stri
                                        std::u16string_view defaultText) const {
     const std::size_t i = FindKey(section, key);
     if (i == npos || lines_[i].kind != Kind::Key) {
-        while (!defaultText.empty() && defaultText.back() == u' ') defaultText.remove_suffix(1);
-        return std::u16string(FitText(defaultText, kIniTextUnits));
+        // The platform's reader keeps the first unit of a default that is all blanks.
+        defaultText = UpToNul(defaultText);
+        while (defaultText.size() > 1 && defaultText.back() == u' ') defaultText.remove_suffix(1);
+        return std::u16string(FitText(AsReadInto(defaultText, defaultText.size() + 1), kIniTextUnits));
     }
-    std::u16string_view value = Value(lines_[i]);
-    if (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()) {
-        value = value.substr(1, value.size() - 2);
-    }
-    return std::u16string(FitText(value, kIniTextUnits));
+    const std::u16string_view value = Value(lines_[i]);
+    return std::u16string(FitText(AsReadInto(value, value.size() + 1), kIniTextUnits));
 }
 
 std::int32_t IniDocument::ReadInt(std::u16string_view section, std::u16string_view key,
                                   std::int32_t defaultValue) const {
-    const std::u16string text = ReadString(section, key, u"");
+    const std::size_t found = FindKey(section, key);
+    if (found == npos || lines_[found].kind != Kind::Key) return defaultValue;
+    const std::u16string_view text = AsReadInto(Value(lines_[found]), kIntegerRoom);
     if (text.empty()) return defaultValue;
-    // Leading digits only, wrapping at 32 bits, as the platform's reader does: "42A" is 42,
-    // "B42" is 0.
+    // Leading decimal digits only, wrapping at 32 bits, as the platform's reader does: "42A" is
+    // 42, "B42" is 0. Its reader also takes "0x1F", "0o17" and "0b101" in their bases, which
+    // no writer of these files gives; here they are 0.
     std::size_t i = 0;
     while (i < text.size() && text[i] <= u' ') ++i;
     bool negative = false;
@@ -304,7 +397,8 @@ bool IniDocument::DecodeStruct(std::u16string_view value, void* destination, std
 void IniDocument::EncodeLine(Line& line) {
     line.bytes.clear();
     switch (encoding_) {
-    case IniEncoding::Utf16: return;  // UTF-16 lines are their text; Serialize writes them directly
+    case IniEncoding::Utf16:
+    case IniEncoding::Utf16Be: return;  // UTF-16 lines are their text; Serialize writes them directly
     case IniEncoding::Utf8:
         AppendUtf8(line.text, line.bytes);
         AppendUtf8(line.ending, line.bytes);
@@ -329,38 +423,51 @@ void IniDocument::ConvertToUtf16() {
     for (Line& line : lines_) EncodeLine(line);
 }
 
-void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending) {
+void IniDocument::StoreText(Line& line, std::u16string text, std::u16string ending, bool mayHoldNul) {
     // The line must read now as it will read from the file: what UTF-8 cannot hold is the
     // replacement character in memory too.
     if (encoding_ == IniEncoding::Utf8) ReplaceLoneSurrogates(text);
     line.text = std::move(text);
     line.ending = std::move(ending);
-    Classify(line);
+    Classify(line, mayHoldNul);
     EncodeLine(line);
 }
 
-void IniDocument::SetLine(Line& line, std::u16string text) {
+void IniDocument::SetLine(Line& line, std::u16string text, bool mayHoldNul) {
     const bool wasKey = IsKey(line.kind);
     const std::u16string name(Name(line));
-    StoreText(line, std::move(text), line.ending);
+    StoreText(line, std::move(text), line.ending, mayHoldNul);
     // A rewritten key keeps its name; only a value that makes the line read as a header (a key
     // "[k" given the value "v]") changes what the index holds.
     if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
 }
 
 // Only the ending is added: the line's bytes stay as they were read, also those that its
-// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte).
-void IniDocument::AddLineBreak(Line& line) {
+// text cannot give back (a byte that is no UTF-8, a lead byte cut from its trail byte). True
+// when the line reads otherwise now: a UTF-8 sequence cut by the end of the file took every
+// byte after it, and cut by a line break it takes only its own.
+bool IniDocument::AddLineBreak(Line& line) {
     line.ending = u"\r\n";
-    if (encoding_ != IniEncoding::Utf16) line.bytes += "\r\n";
+    if (IsUtf16()) return false;
+    if (encoding_ != IniEncoding::Utf8) {
+        line.bytes += "\r\n";
+        return false;
+    }
+    std::u16string text = DecodeUtf8(line.bytes, false);
+    line.bytes += "\r\n";
+    if (text == line.text) return false;
+    line.text = std::move(text);
+    Classify(line);
+    return true;
 }
 
 void IniDocument::InsertLine(std::size_t at, std::u16string text) {
-    if (at > 0 && lines_[at - 1].ending.empty()) AddLineBreak(lines_[at - 1]);
-    // Past the last section's keys no indexed line moves, and the new line joins that section.
-    const bool pastIndexedLines = at >= sections_.back().afterLastKey;
+    const bool previousChanged = at > 0 && lines_[at - 1].ending.empty() && AddLineBreak(lines_[at - 1]);
+    // Past the last header and key (comments too) no indexed line moves, and the new line joins
+    // the last section.
+    const bool pastIndexedLines = !previousChanged && at >= indexedEnd_;
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), Line{});
-    StoreText(lines_[at], std::move(text), u"\r\n");
+    StoreText(lines_[at], std::move(text), u"\r\n", false);
     // Otherwise the lines after `at` moved; rebuilding costs no more than the move itself did.
     if (pastIndexedLines) {
         IndexLine(at);
@@ -369,55 +476,76 @@ void IniDocument::InsertLine(std::size_t at, std::u16string text) {
     }
 }
 
-void IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
+bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
                              std::u16string_view value) {
+    section = UpToNul(section);
+    key = UpToNul(key);
+    const std::u16string_view trimmedKey = Trim(key);
+    if (!trimmedKey.empty() && trimmedKey.front() == u';') return false;
     const std::size_t i = FindKey(section, key);
     if (i != npos) {
         Line& line = lines_[i];
         std::u16string text = line.kind == Kind::Key
                                   ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
                                   : line.text.substr(0, line.nameEnd) + u"=";
+        // Only the name's side can hold a NUL ("k\0x=" is the key "k"): values never do.
+        const bool mayHoldNul = text.find(u'\0') != npos;
+        text.reserve(text.size() + value.size());
         text += value;
-        SetLine(line, std::move(text));
-        return;
+        SetLine(line, std::move(text), mayHoldNul);
+        return true;
+    }
+    const std::size_t found = FindSection(section);
+    const std::size_t at = found != npos ? sections_[found].afterLastKey : lines_.size();
+    // A new line after a last line without a break gives it one, and a UTF-8 sequence that the
+    // end of the file cut then reads as cut by the break: the line can read otherwise, even as
+    // a header of its own. Its break comes first, then the place of the key is found again.
+    if (at == lines_.size() && at > 0 && lines_.back().ending.empty()) {
+        if (AddLineBreak(lines_.back())) BuildIndex();
+        return WriteValue(section, key, value);
     }
     std::u16string keyLine(key);
     keyLine.append(1, u'=').append(value);
-    if (const std::size_t found = FindSection(section); found != npos) {
+    if (found != npos) {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
-        InsertLine(sections_[found].afterLastKey, std::move(keyLine));
-        return;
+        InsertLine(at, std::move(keyLine));
+        return true;
     }
     std::u16string header(1, u'[');
     header.append(section).push_back(u']');
     InsertLine(lines_.size(), std::move(header));
     InsertLine(lines_.size(), std::move(keyLine));
+    return true;
 }
 
-void IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
+bool IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view text) {
-    WriteValue(section, key, StorableText(text));
+    return WriteValue(section, key, StorableText(text));
 }
 
-void IniDocument::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) {
-    WriteValue(section, key, Ascii(std::to_string(value)));
+bool IniDocument::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) {
+    return WriteValue(section, key, Ascii(std::to_string(value)));
 }
 
-void IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+bool IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                               std::size_t size) {
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+    // Both digits of every byte at once.
+    static constexpr std::array<std::array<char16_t, 2>, 256> kPairs = [] {
+        constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+        std::array<std::array<char16_t, 2>, 256> pairs{};
+        for (int b = 0; b < 256; ++b) pairs[b] = {kDigits[b >> 4], kDigits[b & 0x0F]};
+        return pairs;
+    }();
     const auto* bytes = static_cast<const unsigned char*>(source);
     std::u16string value(2 * size + 2, u'0');
     unsigned sum = 0;
     for (std::size_t k = 0; k < size; ++k) {
-        value[2 * k] = kDigits[bytes[k] >> 4];
-        value[2 * k + 1] = kDigits[bytes[k] & 0x0F];
+        std::memcpy(&value[2 * k], kPairs[bytes[k]].data(), 2 * sizeof(char16_t));
         sum += bytes[k];
     }
-    value[2 * size] = kDigits[(sum >> 4) & 0x0F];
-    value[2 * size + 1] = kDigits[sum & 0x0F];
-    WriteValue(section, key, value);
+    std::memcpy(&value[2 * size], kPairs[sum & 0xFF].data(), 2 * sizeof(char16_t));
+    return WriteValue(section, key, value);
 }
 
 }  // namespace tavrin

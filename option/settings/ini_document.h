@@ -14,7 +14,8 @@
 
 namespace tavrin {
 
-enum class IniEncoding { Ansi, Utf8, Utf16 };
+// Utf16 is little-endian, the form the platform's writer gives; Utf16Be is what some editors save.
+enum class IniEncoding { Ansi, Utf8, Utf16, Utf16Be };
 
 // Texts read from a file are cut to this many UTF-16 units.
 inline constexpr std::size_t kIniTextUnits = 4096;
@@ -23,12 +24,14 @@ class IniDocument {
 public:
     // An empty document, as for a file that does not exist yet: written in the ANSI code page.
     explicit IniDocument(const TextCodec& codec);
-    // UTF-16LE with a byte order mark, UTF-8 with a byte order mark, otherwise the ANSI code page.
+    // UTF-16 of either byte order, or UTF-8, with a byte order mark; otherwise the ANSI code page.
+    // A file keeps its encoding through every write: a file of one encoding is what the
+    // platform's reader reads, one of two would read as neither.
     static IniDocument Parse(std::string_view bytes, const TextCodec& codec);
     std::string Serialize() const;
     IniEncoding Encoding() const { return encoding_; }
 
-    // `defaultText` loses its trailing blanks, as with the platform's reader.
+    // `defaultText` loses its trailing spaces and one pair of quotes, as with the platform's reader.
     std::u16string ReadString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view defaultText) const;
     std::int32_t ReadInt(std::u16string_view section, std::u16string_view key,
@@ -49,24 +52,29 @@ public:
     // whole section without a lookup per key. The views hold until the next write.
     std::vector<KeyView> Keys(std::u16string_view section) const;
 
-    void WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text);
-    void WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value);
-    void WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
+    // False, and nothing written, for a key name that starts with ';' (after its blanks): the
+    // line would be a comment, which no key list shows and the next write would not take over.
+    bool WriteString(std::u16string_view section, std::u16string_view key, std::u16string_view text);
+    bool WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value);
+    bool WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                      std::size_t size);
 
 private:
     enum class Kind { Other, Section, Key, KeyWithoutValue };
     struct Line {
-        std::string bytes;      // as stored, ending included; unused in UTF-16, which is the text
+        std::string bytes;      // as stored, ending included; unused in UTF-16, where the text is
         std::u16string text;    // decoded, without the ending
         std::u16string ending;  // "\r\n", "\r", "\n" or empty on the last line
         Kind kind = Kind::Other;
         bool firstOfName = false;                  // the key that reads of its name find, or the section
+        bool comment = false;                      // a key line that starts with ';'
         std::size_t nameBegin = 0, nameEnd = 0;    // trimmed section or key name
         std::size_t valueBegin = 0, valueEnd = 0;  // trimmed value of a key
     };
     static bool IsKey(Kind kind) { return kind == Kind::Key || kind == Kind::KeyWithoutValue; }
-    static void Classify(Line& line);
+    bool IsUtf16() const { return encoding_ == IniEncoding::Utf16 || encoding_ == IniEncoding::Utf16Be; }
+    // `mayHoldNul` false: the line's text is known to hold no NUL.
+    static void Classify(Line& line, bool mayHoldNul = true);
     std::u16string_view Name(const Line& line) const;
     std::u16string_view Value(const Line& line) const;
     // The sections and keys by name, so that a read costs the same at the end of a long file
@@ -83,13 +91,14 @@ private:
     std::size_t FindKeyIn(std::size_t section, std::u16string_view trimmedKey) const;
     // Index of the first key of that name in the first section of that name; npos when absent.
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
-    void StoreText(Line& line, std::u16string text, std::u16string ending);
-    void SetLine(Line& line, std::u16string text);
-    void AddLineBreak(Line& line);
-    void InsertLine(std::size_t at, std::u16string text);
+    // Texts that the writer makes: NUL-free but for the name of a line taken over.
+    void StoreText(Line& line, std::u16string text, std::u16string ending, bool mayHoldNul);
+    void SetLine(Line& line, std::u16string text, bool mayHoldNul);
+    bool AddLineBreak(Line& line);
+    void InsertLine(std::size_t at, std::u16string text);  // `text` holds no NUL
     void EncodeLine(Line& line);
     void ConvertToUtf16();
-    void WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
+    bool WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     const TextCodec* codec_;
     IniEncoding encoding_ = IniEncoding::Ansi;
@@ -97,6 +106,7 @@ private:
     std::vector<Line> lines_;
     std::string tail_;               // an odd last byte of a UTF-16 file, kept as it was
     std::vector<Section> sections_;  // in file order, the text before the first header first
+    std::size_t indexedEnd_ = 0;     // one past the last header or key line, comments included
     // Sections by their position in sections_ under the group kSectionGroup; keys by their line
     // under the position of their section.
     IniNameTable names_;

@@ -9,8 +9,8 @@
 
 namespace tavrin {
 
-// Names of sections and keys compare as the platform's reader compares them: ASCII and
-// Latin-1 letters without regard to case.
+// Names of sections and keys compare as the platform's reader compares them: ASCII letters
+// without regard to case, every other unit as it is ("\u00e9" is not "\u00c9").
 bool SameIniName(std::u16string_view a, std::u16string_view b);
 // The same for every spelling that SameIniName takes as one, and different per group.
 std::uint64_t IniNameHash(std::u16string_view name, std::size_t group);

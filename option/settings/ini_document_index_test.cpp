@@ -54,7 +54,8 @@ TEST(IniNameTableTest, NamesFoldAsThePlatformReaderFoldsThem) {
         bool same;
     } cases[] = {
         {u"ProFileName", u"profilename", true},
-        {u"\u00e9t\u00e9", u"\u00c9T\u00c9", true},  // Latin-1 letters
+        {u"\u00e9t", u"\u00e9T", true},
+        {u"\u00e9t\u00e9", u"\u00c9T\u00c9", false},  // Latin-1 letters are compared as they are
         {u"\u00f7", u"\u00d7", false},               // division and multiplication signs
         {u"\u0434", u"\u0414", false},               // Cyrillic is compared as it is
         {u"k", u"k ", false},                        // trimming is the document's business

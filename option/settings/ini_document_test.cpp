@@ -27,6 +27,15 @@ std::string Utf16File(std::u16string_view text) {
     return bytes;
 }
 
+std::string Utf16BeFile(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c >> 8));
+        bytes.push_back(static_cast<char>(c & 0xFF));
+    }
+    return bytes;
+}
+
 struct ReadCase {
     const char* content;
     const char16_t* section;
@@ -51,7 +60,9 @@ TEST(IniDocumentTest, ReadsTextsAsThePlatformReaderDoes) {
         {"[ s ]\r\n \t k \t= \t v \t\r\n", u" s ", u" k ", u"d", u"v"},
         {"[s] junk\r\nk=v\r\n", u"s", u"k", u"d", u"v"},
         {"[s]\r\nk=a ; b\r\n", u"s", u"k", u"d", u"a ; b"},
-        {"[s]\r\n;c=1\r\n", u"s", u";c", u"none", u"none"},
+        // A comment is no key of the section's list, but a read by its name finds it.
+        {"[s]\r\n;c=1\r\n", u"s", u";c", u"none", u"1"},
+        {"[s]\r\n;c=1\r\n", u"s", u"c", u"none", u"none"},
         {"[s]\r\nk=1\r\nk=2\r\n", u"s", u"k", u"d", u"1"},
         {"[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n", u"a", u"k", u"d", u"1"},
         {"[s]\r\nk=\r\n", u"s", u"k", u"d", u""},
@@ -71,6 +82,55 @@ TEST(IniDocumentTest, ReadsTextsAsThePlatformReaderDoes) {
     }
 }
 
+// Files that the program never writes but another may leave, read as the platform's reader
+// reads them (each row measured against it).
+TEST(IniDocumentTest, ReadsNulsBlanksAndNamesAsThePlatformReaderDoes) {
+    const struct {
+        std::string content;
+        const char16_t* section;
+        const char16_t* key;
+        const char16_t* defaultText;
+        const char16_t* expected;
+    } cases[] = {
+        // A NUL ends a value, a name or a section name; the blanks before it stay.
+        {"[s]\r\nk=a\0b\r\n"s, u"s", u"k", u"d", u"a"},
+        {"[s]\r\nk=a \0b\r\n"s, u"s", u"k", u"d", u"a "},
+        {"[s]\r\nq='a'\0x\r\n"s, u"s", u"q", u"d", u"a"},
+        {"[s]\r\nk\0x=v\r\n"s, u"s", u"k", u"d", u"v"},
+        {"[s]\r\nk \0x=v\r\n"s, u"s", u"k", u"d", u"d"},
+        {"[s\0x]\r\nk=v\r\n"s, u"s", u"k", u"d", u"v"},
+        {"[s]\r\nk=1\r\n\0\r\nj=2\r\n"s, u"s", u"j", u"d", u"2"},
+        {"[s]\r\nk=\0\0\0\0\r\n"s, u"s", u"k", u"d", u""},
+        // Only ASCII blanks are trimmed.
+        {"[s]\r\nProFileName=Race\xA0\r\n", u"s", u"ProFileName", u"d", u"Race\u00a0"},
+        {"[s]\r\n\xA0k=1\r\n", u"s", u"k", u"d", u"d"},
+        {"[s]\r\n\x1Ak\x1A=\x1A v\x0B\r\n", u"s", u"k", u"d", u"v"},
+        {"\xEF\xBB\xBF[s]\r\nk=\xE3\x80\x80v\xE3\x80\x80\r\n", u"s", u"k", u"d", u"\u3000v\u3000"},
+        // Only ASCII letters are compared without regard to case.
+        {"[s]\r\n\xE9t=1\r\n", u"s", u"\u00e9T", u"d", u"1"},
+        {"[s]\r\n\xE9t=1\r\n", u"s", u"\u00c9t", u"d", u"d"},
+        {"[\xC9]\r\nk=1\r\n", u"\u00e9", u"k", u"d", u"d"},
+        // A key under a header without a name is not in the text before the first header.
+        {"top=1\r\n[]\r\nk=1\r\n", u"", u"k", u"d", u"d"},
+        {"top=1\r\n[]\r\nk=1\r\n", u"", u"top", u"d", u"1"},
+        // Defaults lose trailing spaces, all but the first unit, and one pair of quotes.
+        {"[s]\r\n", u"s", u"k", u"   ", u" "},
+        {"[s]\r\n", u"s", u"k", u"\"d\" ", u"d"},
+        // Broken UTF-8: one U+FFFD per broken sequence; cut by the end of the file, it takes
+        // the rest of the line.
+        {"\xEF\xBB\xBF[s]\r\nk=a\xE4\xB8" "b\r\n", u"s", u"k", u"d", u"a\uFFFDb"},
+        {"\xEF\xBB\xBF[s]\r\nk=\xE4" "A\r\n", u"s", u"k", u"d", u"\uFFFDA"},
+        {"\xEF\xBB\xBF[s]\r\nk=\xE4" "A", u"s", u"k", u"d", u"\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToUtf8(Parse(c.content).ReadString(c.section, c.key, c.defaultText)), ToUtf8(c.expected))
+            << c.content << " [" << ToUtf8(c.section) << "] " << ToUtf8(c.key);
+    }
+    // A value that a crash left zero-filled is an empty one: the default, not 0.
+    EXPECT_EQ(Parse("[Setting]\r\nCurrentProfile=\0\0\0\0\r\n"s).ReadInt(u"Setting", u"CurrentProfile", -1), -1);
+    EXPECT_EQ(Parse("[Setting]\r\nCurrentProfile=3\0\0\r\n"s).ReadInt(u"Setting", u"CurrentProfile", -1), 3);
+}
+
 TEST(IniDocumentTest, ReadsIntegersFromTheirLeadingDigits) {
     const struct {
         const char* value;
@@ -86,6 +146,14 @@ TEST(IniDocumentTest, ReadsIntegersFromTheirLeadingDigits) {
         {"", 7},
         {"2147483647", 2147483647},
         {"-2147483648", INT32_MIN},
+        // The platform's integer reader sees at most 29 units of the value.
+        {"000000000000000000000000000042", 4},
+        {"\"000000000000000000000000042\"", 42},
+        // Kept: decimal only. The platform's reader also takes these prefixes (31, 15, 5); no
+        // writer of these files gives them.
+        {"0x1F", 0},
+        {"0o17", 0},
+        {"0b101", 0},
     };
     for (const auto& c : cases) {
         const std::string content = std::string("[s]\r\nk=") + c.value + "\r\n";
@@ -106,6 +174,8 @@ TEST(IniDocumentTest, ReadsABlockOnlyWithTheExactLengthAndChecksum) {
         {"636163747573006F", 7, nullptr},   {"6361637475730083", 7, "cactus"},
         {"6361637475730Q83", 7, nullptr},   {"616261637573006", 7, nullptr},
         {"616261637573006F00", 7, nullptr}, {"\"616261637573006F\"", 7, nullptr},
+        // Kept stricter: the platform's reader takes G..Z as digits 16..35, and this sum matches.
+        {"G06162637573000E", 7, nullptr},
     };
     for (const auto& c : cases) {
         const std::string content = std::string("[s]\r\nkey=") + c.value + "\r\n";
@@ -175,6 +245,23 @@ TEST(IniDocumentTest, AWriteChangesOnlyItsKeysLine) {
     }
 }
 
+// A key line that starts with ';' is a comment: no key list shows it. No real key name starts
+// with one, so such a write is refused rather than leaving a line that the next write adds again.
+TEST(IniDocumentTest, AKeyNameThatWouldMakeACommentIsRefused) {
+    const std::string original = "[s]\r\n;c=1\r\nk=1\r\n";
+    for (const char16_t* key : {u";c", u" ;c", u";"}) {
+        IniDocument doc = Parse(original);
+        EXPECT_FALSE(doc.WriteString(u"s", key, u"2")) << ToUtf8(key);
+        EXPECT_FALSE(doc.WriteInt(u"s", key, 2)) << ToUtf8(key);
+        EXPECT_FALSE(doc.WriteStruct(u"s", key, "ab", 2)) << ToUtf8(key);
+        EXPECT_EQ(doc.Serialize(), original) << ToUtf8(key);
+    }
+    IniDocument doc = Parse(original);
+    EXPECT_TRUE(doc.WriteString(u"s", u"c;", u"2"));
+    EXPECT_TRUE(doc.WriteString(u"s", u"k", u"a\0b"s));  // a text ends at its NUL, as for every reader
+    EXPECT_EQ(doc.Serialize(), "[s]\r\n;c=1\r\nk=a\r\nc;=2\r\n");
+}
+
 TEST(IniDocumentTest, ValuesTheReaderWouldChangeAreQuotedOnce) {
     const struct {
         const char16_t* text;
@@ -184,7 +271,7 @@ TEST(IniDocumentTest, ValuesTheReaderWouldChangeAreQuotedOnce) {
         {u" lead", "k=\" lead\"", u" lead"},
         {u"trail ", "k=\"trail \"", u"trail "},
         {u"\t", "k=\"\t\"", u"\t"},
-        {u"\u3000\u540d", "k=\"\u3000\u540d\"", u"\u3000\u540d"},
+        {u"\u00a0no-break\u00a0", "k=\xA0no-break\xA0", u"\u00a0no-break\u00a0"},  // no blank to the reader
         {u"\"q\"", "k=\"\"q\"\"", u"\"q\""},
         {u"'q'", "k=\"'q'\"", u"'q'"},
         {u"\"", "k=\"", u"\""},
@@ -230,6 +317,18 @@ TEST(IniDocumentTest, AUnicodeFileKeepsItsEncodingAndEveryOtherByte) {
     EXPECT_EQ(ToUtf8(doc16.ReadString(u"s", u"k", u"")), ToUtf8(u"\u00e9"));
     doc16.WriteString(u"s", u"j", u"\u4e2d");
     EXPECT_EQ(doc16.Serialize(), Utf16File(u"[s]\r\nk=\u00e9\r\nj=\u4e2d\r\n; x\r\n") + "Z");
+
+    // Big-endian, as some editors save it: read as the platform reads it, and written back in
+    // its own byte order, so that no reader meets a file of two encodings.
+    const std::string utf16Be = Utf16BeFile(u"[s]\r\nk=\u00e9\r\n; x\r\n") + "Z";
+    IniDocument docBe = Parse(utf16Be);
+    EXPECT_EQ(docBe.Encoding(), IniEncoding::Utf16Be);
+    EXPECT_EQ(docBe.Serialize(), utf16Be);
+    EXPECT_EQ(ToUtf8(docBe.ReadString(u"s", u"k", u"")), ToUtf8(u"\u00e9"));
+    docBe.WriteString(u"s", u"j", u"\u4e2d \U0001F3AE");
+    docBe.WriteString(u"t", u"k", u"1");
+    EXPECT_EQ(docBe.Serialize(),
+              Utf16BeFile(u"[s]\r\nk=\u00e9\r\nj=\u4e2d \U0001F3AE\r\n; x\r\n[t]\r\nk=1\r\n") + "Z");
 
     const std::string utf8 = "\xEF\xBB\xBF[s]\r\nk=\xC3\xA9\r\nbad=\xFF\r\n";
     IniDocument doc8 = Parse(utf8);
@@ -286,6 +385,10 @@ TEST(IniDocumentTest, ALastLineWithoutBreakKeepsItsBytesWhenAKeyFollowsIt) {
          "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\nk=v\r\n"},
         {"UTF-8, a new section", kCodec, "\xEF\xBB\xBF[s]\r\nName=Caf\xE9", u"t",
          "\xEF\xBB\xBF[s]\r\nName=Caf\xE9\r\n[t]\r\nk=v\r\n"},
+        // Cut by the end of the file, the sequence takes "]" with it; cut by the break that the
+        // write adds, it does not, and the line is a header: the key goes before it.
+        {"UTF-8, the last line a header once it has its break", kCodec, "\xEF\xBB\xBF[s]\r\n[t\xF3]\xF3", u"s",
+         "\xEF\xBB\xBF[s]\r\nk=v\r\n[t\xF3]\xF3\r\n"},
         {"ANSI, a lead byte cut from its trail byte", doubleByte, "[s]\r\nName=Caf\x82", u"s",
          "[s]\r\nName=Caf\x82\r\nk=v\r\n"},
         {"ANSI, the line is a comment", doubleByte, "[s]\r\n; \x82", u"s", "[s]\r\nk=v\r\n; \x82"},
@@ -317,16 +420,18 @@ TEST(IniDocumentTest, AUtf8FileHoldsInMemoryWhatItReadsBackFromDisk) {
 // for every key, the same keys in every section. The edits cover what moves lines and sections:
 // keys inserted ahead of later sections, a new section after a last line without a break, a
 // key that the text before the first header gains, a value that turns its line into a header,
-// and a text that turns an ANSI file into UTF-16.
+// a key put ahead of the comment that ends the last section (a read still finds the comment by
+// its name), and a text that turns an ANSI file into UTF-16.
 TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
     const std::u16string content =
         u"; top\r\nlead=0\r\n[A]\r\nk=1\r\n\r\n; about B\r\n[B]\r\n[w=old\r\nx=1\r\n"
-        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end";
+        u"[a]\r\nk=2\r\nj=3\r\n[ ]\r\ne=1\r\n; end\r\n[E]\r\nf=1\r\n;g=2";
     const struct {
         const char16_t* section;
         const char16_t* key;
         const char16_t* text;
     } edits[] = {
+        {u"E", u"f2", u"12"},  // ahead of the comment that ends the file, which a read still finds
         {u"A", u"n", u"2"},
         {u"b", u"y", u"3"},
         {u"a", u"j", u"4"},
@@ -344,14 +449,17 @@ TEST(IniDocumentTest, EditsKeepEveryReadAsTheFileWouldGiveIt) {
         {u"A", u"u", u"\u65e5"},
         {u"C", u"z2", u"11"},
     };
-    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" "};
-    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x", u"y", u"[w", u"j",
-                                    u"z",    u"z2",    u"e", u"q", u"s", u"u", u"[k"};
+    const char16_t* const sections[] = {u"", u"A", u"B", u"a", u"C", u"w=v", u"k=u", u" ", u"E"};
+    const char16_t* const keys[] = {u"lead", u"lead2", u"k", u"n", u"x",  u"y",    u"[w", u"j",
+                                    u"z",    u"z2",    u"e", u"q", u"s", u"u", u"[k", u"f", u"f2", u";g"};
     std::string utf8 = "\xEF\xBB\xBF" + ToUtf8(content);
     const struct {
         const char* what;
         std::string bytes;
-    } files[] = {{"ANSI", ToUtf8(content)}, {"UTF-8", utf8}, {"UTF-16", Utf16File(content)}};
+    } files[] = {{"ANSI", ToUtf8(content)},
+                 {"UTF-8", utf8},
+                 {"UTF-16", Utf16File(content)},
+                 {"UTF-16 big-endian", Utf16BeFile(content)}};
     for (const auto& file : files) {
         IniDocument doc = Parse(file.bytes);
         for (const auto& edit : edits) {
@@ -376,7 +484,12 @@ TEST(IniDocumentTest, KeysAreTheKeysAReadCanReachWithTheirStoredValues) {
     const IniDocument doc = Parse(
         "top=1\r\n[s]\r\n  Name = \"1\" \r\nbare\r\n; c=1\r\nNAME=2\r\n0=\r\nbare=3\r\n[S]\r\nlater=1\r\n"
         "[t]\r\n");
+    // One entry per name, and the section's name trimmed: both kept where the platform's key
+    // list gives every line and finds only the name as written.
     EXPECT_EQ(KeysOf(doc, u" S "), u"Name=\"1\"|bare|0=|");
+    // A NUL after the last line is no key; comments are none either.
+    const IniDocument trailingNul = Parse("[s]\r\nname1=val1\r\nname2=\r\nname3\r\nname4=val4\r\n;c=1\r\n\0"s);
+    EXPECT_EQ(KeysOf(trailingNul, u"s"), u"name1=val1|name2=|name3|name4=val4|");
     EXPECT_EQ(KeysOf(doc, u""), u"top=1|");
     EXPECT_EQ(KeysOf(doc, u"t"), u"");
     EXPECT_EQ(KeysOf(doc, u"missing"), u"");

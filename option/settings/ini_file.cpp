@@ -24,8 +24,7 @@ IniDocument IniFile::LoadForReading() const {
 template <typename Edit>
 bool IniFile::Change(Edit edit) const {
     std::optional<IniDocument> document = Load();
-    if (!document) return false;
-    edit(*document);
+    if (!document || !edit(*document)) return false;
     return Save(*document);
 }
 
@@ -46,16 +45,16 @@ bool IniFile::ReadStruct(std::u16string_view section, std::u16string_view key, v
 
 bool IniFile::WriteString(std::u16string_view section, std::u16string_view key,
                           std::u16string_view text) const {
-    return Change([&](IniDocument& d) { d.WriteString(section, key, text); });
+    return Change([&](IniDocument& d) { return d.WriteString(section, key, text); });
 }
 
 bool IniFile::WriteInt(std::u16string_view section, std::u16string_view key, std::int32_t value) const {
-    return Change([&](IniDocument& d) { d.WriteInt(section, key, value); });
+    return Change([&](IniDocument& d) { return d.WriteInt(section, key, value); });
 }
 
 bool IniFile::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                           std::size_t size) const {
-    return Change([&](IniDocument& d) { d.WriteStruct(section, key, source, size); });
+    return Change([&](IniDocument& d) { return d.WriteStruct(section, key, source, size); });
 }
 
 }  // namespace tavrin

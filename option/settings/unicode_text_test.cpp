@@ -20,7 +20,8 @@ std::string Units(std::u16string_view text) {
     return out;
 }
 
-TEST(UnicodeTextTest, Utf8DecodesWellFormedTextAndGivesOneReplacementPerBadByte) {
+// The counts of U+FFFD are the platform decoder's, as measured under Wine on files of these bytes.
+TEST(UnicodeTextTest, Utf8DecodesAsThePlatformsDecoderWithOneReplacementPerBrokenSequence) {
     const struct {
         const char* what;
         std::string bytes;
@@ -34,20 +35,26 @@ TEST(UnicodeTextTest, Utf8DecodesWellFormedTextAndGivesOneReplacementPerBadByte)
          "b",
          u"a\uFFFDb"},
         {"lone continuation byte", "\x80", u"\uFFFD"},
-        {"cut at the end", "x\xE6\x97", u"x\uFFFD\uFFFD"},
+        {"cut at the end", "x\xE6\x97", u"x\uFFFD"},
+        {"cut at the end, taking what follows", "x\xE6" "a", u"x\uFFFD"},
         {"cut before another character",
          "\xE6\x97"
          "a",
-         u"\uFFFD\uFFFDa"},
+         u"\uFFFDa"},
+        {"four bytes cut before a line break", "\xF0\x9F\x8E\r\n", u"\uFFFD\r\n"},
         {"overlong slash", "\xC0\xAF", u"\uFFFD\uFFFD"},
-        {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
-        {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
-        {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD"},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", u"\uFFFD\uFFFD\uFFFD"},
+        {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD"},
         {"Latin-1 byte", "Caf\xE9", u"Caf\uFFFD"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Units(DecodeUtf8(c.bytes)), Units(c.text)) << c.what;
     }
+    // One line of a file: its line break follows, so a cut sequence takes only its own bytes.
+    EXPECT_EQ(Units(DecodeUtf8("x\xE6" "a", false)), Units(u"x\uFFFDa"));
+    EXPECT_EQ(Units(DecodeUtf8("x\xE6\x97", false)), Units(u"x\uFFFD"));
 }
 
 // The text in memory after a write agrees with the text a read of the bytes gives.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 namespace tavrin {
 namespace {
 
+using namespace std::string_literals;
 using testing::FillProfile;
 using testing::ReadAll;
 using testing::ScratchFolder;
@@ -53,7 +55,17 @@ std::string Utf16File(std::u16string_view text) {
     return bytes;
 }
 
-// Rows where Wine and Windows agree, and rows of this reader's own choices that Wine shares.
+std::string Utf16BeFile(std::u16string_view text) {
+    std::string bytes = "\xFE\xFF";
+    for (const char16_t c : text) {
+        bytes.push_back(static_cast<char>(c >> 8));
+        bytes.push_back(static_cast<char>(c & 0xFF));
+    }
+    return bytes;
+}
+
+// Rows where Wine and Windows agree, rows of this reader's own choices that Wine shares, and one
+// minimal file of each kind where this reader once parted from the platform's.
 struct Content {
     std::string bytes;
     std::vector<std::pair<std::u16string, std::u16string>> lookups;  // section, key
@@ -77,11 +89,14 @@ std::vector<Content> DifferentialFiles() {
         {crOnly, sampleKeys},
         {lf, sampleKeys},
         {"[ s ]\r\n \t k \t= \t v \t\r\n", {{u" s ", u" k "}, {u"s", u"k"}}},
-        // A comment line is no key for us, as the platform's key list has it; Wine still finds
-        // it when asked for its name, so that lookup is not compared.
-        {"[s]\r\nk=a ; b\r\n;c=1\r\nk2='x'\r\nk3='x\"\r\nk4=\"\"\r\nk5=\"\r\nk6=\r\n",
+        // A comment line is no key of the section's list, but a read by its name finds it.
+        {"[s]\r\nk=a ; b\r\n;c=1\r\n ;d=2\r\nk2='x'\r\nk3='x\"\r\nk4=\"\"\r\nk5=\"\r\nk6=\r\n",
          {{u"s", u"k"},
           {u"s", u"c"},
+          {u"s", u";c"},
+          {u"s", u" ;c "},
+          {u"s", u";d"},
+          {u"s", u";"},
           {u"s", u"k2"},
           {u"s", u"k3"},
           {u"s", u"k4"},
@@ -109,6 +124,46 @@ std::vector<Content> DifferentialFiles() {
         {"[s]\r\nb1=616261637573006F\r\nb2=636163747573006F\r\nb3=6361637475730083\r\n"
          "b4=6361637475730Q83\r\nb5=616261637573006\r\nb6=616261637573006f\r\n",
          {{u"s", u"b1"}, {u"s", u"b2"}, {u"s", u"b3"}, {u"s", u"b4"}, {u"s", u"b5"}, {u"s", u"b6"}}},
+        // UTF-16 big-endian.
+        {Utf16BeFile(u"[s]\r\nk=\u65e5\u672c\r\nn=12\r\nb=616261637573006F\r\n"),
+         {{u"s", u"k"}, {u"s", u"n"}, {u"s", u"b"}}},
+        // Blanks beyond ASCII are no blanks: a name "Race" and a no-break space stays so.
+        {"[s]\r\nProFileName=Race\xA0\r\n\xA0k=1\r\n\x1Aj\x0B=\x1A 2\r\n",
+         {{u"s", u"ProFileName"}, {u"s", u"k"}, {u"s", u"\u00a0k"}, {u"s", u"j"}}},
+        {"\xEF\xBB\xBF[s]\r\nk=\xE3\x80\x80v\xE3\x80\x80\r\n\xE3\x80\x80j=1\r\n\xE2\x80\x82m=2\r\n",
+         {{u"s", u"k"}, {u"s", u"j"}, {u"s", u"\u3000j"}, {u"s", u"m"}}},
+        // Only ASCII letters are compared without regard to case.
+        {"[s]\r\n\xE9t=1\r\n[\xC9]\r\nk=2\r\n",
+         {{u"s", u"\u00e9T"}, {u"s", u"\u00c9t"}, {u"\u00c9", u"K"}, {u"\u00e9", u"k"}}},
+        // A NUL ends a value, a name or a section name; a file zero-filled after a crash.
+        {"[s]\r\nk=a\0b\r\nc=a \0b\r\nq='a'\0x\r\nk2\0x=v\r\nk3 \0x=v\r\nCurrentProfile=\0\0\0\0\r\n"
+         "n=7\0\0\r\nb=616261637573006F\0junk\r\n\0\r\nj=2\r\n[t\0x]\r\nk=1\r\n"s,
+         {{u"s", u"k"},
+          {u"s", u"c"},
+          {u"s", u"q"},
+          {u"s", u"k2"},
+          {u"s", u"k3"},
+          {u"s", u"CurrentProfile"},
+          {u"s", u"n"},
+          {u"s", u"b"},
+          {u"s", u"j"},
+          {u"s", u""},
+          {u"t", u"k"}}},
+        // Broken UTF-8: one U+FFFD per broken sequence; cut by the end of the file it takes the
+        // rest with it.
+        {"\xEF\xBB\xBF[s]\r\nk=a\xE4\xB8"
+         "b\r\nj=\xFF\xFE\r\nm=\xC0\x80\r\nn=\xED\xA0\x80\r\no=\xF0\x9F\x8E\r\np=\xF4\x90\x80\x80\r\n"
+         "q=\xE0\x80\xAF\r\nlast=\xE4"
+         "A",
+         {{u"s", u"k"}, {u"s", u"j"}, {u"s", u"m"}, {u"s", u"n"}, {u"s", u"o"}, {u"s", u"p"}, {u"s", u"q"},
+          {u"s", u"last"}}},
+        // The integer reader sees at most 29 units.
+        {"[s]\r\na=000000000000000000000000000042\r\nb=\"000000000000000000000000042\"\r\n",
+         {{u"s", u"a"}, {u"s", u"b"}}},
+        // A header without a name opens no section that a read of "" finds: that is the text
+        // before the first header. A NUL after the last line is no key.
+        {"top=1\r\n[]\r\nk=1\r\n[ ]\r\nj=2\r\n[s]\r\nname3\r\nname4=val4\r\n\0"s,
+         {{u"", u"top"}, {u"", u"k"}, {u" ", u"j"}, {u"", u"j"}, {u"s", u"name3"}, {u"s", u"name4"}, {u"s", u""}}},
     };
 }
 
@@ -130,7 +185,11 @@ TEST(IniFileDifferentialTest, OurReaderAndThePlatformsAgreeOnEveryKey) {
                       static_cast<std::int32_t>(
                           GetPrivateProfileIntW(wideSection.c_str(), wideKey.c_str(), 77, path.c_str())))
                 << where;
+            const std::size_t stored = PlatformString(path, section, key, u"").size();
             for (const std::size_t size : {6u, 7u, 8u}) {
+                // Windows refuses a block value longer than the block; Wine cuts it to fit and
+                // takes it (the platform table): this reader follows Windows.
+                if (stored > 2 * size + 2) continue;
                 char ours[8] = {}, theirs[8] = {};
                 const bool oursRead = file.ReadStruct(section, key, ours, size);
                 const bool theirsRead = GetPrivateProfileStructW(wideSection.c_str(), wideKey.c_str(), theirs,
@@ -142,9 +201,120 @@ TEST(IniFileDifferentialTest, OurReaderAndThePlatformsAgreeOnEveryKey) {
             }
         }
     }
-    // A missing file.
+    // A missing file, and defaults as the platform's reader gives them.
     const IniFile missing(folder / "missing.ini", kPorts);
-    EXPECT_EQ(missing.ReadString(u"s", u"k", u"d"), PlatformString(missing.Path(), u"s", u"k", u"d"));
+    for (const char16_t* defaultText : {u"d", u"   ", u"\"d\" ", u"'d'", u"\"", u"a\"b\"", u""}) {
+        EXPECT_EQ(ToUtf8(missing.ReadString(u"s", u"k", defaultText)),
+                  ToUtf8(PlatformString(missing.Path(), u"s", u"k", defaultText)))
+            << ToUtf8(defaultText);
+    }
+}
+
+// The platform's list of a section: "name=value" entries, or names alone from a null key.
+std::vector<std::u16string> PlatformList(const std::filesystem::path& file, const wchar_t* section, bool values) {
+    std::vector<wchar_t> buffer(70000);
+    const DWORD n = values ? GetPrivateProfileSectionW(section, buffer.data(), static_cast<DWORD>(buffer.size()),
+                                                       file.c_str())
+                           : GetPrivateProfileStringW(section, nullptr, L"", buffer.data(),
+                                                      static_cast<DWORD>(buffer.size()), file.c_str());
+    std::vector<std::u16string> entries;
+    for (DWORD i = 0; i < n; i += static_cast<DWORD>(entries.back().size()) + 1) {
+        entries.push_back(FromWide(buffer.data() + i));
+    }
+    return entries;
+}
+
+std::vector<std::u16string> OurList(const IniDocument& document, std::u16string_view section, bool values) {
+    std::vector<std::u16string> entries;
+    for (const IniDocument::KeyView& key : document.Keys(section)) {
+        if (values) {
+            std::u16string& entry = entries.emplace_back(key.name);
+            if (key.hasValue) entry.append(u"=").append(key.value);
+        } else if (key.hasValue) {
+            entries.emplace_back(key.name);
+        }
+    }
+    return entries;
+}
+
+// Where this reader keeps a reading of its own, on purpose: each row shows both readings.
+TEST(IniFileDifferentialTest, TheChoicesKeptWhereThePlatformReadsOtherwise) {
+    ScratchFolder folder;
+    const auto path = folder / "kept.ini";
+    WriteAll(path, "[s]\r\nhex=0x1F\r\noct=0o17\r\nbin=0b101\r\nblock=G06162637573000E\r\nk=1\r\nK=2\r\nlong=" +
+                       std::string(5000, 'x') + "\r\n");
+    const IniFile file(path, kPorts);
+
+    // Decimal integers only: no writer of these files gives another base.
+    const struct {
+        const char16_t* key;
+        UINT platform;
+    } integers[] = {{u"hex", 31}, {u"oct", 15}, {u"bin", 5}};
+    for (const auto& c : integers) {
+        EXPECT_EQ(file.ReadInt(u"s", c.key, 77), 0) << ToUtf8(c.key);
+        EXPECT_EQ(GetPrivateProfileIntW(L"s", ToWide(c.key).c_str(), 77, path.c_str()), c.platform) << ToUtf8(c.key);
+    }
+    // Texts are cut at 4,096 units, as the format has it; the platform gives what its buffer holds.
+    EXPECT_EQ(file.ReadString(u"s", u"long", u"").size(), kIniTextUnits);
+    EXPECT_EQ(PlatformString(path, u"s", u"long", u"").size(), 5000u);
+    // Block digits are 0-9 and A-F: the platform takes G..Z as 16..35, and here the sum matches.
+    unsigned char ours[7] = {}, theirs[7] = {};
+    EXPECT_FALSE(file.ReadStruct(u"s", u"block", ours, sizeof ours));
+    EXPECT_TRUE(GetPrivateProfileStructW(L"s", L"block", theirs, sizeof theirs, path.c_str()));
+    // A section's list holds each name once, and finds the section by its trimmed name; the
+    // platform lists every line, and only under the name as written.
+    const std::optional<IniDocument> document = file.Load();
+    ASSERT_TRUE(document.has_value());
+    const std::vector<std::u16string> ourList = OurList(*document, u" s ", false);
+    EXPECT_EQ(ourList.size(), 6u);
+    EXPECT_EQ(std::count(ourList.begin(), ourList.end(), u"k"), 1);
+    const std::vector<std::u16string> platformList = PlatformList(path, L"s", false);
+    EXPECT_EQ(platformList.size(), 7u);
+    EXPECT_EQ(std::count(platformList.begin(), platformList.end(), u"K"), 1);
+    EXPECT_TRUE(PlatformList(path, L" s ", false).empty());
+}
+
+// The four cases of the platform's conformance tests where this reader once read otherwise;
+// none of them is met in a real file.
+TEST(IniFileDifferentialTest, TheConformanceCasesOutsideRealFilesArePinned) {
+    ScratchFolder folder;
+    // A NUL byte after the last line is no key, in either list: followed.
+    const auto trailingNul = folder / "nul-after-last-line.ini";
+    WriteAll(trailingNul, "[s]\r\nname1=val1\r\nname2=\r\nname3\r\nname4=val4\r\n\0"s);
+    const std::optional<IniDocument> document = IniFile(trailingNul, kPorts).Load();
+    ASSERT_TRUE(document.has_value());
+    for (const bool values : {false, true}) {
+        EXPECT_EQ(OurList(*document, u"s", values), PlatformList(trailingNul, L"s", values)) << values;
+    }
+    EXPECT_EQ(OurList(*document, u"s", false), (std::vector<std::u16string>{u"name1", u"name2", u"name4"}));
+
+    // The section "[]" is not the text before the first header, which a read of "" finds, and
+    // a write to "" goes there: followed.
+    const auto emptyHeader = folder / "empty-header.ini";
+    WriteAll(emptyHeader, "top=1\r\n[]\r\nk=1\r\n");
+    const IniFile emptyFile(emptyHeader, kPorts);
+    EXPECT_EQ(emptyFile.ReadString(u"", u"k", u"d"), PlatformString(emptyHeader, u"", u"k", u"d"));
+    ASSERT_TRUE(emptyFile.WriteString(u"", u"added", u"2"));
+    EXPECT_EQ(ReadAll(emptyHeader), "top=1\r\nadded=2\r\n[]\r\nk=1\r\n");
+    EXPECT_EQ(PlatformString(emptyHeader, u"", u"added", u"d"), u"2");
+    EXPECT_EQ(PlatformString(emptyHeader, u"", u"k", u"d"), u"d");
+
+    // A bare file name, for reading and for writing: IniFile takes it in the current folder,
+    // as every other file function does; the platform's functions look in the Windows folder.
+    // Kept: the programs give every file with its folder.
+    wchar_t before[MAX_PATH];
+    ASSERT_NE(GetCurrentDirectoryW(MAX_PATH, before), 0u);
+    ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().c_str()));
+    WriteAll(folder / "bare.ini", "[s]\r\nk=here\r\n");
+    const IniFile bare(L"bare.ini", kPorts);
+    const std::u16string ourRead = bare.ReadString(u"s", u"k", u"d");
+    const std::u16string platformRead = PlatformString(L"bare.ini", u"s", u"k", u"d");
+    const bool written = IniFile(L"bare-written.ini", kPorts).WriteInt(u"s", u"k", 1);
+    SetCurrentDirectoryW(before);
+    EXPECT_EQ(ourRead, u"here");
+    EXPECT_EQ(platformRead, u"d");
+    EXPECT_TRUE(written);
+    EXPECT_EQ(ReadAll(folder / "bare-written.ini"), "[s]\r\nk=1\r\n");
 }
 
 TEST(IniFileDifferentialTest, WhatWeWriteReadsBackAsWrittenThroughBothReaders) {
@@ -179,6 +349,28 @@ TEST(IniFileDifferentialTest, WhatWeWriteReadsBackAsWrittenThroughBothReaders) {
             }
         }
     }
+}
+
+// A config.ini that an editor saved as UTF-16 big-endian: both readers see its values, and after
+// our writes the platform's reader sees ours, in a file that is still big-endian throughout.
+TEST(IniFileDifferentialTest, ABigEndianFileReadsAndTakesWritesAsThePlatformReadsIt) {
+    ScratchFolder folder;
+    const auto path = folder / "config.ini";
+    WriteAll(path, Utf16BeFile(u"; saved by an editor\r\n[Setting]\r\nCurrentProfile=3\r\n"
+                               u"[Profile1]\r\nFileName=\u65e5\u672c\r\n"));
+    const IniFile file(path, kPorts);
+    EXPECT_EQ(file.ReadInt(u"Setting", u"CurrentProfile", -1), 3);
+    EXPECT_EQ(GetPrivateProfileIntW(L"Setting", L"CurrentProfile", -1, path.c_str()), 3u);
+    EXPECT_EQ(ToUtf8(file.ReadString(u"Profile1", u"FileName", u"")), ToUtf8(u"\u65e5\u672c"));
+
+    ASSERT_TRUE(file.WriteInt(u"Setting", u"CurrentProfile", 1));
+    ASSERT_TRUE(file.WriteString(u"Profile2", u"FileName", u"Race \u00e9"));
+    EXPECT_EQ(ReadAll(path), Utf16BeFile(u"; saved by an editor\r\n[Setting]\r\nCurrentProfile=1\r\n"
+                                         u"[Profile1]\r\nFileName=\u65e5\u672c\r\n"
+                                         u"[Profile2]\r\nFileName=Race \u00e9\r\n"));
+    EXPECT_EQ(GetPrivateProfileIntW(L"Setting", L"CurrentProfile", -1, path.c_str()), 1u);
+    EXPECT_EQ(ToUtf8(PlatformString(path, u"Profile2", u"FileName", u"")), ToUtf8(u"Race \u00e9"));
+    EXPECT_EQ(ToUtf8(PlatformString(path, u"Profile1", u"FileName", u"")), ToUtf8(u"\u65e5\u672c"));
 }
 
 TEST(IniFileDifferentialTest, TheEightBitReadersStillReadAFileTurnedUnicode) {
