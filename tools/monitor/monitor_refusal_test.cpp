@@ -12,6 +12,7 @@
 #include "common/win32/handles.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/message_box_wait.h"
 #include "testing/win32/monitor_test_support.h"
 #include "tools/monitor/monitor_command.h"
 
@@ -41,42 +42,6 @@ ProcessHandle StartWithoutHandles(const fs::path& folder) {
         return ProcessHandle();
     CloseHandle(info.hThread);
     return ProcessHandle(info.hProcess);
-}
-
-struct FoundBox {
-    DWORD process = 0;
-    HWND box = nullptr;
-};
-
-BOOL CALLBACK FindBox(HWND window, LPARAM param) {
-    auto* found = reinterpret_cast<FoundBox*>(param);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[16] = L"";
-    GetClassNameW(window, className, 16);
-    if (owner == found->process && IsWindowVisible(window) && std::wstring(className) == L"#32770") {
-        found->box = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-BOOL CALLBACK CollectText(HWND child, LPARAM param) {
-    wchar_t text[1024] = L"";
-    GetWindowTextW(child, text, 1024);
-    *reinterpret_cast<std::wstring*>(param) += std::wstring(text) + L"\n";
-    return TRUE;
-}
-
-// The visible message box of `process`, waited for.
-HWND WaitBox(HANDLE process, DWORD timeoutMs = 15000) {
-    FoundBox found{GetProcessId(process), nullptr};
-    for (DWORD waited = 0; waited < timeoutMs; waited += 50) {
-        EnumWindows(FindBox, reinterpret_cast<LPARAM>(&found));
-        if (found.box || WaitForSingleObject(process, 0) == WAIT_OBJECT_0) break;
-        Sleep(50);
-    }
-    return found.box;
 }
 
 struct Owner {
@@ -124,10 +89,9 @@ TEST(MonitorRefusalTest, ShowsWhyAndServesNothingWhileADeviceServiceOwnsTheAreaO
             const Started started{StartWithoutHandles(folder.Path())};
             const ProcessHandle& refused = started.process;
             ASSERT_TRUE(refused);
-            const HWND box = WaitBox(refused.Get());
+            const HWND box = test::WaitMessageBox(refused.Get());
             ASSERT_NE(box, nullptr) << "no message box";
-            std::wstring text;
-            EnumChildWindows(box, CollectText, reinterpret_cast<LPARAM>(&text));
+            const std::wstring text = test::MessageBoxText(box);
             EXPECT_NE(text.find(L"does not start"), std::wstring::npos) << std::string(text.begin(), text.end());
             EXPECT_NE(text.find(owner.named), std::wstring::npos) << std::string(text.begin(), text.end());
 
