@@ -3,6 +3,7 @@
 // saying what it starts from: a first install, the programs run from the installed folder, an
 // upgrade over an older version with the user's files, a repair, and both uninstalls.
 #include <windows.h>
+#include <commctrl.h>
 #include <objbase.h>
 #include <shlobj.h>
 #include <shobjidl.h>
@@ -40,6 +41,8 @@ constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr int kSelector3 = 12;
 constexpr int kApply = 21;
 constexpr DWORD kSetupTimeoutMs = 120000;
+// The state image of a box of NSIS's components list that is not ticked.
+constexpr UINT kUntickedImage = 1;
 
 fs::path SetupProgram() { return BinFolder().parent_path() / TAVRIN_SETUP_NAME; }
 fs::path OlderSetupProgram() { return BinFolder().parent_path() / TAVRIN_OLDER_SETUP_NAME; }
@@ -225,6 +228,42 @@ void EditUserFiles(const fs::path& folder) {
     WriteBytes(folder / L"config" / L"Race night.gkp", Bytes(folder / L"config" / L"Default2.gkp"));
 }
 
+BOOL CALLBACK FindTree(HWND child, LPARAM param) {
+    wchar_t className[32] = L"";
+    GetClassNameW(child, className, 32);
+    if (std::wstring(className) != WC_TREEVIEWW) return TRUE;
+    *reinterpret_cast<HWND*>(param) = child;
+    return FALSE;
+}
+
+struct TitleSearch {
+    std::wstring start;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindTitleStart(HWND window, LPARAM param) {
+    auto* search = reinterpret_cast<TitleSearch*>(param);
+    wchar_t title[256] = L"";
+    GetWindowTextW(window, title, 256);
+    if (!IsWindowVisible(window) || std::wstring(title).rfind(search->start, 0) != 0) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// The uninstaller's window, whose title NSIS ends with a blank.
+HWND UninstallerWindow() {
+    TitleSearch search{L"TAVRIN VX60 Gaming Keyboard Uninstall"};
+    EnumWindows(FindTitleStart, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The first tree view under `window`: the list of components of an installer page.
+HWND ComponentTree(HWND window) {
+    HWND found = nullptr;
+    EnumChildWindows(window, FindTree, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -364,6 +403,34 @@ TEST_F(InstallerTest, UninstallKeepsTheUserFilesUnlessTheBoxIsTicked) {
     ASSERT_TRUE(Registered()) << "starts from the repaired install";
     const Snapshot user = UserFiles(InstallFolder());
     ASSERT_FALSE(user.empty());
+
+    // Started by hand, it shows one box, not ticked, and goes when cancelled.
+    {
+        test::ChildProcess uninstaller;
+        test::Launch launch;
+        launch.program = InstallFolder() / L"uninstall.exe";
+        ASSERT_TRUE(uninstaller.Start(launch));
+        HWND page = nullptr;
+        HWND tree = nullptr;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                page = UninstallerWindow();
+                tree = page ? ComponentTree(page) : nullptr;
+                return tree && IsWindowVisible(tree);
+            },
+            20000));
+        const auto box = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(box)), 0)
+            << "more than the one box";
+        const auto state = static_cast<UINT>(
+            SendMessageW(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(box), TVIS_STATEIMAGEMASK));
+        EXPECT_EQ(state >> 12, kUntickedImage);
+        EXPECT_TRUE(e2e::Screenshot(page, L"uninstaller"));
+        PostMessageW(page, WM_COMMAND, IDCANCEL, 0);
+        EXPECT_TRUE(WaitUntil([] { return UninstallerWindow() == nullptr; }, 20000));
+    }
+    ASSERT_TRUE(Registered());
 
     ASSERT_TRUE(Uninstall(false, "uninstall"));
     for (const auto& file : SuiteFiles()) EXPECT_FALSE(fs::exists(InstallFolder() / file)) << Narrow(file);

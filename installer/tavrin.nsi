@@ -64,7 +64,10 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "© ${PUBLISHER}"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 
-!define MUI_UNCOMPONENTSPAGE_TEXT_TOP "Your profiles, macros and settings (config.ini and the config folder) are kept, so that a later install finds them, unless you tick the box below."
+!define MUI_PAGE_HEADER_TEXT "Uninstall TAVRIN VX60"
+!define MUI_PAGE_HEADER_SUBTEXT "The programs go; your profiles and macros stay unless you say otherwise."
+!define MUI_COMPONENTSPAGE_TEXT_TOP "Option, OSD, the skins, the manual and the device simulator are removed. Your profiles, macros and settings (config.ini and the config folder) are kept for a later install, unless you tick the box below."
+!define MUI_COMPONENTSPAGE_TEXT_COMPLIST "Also remove:"
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 
