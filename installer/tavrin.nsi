@@ -102,8 +102,11 @@ Section "TAVRIN VX60 suite" SecSuite
   SetOutPath "$INSTDIR"
   File "${BIN}\Option.exe"
   File "${BIN}\OSD.exe"
-  ; The skins are the program's own; those of an older version go with it.
-  RMDir /r "$INSTDIR\skins"
+  ; The skins are the program's own: those of an older version go with it, but only from a
+  ; folder that holds the suite, not from one a user typed that has a skins folder of its own.
+  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+    RMDir /r "$INSTDIR\skins"
+  ${EndIf}
   SetOutPath "$INSTDIR\skins"
   File /r "${BIN}\skins\*.*"
   ; Never anything inside: what is there is the user's.

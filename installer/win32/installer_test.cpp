@@ -372,11 +372,14 @@ TEST_F(InstallerTest, UpgradeOverAnOlderVersionKeepsEveryUserFileByteForByte) {
     EditUserFiles(InstallFolder());
     const Snapshot before = UserFiles(InstallFolder());
     ASSERT_EQ(before.size(), 8u) << "config.ini, five profiles, sequence.dat, one export";
+    // A picture that only the older version shipped.
+    WriteBytes(InstallFolder() / L"skins" / L"retired.bmp", "BM");
 
     ASSERT_EQ(Install(SetupProgram(), {}, "upgrade"), 0);
 
     EXPECT_EQ(UninstallValue(L"DisplayVersion").value_or(L""), kVersion);
     EXPECT_TRUE(WrongFiles(SuiteFiles()).empty()) << Narrow(WrongFiles(SuiteFiles()).front());
+    EXPECT_FALSE(fs::exists(InstallFolder() / L"skins" / L"retired.bmp"));
     const Snapshot after = UserFiles(InstallFolder());
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
