@@ -69,6 +69,23 @@ bool AreaOwner::PublishImage() {
     return true;
 }
 
+AreaOwner::Claim AreaOwner::ClaimMutex() {
+    mutex_.Reset(CreateMutexW(nullptr, FALSE, kSettingsMutexName));
+    const DWORD error = GetLastError();
+    if (!mutex_) {
+        TraceFailure(L"CreateMutexW", error);
+        return Claim::Failed;
+    }
+    if (error != ERROR_ALREADY_EXISTS) return Claim::Ours;
+    mutex_.Reset();
+    return Claim::Taken;
+}
+
+bool AreaOwner::AreaExists() {
+    const FileMappingHandle existing(OpenFileMappingW(FILE_MAP_READ, FALSE, kSharedAreaName));
+    return static_cast<bool>(existing);
+}
+
 bool AreaOwner::RestoreMutex() {
     if (!mutex_) mutex_.Reset(CreateMutexW(nullptr, FALSE, kSettingsMutexName));
     return static_cast<bool>(mutex_);

@@ -35,6 +35,13 @@ public:
     void PutArea();
     bool PublishImage();  // PutArea under the lock
 
+    enum class Claim { Ours, Taken, Failed };
+    // Creates the mutex as its first owner, at start: Taken when it exists already, because a
+    // device service holds it, or a program still holds it from one that ended.
+    Claim ClaimMutex();
+    // True when a mapping of the area's name exists already, held by whoever made it.
+    static bool AreaExists();
+
     // Creates the mutex when there is none; false when there is still none.
     bool RestoreMutex();
     // Closes the mutex: the area is served without one.

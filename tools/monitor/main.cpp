@@ -50,10 +50,24 @@ int SendVerb(const std::vector<std::u16string>& args) {
     return static_cast<int>(result);
 }
 
+// Why it does not serve, where its user sees it: into the standard error it was given (a
+// shell, a script, a test), otherwise, started from the Start menu, in a message box.
+void Refuse(const std::wstring& reason) {
+    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (error != nullptr && error != INVALID_HANDLE_VALUE) {
+        const std::string text(reason.begin(), reason.end());  // the reasons are ASCII
+        DWORD written = 0;
+        WriteFile(error, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+        WriteFile(error, "\n", 1, &written, nullptr);
+        return;
+    }
+    MessageBoxW(nullptr, reason.c_str(), L"TAVRIN VX60 Device Simulator", MB_OK | MB_ICONSTOP);
+}
+
 int Serve(HINSTANCE instance, const ServeOptions& options) {
     MonitorService service(options);
     if (const int failed = service.Start(instance)) {
-        Print("the Monitor stand-in could not start (another one runs?)\n", STD_ERROR_HANDLE);
+        Refuse(service.Refusal());
         return failed;
     }
     MSG message;

@@ -4,6 +4,7 @@
 
 #include "common/win32/trace.h"
 #include "option/device/device_channel.h"
+#include "option/device/win32/monitor_names.h"
 #include "tools/monitor/option_window.h"
 
 namespace tavrin::monitor {
@@ -22,17 +23,37 @@ MonitorService::~MonitorService() {
 }
 
 int MonitorService::Start(HINSTANCE instance) {
-    if (!area_.RestoreMutex()) {
-        TraceFailure(L"CreateMutexW");
+    // A second owner of the area would serve an image of its own, which Option and the device
+    // service would each take for the one: the stand-in never shares them.
+    constexpr wchar_t kRunsAlready[] =
+        L" exists already: a device service runs (the keyboard's own or another simulator), or a "
+        L"program still holds it from one that ended. Close it, or close Option and OSD and start "
+        L"the simulator again.";
+    switch (area_.ClaimMutex()) {
+    case AreaOwner::Claim::Ours: break;
+    case AreaOwner::Claim::Taken:
+        refusal_ = std::wstring(L"The device simulator does not start: the settings mutex ") +
+                   kSettingsMutexName + kRunsAlready;
+        return kVerbFailed;
+    case AreaOwner::Claim::Failed:
+        refusal_ = L"The device simulator does not start: the settings mutex could not be created.";
+        return kVerbFailed;
+    }
+    if (AreaOwner::AreaExists()) {
+        refusal_ = std::wstring(L"The device simulator does not start: the shared settings area ") +
+                   kSharedAreaName + kRunsAlready;
         return kVerbFailed;
     }
     folder_.FillImage(area_.Image());
     if (!area_.CreateArea(sizeof(SettingsBlock))) {
-        TraceLine(L"Monitor: a settings area exists already; another Monitor runs\n");
+        refusal_ = L"The device simulator does not start: the shared settings area could not be created.";
         return kVerbFailed;
     }
     area_.PublishImage();
-    if (!window_.Create(instance)) return kVerbFailed;
+    if (!window_.Create(instance)) {
+        refusal_ = L"The device simulator does not start: its window could not be created.";
+        return kVerbFailed;
+    }
     window_.ShowStatus(L"Serving " + folder_.Path());
     window_.Show();
     if (options_.startOsd) osd_.Start(folder_.Path());

@@ -4,6 +4,8 @@
 // keeps one duty (the folder, the area, the log, the window, the verbs, the OSD it started).
 #include <windows.h>
 
+#include <string>
+
 #include "tools/monitor/area_owner.h"
 #include "tools/monitor/monitor_command.h"
 #include "tools/monitor/monitor_log.h"
@@ -21,8 +23,10 @@ public:
     MonitorService& operator=(const MonitorService&) = delete;
     ~MonitorService() override;
 
-    // 0 once it serves; otherwise the exit code of a stand-in that cannot start.
+    // 0 once it serves; otherwise the exit code of a stand-in that cannot start, and
+    // Refusal() says why to its user.
     int Start(HINSTANCE instance);
+    const std::wstring& Refusal() const { return refusal_; }
     // One of the exit codes of monitor_command.h.
     int RunVerb(const VerbCommand& command) { return verbs_.Run(command); }
 
@@ -42,6 +46,7 @@ private:
     MonitorLog log_;
     MonitorWindow window_;
     VerbRunner verbs_;
+    std::wstring refusal_;
 };
 
 }  // namespace tavrin::monitor
