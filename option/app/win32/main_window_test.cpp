@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, OkAndApplyAreDisabledAndLookItUntilTheMonitorAnswers) {
     EXPECT_TRUE(WaitForScreen([&] { return looks(disabled, normal); })) << "while busy";
     RECT area{};
     GetWindowRect(window.Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"main-window-busy"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"main_window_busy"));
 
     PostMessageW(window.Handle(), MSG_APPLY_DONE, 0, 0);  // the Monitor's answer
     Pump();

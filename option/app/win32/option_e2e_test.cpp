@@ -2,6 +2,8 @@
 // program folder per case, driven by real input at the buttons' places in the skin files.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -399,7 +401,7 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
     ASSERT_NE(menu, nullptr);
     Settle(option.Process());
-    EXPECT_TRUE(Screenshot({window, menu}, L"advanced_drop_down"));
+    EXPECT_TRUE(Screenshot({window, menu}, L"advanced_page_drop_down"));
     // Four items of one height; the third stores 8.
     RECT items{};
     GetClientRect(menu, &items);
@@ -491,7 +493,9 @@ TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTh
     EXPECT_NE(MessageText(notice).find(name), std::wstring::npos) << MessageText(notice);
     Settle(option.Process());
     const std::string label = GetParam().label;
-    EXPECT_TRUE(Screenshot(notice, L"damaged_skin_notice_" + std::wstring(label.begin(), label.end())));
+    std::wstring shot = L"damaged_skin_notice_";
+    for (const char c : label) shot += static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(Screenshot(notice, shot));
     PostMessageW(notice, WM_COMMAND, IDOK, 0);
     // One notice only, and the exit code of a start that failed.
     EXPECT_EQ(option.WaitExit(5000), 1) << "Option did not end after the one notice";
