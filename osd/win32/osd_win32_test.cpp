@@ -121,16 +121,16 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
     };
     const Case cases[] = {
         {L"profile", std::nullopt, 40, kOsdProfile, MAKELPARAM(0, 0), L"Profile 1", kDefaultLook, true},
-        {L"profile-no-taskbar", std::nullopt, 0, kOsdProfile, MAKELPARAM(7, 4), L"Profile 5", kDefaultLook,
+        {L"profile_no_taskbar", std::nullopt, 0, kOsdProfile, MAKELPARAM(7, 4), L"Profile 5", kDefaultLook,
          false},
         {L"message", "[OSDData]\r\nMessage=Lighting saved to the keyboard\r\n", 40, kOsdMessage, 0,
          L"Lighting saved to the keyboard", kDefaultLook, true},
         {L"macro", "[MacroOSD]\r\nNumber=22\r\nMacroName=Combo\r\n", 40, kOsdMacro, 0, L"F_03: Combo",
          kDefaultLook, true},
-        {L"macro-first-slot", "[MacroOSD]\r\nNumber=0\r\nMacroName=Jump\r\n", 0, kOsdMacro, 0, L"M_01: Jump",
+        {L"macro_first_slot", "[MacroOSD]\r\nNumber=0\r\nMacroName=Jump\r\n", 0, kOsdMacro, 0, L"M_01: Jump",
          kDefaultLook, false},
-        {L"macro-no-keys", std::nullopt, 0, kOsdMacro, 0, L"M_01: ", kDefaultLook, false},
-        {L"record-green",
+        {L"macro_no_keys", std::nullopt, 0, kOsdMacro, 0, L"M_01: ", kDefaultLook, false},
+        {L"record_green",
          SettingIni(SettingRecord(kOsdSettingRecordBytes, 3, 2)),
          40,
          kOsdProfile,
@@ -138,7 +138,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
          L"Profile 1",
          {200, RGB(0, 153, 68)},
          true},
-        {L"record-opaque",
+        {L"record_opaque",
          SettingIni(SettingRecord(kOsdSettingRecordBytes, 0, 0)),
          0,
          kOsdProfile,
@@ -146,7 +146,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
          L"Profile 1",
          {255, RGB(53, 95, 119)},
          false},
-        {L"record-out-of-range",
+        {L"record_out_of_range",
          SettingIni(SettingRecord(kOsdSettingRecordBytes, 7, 9)),
          0,
          kOsdProfile,
@@ -154,9 +154,9 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
          L"Profile 1",
          {25, RGB(143, 50, 240)},
          false},
-        {L"record-option-640", SettingIni(SettingRecord(640, 3, 2)), 0, kOsdProfile, 0, L"Profile 1",
+        {L"record_option_640", SettingIni(SettingRecord(640, 3, 2)), 0, kOsdProfile, 0, L"Profile 1",
          kDefaultLook, false},
-        {L"record-bad-checksum", WithBadChecksum(SettingIni(SettingRecord(kOsdSettingRecordBytes, 3, 2))), 0,
+        {L"record_bad_checksum", WithBadChecksum(SettingIni(SettingRecord(kOsdSettingRecordBytes, 3, 2))), 0,
          kOsdProfile, 0, L"Profile 1", kDefaultLook, false},
         {L"utf16",
          Utf16File(u"[OSDSetting]\r\nconfig=" +
@@ -188,7 +188,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
         ExpectLook(overlay, c.look);
         if (c.screenshot) {
             const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-            EXPECT_TRUE(test::SaveScreenshot(screen, std::wstring(L"osd-") + c.name));
+            EXPECT_TRUE(test::SaveScreenshot(screen, std::wstring(L"osd_") + c.name));
         }
 
         EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));

@@ -83,6 +83,51 @@ HWND Poll(DWORD timeoutMs, Find find) {
 
 }  // namespace
 
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!done()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
+std::vector<std::wstring> ListLines(HWND list) {
+    std::vector<std::wstring> lines;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        std::wstring text(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, L'\0');
+        const auto got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+bool WaitLines(HWND list, const std::vector<std::wstring>& expected, DWORD timeoutMs) {
+    return WaitUntil([&] { return ListLines(list) == expected; }, timeoutMs);
+}
+
+std::wstring Joined(const std::vector<std::wstring>& lines) {
+    std::wstring all;
+    for (const std::wstring& line : lines) all += L"[" + line + L"]";
+    return all;
+}
+
+std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWORD timeoutMs) {
+    std::vector<std::string> lines;
+    WaitUntil([&] { return (lines = monitor_testing::LogLines(folder)).size() >= count; }, timeoutMs);
+    return lines;
+}
+
+HWND OptionProcess::StartAndSettle(const fs::path& folder, DWORD settleMs) {
+    if (!Start(folder)) return nullptr;
+    HWND window = WaitWindow(kOptionWindowTitle);
+    if (window != nullptr) Settle(Process(), settleMs);
+    return window;
+}
+
 HWND OptionProcess::WaitWindow(const wchar_t* title, DWORD timeoutMs, const wchar_t* className) const {
     return Poll(timeoutMs, [&] {
         WindowSearch search{process_.Id(), title, className, nullptr};

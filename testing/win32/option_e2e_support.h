@@ -5,11 +5,15 @@
 #include <windows.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/win32/handles.h"
+#include "option/app/main_window_model.h"
+#include "option/device/win32/monitor_names.h"
 #include "option/settings/settings_block.h"
 #include "option/skin/skin_rect.h"
 #include "testing/win32/child_process.h"
@@ -19,6 +23,28 @@
 namespace tavrin::e2e {
 
 namespace fs = std::filesystem;
+
+// The main window's skin file (its title, kOptionWindowTitle, is the Monitor's name for it); its
+// controls are named by main_key.
+inline constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
+
+// How long a test waits for a state of another process: long enough for a busy machine, so
+// that only a wrong state fails.
+inline constexpr DWORD kStateWaitMs = 8000;
+
+// Polls `done` until it holds or the time is up; true when it held. The state itself is what
+// the caller then asserts, never the time it took.
+bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kStateWaitMs);
+
+// The lines of a list box, also of another process's.
+std::vector<std::wstring> ListLines(HWND list);
+// Waits until the list shows exactly `expected`.
+bool WaitLines(HWND list, const std::vector<std::wstring>& expected, DWORD timeoutMs = kStateWaitMs);
+// "[a][b]": the lines of a list for a failure message.
+std::wstring Joined(const std::vector<std::wstring>& lines);
+
+// The stand-in's apply log once it holds `count` lines, or what it holds when the time is up.
+std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWORD timeoutMs = kStateWaitMs);
 
 // A program folder as an installation has it: Option.exe, lan.dll and skins\ from the build's
 // bin folder, and an empty config\.
@@ -38,6 +64,9 @@ public:
     HWND WaitWindow(const wchar_t* title, DWORD timeoutMs = 20000, const wchar_t* className = nullptr) const;
     // Its visible top-level windows other than `except`.
     HWND WaitOtherWindow(HWND except, DWORD timeoutMs = 10000) const;
+    // Starts it in `folder` and waits for its main window, then until it is idle plus
+    // `settleMs`; the window, or null when it did not come.
+    HWND StartAndSettle(const fs::path& folder, DWORD settleMs = 500);
 
 private:
     test::ChildProcess process_;

@@ -1,5 +1,6 @@
 #include "testing/win32/ui_test_support.h"
 
+#include <algorithm>
 #include <commctrl.h>
 
 #include <fstream>
@@ -146,6 +147,9 @@ std::wstring TextOf(HWND window) {
 }
 
 bool SaveScreenshot(const RECT& area, const std::wstring& name) {
+    // One spelling for every view: the README and whoever looks find a view by one name.
+    const auto spelled = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_'; };
+    if (name.empty() || !std::all_of(name.begin(), name.end(), spelled)) return false;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return false;

@@ -62,7 +62,9 @@ std::wstring TextOf(HWND window);
 std::wstring ShownToolTipText(DWORD thread);
 
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
-// folder) once the windows over it have painted (WaitAreaPainted); true when written.
+// folder) once the windows over it have painted (WaitAreaPainted); true when written. Names are
+// lower case, digits and "_", and each view has one name, taken by one test; a name spelled
+// otherwise is refused.
 bool SaveScreenshot(const RECT& area, const std::wstring& name);
 
 // Pixels read back, as 0x00RRGGBB, row by row from the top; empty when they could not be read.

@@ -18,6 +18,7 @@
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/option_e2e_fixture.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -29,11 +30,8 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kLightingSkin[] = L"Skin_color_control.ini";
 constexpr wchar_t kColourSkin[] = L"skin_Color_Select.ini";
-constexpr int kLightingPageButton = 4;
-constexpr int kApply = 21;
 constexpr int kCurrent = 2;
 constexpr int kRedSpinId = 401;  // green and blue follow; the number field inside has the same id
 constexpr int kConfirmKey = 14;
@@ -97,25 +95,8 @@ std::array<Colour, 8> ColoursInFile(const fs::path& folder, int profile, const w
     return colours;
 }
 
-std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWORD timeoutMs = 8000) {
-    const DWORD start = GetTickCount();
-    auto lines = LogLines(folder);
-    while (lines.size() < count && GetTickCount() - start < timeoutMs) {
-        Sleep(50);
-        lines = LogLines(folder);
-    }
-    return lines;
-}
-
-bool WaitUntil(const std::function<bool()>& state, DWORD timeoutMs = 8000) {
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < timeoutMs; Sleep(30))
-        if (state()) return true;
-    return state();
-}
-
-class LightingEndToEnd : public ::testing::Test {
+class LightingEndToEnd : public OptionEndToEndTest {
 public:
-    void SetUp() override { StageProgramFolder(folder.Path()); }
 
     // The stand-in serving the written profiles (they live only in its area from then on), and
     // Option on the lighting page.
@@ -124,11 +105,8 @@ public:
         if (!standIn.Start(folder.Path())) return nullptr;
         fs::remove_all(folder.Path() / L"config");
         fs::create_directories(folder.Path() / L"config");
-        if (!option.Start(folder.Path())) return nullptr;
-        window = option.WaitWindow(kOptionWindowTitle);
-        if (window == nullptr) return nullptr;
-        Settle(option.Process(), 500);
-        ClickButton(window, SkinButton(folder.Path(), kMainSkin, kLightingPageButton));
+        if ((window = StartOption()) == nullptr) return nullptr;
+        ClickMain(main_key::kLightingPage);
         Settle(option.Process());
         return window;
     }
@@ -209,13 +187,13 @@ public:
         return allBlack && !anyGridColour;
     }
     bool WaitApplyEnabled() {
-        HWND apply = ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApply));
+        HWND apply = ChildAt(window, MainRect(main_key::kApply));
         return apply != nullptr && WaitUntil([&] { return IsWindowEnabled(apply) != FALSE; });
     }
     // Apply, and the one apply line of the stand-in's log: only the current profile's lighting
     // changed. Once Apply is enabled again the files hold the apply.
     void ApplyAndExpectLightingOfTheCurrentProfileOnly() {
-        ClickButton(window, SkinButton(folder.Path(), kMainSkin, kApply));
+        ClickButton(window, MainRect(main_key::kApply));
         const auto lines = WaitLog(folder.Path(), 1);
         ASSERT_EQ(lines.size(), 1u);
         ASSERT_TRUE(WaitApplyEnabled()) << "the apply did not end";
@@ -244,10 +222,8 @@ public:
         }
     }
 
-    ScratchFolder folder;
     StandIn standIn;
-    OptionProcess option;
-    HWND window = nullptr;
+    HWND window = nullptr;  // the main window
     std::unique_ptr<SettingsBlock> written;
 };
 

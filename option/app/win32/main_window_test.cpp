@@ -64,9 +64,6 @@ private:
     std::string& log_;
 };
 
-constexpr int kOk = 20;
-constexpr int kApply = 21;
-constexpr int kReset = 25;
 
 void Pump() {
     MSG message;
@@ -230,7 +227,7 @@ TEST_F(MainWindowTest, OkAndApplyAreDisabledAndLookItUntilTheMonitorAnswers) {
     ASSERT_TRUE(normal && disabled);
     const auto looks = [&](const Picture& expected, const Picture& other) {
         const test::Pixels screen = test::ScreenPixelsOf(window.Handle());
-        for (const int key : {kOk, kApply}) {
+        for (const int key : {main_key::kOk, main_key::kApply}) {
             RECT place{};
             GetWindowRect(window.Button(key)->Handle(), &place);
             MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
@@ -243,18 +240,18 @@ TEST_F(MainWindowTest, OkAndApplyAreDisabledAndLookItUntilTheMonitorAnswers) {
     };
     EXPECT_TRUE(WaitForScreen([&] { return looks(normal, disabled); })) << "before";
 
-    Command(kApply);
-    EXPECT_FALSE(IsWindowEnabled(window.Button(kOk)->Handle()));
-    EXPECT_FALSE(IsWindowEnabled(window.Button(kApply)->Handle()));
+    Command(main_key::kApply);
+    EXPECT_FALSE(IsWindowEnabled(window.Button(main_key::kOk)->Handle()));
+    EXPECT_FALSE(IsWindowEnabled(window.Button(main_key::kApply)->Handle()));
     EXPECT_TRUE(WaitForScreen([&] { return looks(disabled, normal); })) << "while busy";
     RECT area{};
     GetWindowRect(window.Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"main-window-busy"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"main_window_busy"));
 
     PostMessageW(window.Handle(), MSG_APPLY_DONE, 0, 0);  // the Monitor's answer
     Pump();
-    EXPECT_TRUE(IsWindowEnabled(window.Button(kOk)->Handle()));
-    EXPECT_TRUE(IsWindowEnabled(window.Button(kApply)->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(window.Button(main_key::kOk)->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(window.Button(main_key::kApply)->Handle()));
     EXPECT_TRUE(WaitForScreen([&] { return looks(normal, disabled); })) << "after the answer";
 }
 
@@ -337,7 +334,7 @@ TEST_F(MainWindowTest, TheResetQuestionResetsOnlyByItsOk) {
             ended = !IsWindowVisible(dialog);
             if (!ended) PostMessageW(dialog, WM_CLOSE, 0, 0);  // ends it as cancelled
         });
-        Command(kReset);  // the question runs its modal loop in here
+        Command(main_key::kReset);  // the question runs its modal loop in here
         script.Join();
         EXPECT_TRUE(shown);
         EXPECT_TRUE(ended) << "the click did not end the question";

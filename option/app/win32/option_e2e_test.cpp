@@ -2,6 +2,8 @@
 // program folder per case, driven by real input at the buttons' places in the skin files.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cstring>
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "option/settings/win32/ansi_codec.h"
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/option_e2e_fixture.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -34,18 +37,9 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kResetSkin[] = L"skin_reset_warn.ini";
 constexpr wchar_t kProfileSkin[] = L"skin_profile.ini";
 constexpr wchar_t kAdvancedSkin[] = L"skin_Advance.ini";
-constexpr int kAdvancedPageButton = 3;
-constexpr int kProfileSettingsEmpty = 6;
-constexpr int kProfileSettingsFilled = 9;
-constexpr int kSelector3 = 12;
-constexpr int kOk = 20;
-constexpr int kApply = 21;
-constexpr int kCancel = 22;
-constexpr int kReset = 25;
 
 std::unique_ptr<SettingsBlock> NewBlock() {
     auto block = std::make_unique<SettingsBlock>();
@@ -99,33 +93,14 @@ int CurrentProfileInFile(const fs::path& folder) {
 }
 
 // The stand-in's log lines, waiting up to `timeoutMs` for at least `count` of them.
-std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWORD timeoutMs = 8000) {
-    const DWORD start = GetTickCount();
-    auto lines = LogLines(folder);
-    while (lines.size() < count && GetTickCount() - start < timeoutMs) {
-        Sleep(50);
-        lines = LogLines(folder);
-    }
-    return lines;
-}
-
 bool SameTail(const SettingsBlock& a, const SettingsBlock& b) {
     return std::memcmp(reinterpret_cast<const char*>(&a) + kSettingsTailOffset,
                        reinterpret_cast<const char*>(&b) + kSettingsTailOffset,
                        sizeof a - kSettingsTailOffset) == 0;
 }
 
-class OptionEndToEnd : public ::testing::Test {
+class OptionEndToEnd : public OptionEndToEndTest {
 protected:
-    void SetUp() override { StageProgramFolder(folder.Path()); }
-
-    // Option started in the folder, with its main window shown and idle.
-    HWND StartOption() {
-        if (!option.Start(folder.Path())) return nullptr;
-        HWND window = option.WaitWindow(kOptionWindowTitle);
-        if (window) Settle(option.Process(), 500);
-        return window;
-    }
     void Click(HWND window, int key, const wchar_t* skin = kMainSkin) {
         ClickButton(window, SkinButton(folder.Path(), skin, key));
     }
@@ -148,7 +123,7 @@ protected:
 
     bool WaitApplyEnabled(DWORD timeoutMs = 8000) {
         HWND window = option.WaitWindow(kOptionWindowTitle, 1000);
-        HWND apply = window ? ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApply)) : nullptr;
+        HWND apply = window ? ChildAt(window, SkinButton(folder.Path(), kMainSkin, main_key::kApply)) : nullptr;
         if (apply == nullptr) return false;
         const DWORD start = GetTickCount();
         while (!IsWindowEnabled(apply)) {
@@ -158,8 +133,6 @@ protected:
         return true;
     }
 
-    ScratchFolder folder;
-    OptionProcess option;
 };
 
 TEST_F(OptionEndToEnd, ShowsTheStandInsProfilesAndAppliesTheSelectedOneWithOnlyItsFlag) {
@@ -173,8 +146,8 @@ TEST_F(OptionEndToEnd, ShowsTheStandInsProfilesAndAppliesTheSelectedOneWithOnlyI
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Screenshot(window, L"main_window"));
-    Click(window, kSelector3);
-    Click(window, kApply);
+    Click(window, ProfileSelectorKey(2));
+    Click(window, main_key::kApply);
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;
@@ -190,7 +163,7 @@ TEST_F(OptionEndToEnd, OkClosesAtOnceWhileTheMonitorHasNotAnswered) {
     ASSERT_TRUE(standIn.Start(folder.Path(), {L"--no-osd", L"--reply-delay=never"}));
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
-    Click(window, kOk);
+    Click(window, main_key::kOk);
     EXPECT_EQ(option.WaitExit(5000), 0);
     EXPECT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
 }
@@ -210,13 +183,13 @@ TEST_F(OptionEndToEnd, TheBottomLineTellsOfAnApplyTheMonitorHasNotAnswered) {
         return test::ScreenPixels(line).colours == expected.colours;
     };
 
-    Click(window, kApply);
+    Click(window, main_key::kApply);
     ASSERT_EQ(WaitLog(folder.Path(), 1).size(), 1u);
     EXPECT_TRUE(shows(idle)) << "told at once, before the service had time to answer";
     const DWORD start = GetTickCount();
     while (shows(idle) && GetTickCount() - start < 15000) Sleep(100);
     EXPECT_FALSE(shows(idle)) << "nothing said after " << GetTickCount() - start << " ms";
-    for (const int key : {kOk, kApply})
+    for (const int key : {main_key::kOk, main_key::kApply})
         EXPECT_FALSE(IsWindowEnabled(ChildAt(window, SkinButton(folder.Path(), kMainSkin, key)))) << key;
     EXPECT_TRUE(Screenshot(window, L"main_window_apply_unanswered"));
 
@@ -232,7 +205,7 @@ TEST_F(OptionEndToEnd, WithoutTheMonitorOkWritesTheFilesAndCloses) {
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(fs::exists(folder.Path() / L"config.ini"));
-    Click(window, kOk);
+    Click(window, main_key::kOk);
     EXPECT_EQ(option.WaitExit(5000), 0);
     EXPECT_EQ(CurrentProfileInFile(folder.Path()), 0);
     for (int i = 0; i < kProfileCount; ++i)
@@ -253,8 +226,8 @@ TEST_F(OptionEndToEnd, CancelAfterAnEditLeavesTheFilesAsTheyWere) {
     const auto original = before();
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
-    Click(window, kSelector3);
-    Click(window, kCancel);
+    Click(window, ProfileSelectorKey(2));
+    Click(window, main_key::kCancel);
     EXPECT_EQ(option.WaitExit(5000), 0);
     EXPECT_EQ(before(), original);
 }
@@ -299,7 +272,7 @@ TEST_F(OptionEndToEnd, ResetAsksFirstAndThenAppliesKindOneWithEveryFlag) {
     ASSERT_NE(window, nullptr);
 
     // Cancel leaves everything as it was.
-    Click(window, kReset);
+    Click(window, main_key::kReset);
     HWND question = option.WaitOtherWindow(window);
     ASSERT_NE(question, nullptr);
     Settle(option.Process());
@@ -308,7 +281,7 @@ TEST_F(OptionEndToEnd, ResetAsksFirstAndThenAppliesKindOneWithEveryFlag) {
     EXPECT_FALSE(IsWindowVisible(question));
     EXPECT_TRUE(LogLines(folder.Path()).empty());
 
-    Click(window, kReset);
+    Click(window, main_key::kReset);
     question = option.WaitOtherWindow(window);
     ASSERT_NE(question, nullptr);
     Settle(option.Process());
@@ -343,7 +316,7 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     ASSERT_TRUE(standIn.Start(folder.Path()));
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
-    Click(window, kSelector3);
+    Click(window, ProfileSelectorKey(2));
     Click(window, c.openKey);
     HWND dialog = option.WaitOtherWindow(window);
     ASSERT_NE(dialog, nullptr);
@@ -353,7 +326,7 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     ASSERT_NE(nameField, nullptr);
     ASSERT_NE(gameField, nullptr);
     ASSERT_NE(nameField, gameField);
-    const bool filled = c.openKey == kProfileSettingsFilled;
+    const bool filled = c.openKey == main_key::kEditProfile;
     EXPECT_EQ(TextOf(nameField), filled ? ToWide(TaggedName(u"Dialog", kCurrent)) : L"");
     EXPECT_EQ(TextOf(gameField), filled ? ToWide(TaggedGame(u"Dialog", kCurrent)) : L"");
     if (filled && c.stores) {
@@ -371,7 +344,7 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
     Click(dialog, c.endKey, kProfileSkin);
     Settle(option.Process());
     EXPECT_FALSE(IsWindowVisible(dialog));
-    Click(window, kApply);
+    Click(window, main_key::kApply);
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;  // the texts raise no flag of their own
@@ -396,10 +369,10 @@ TEST_P(ProfileDialogEndToEnd, StoresANameAndAGameFileOnlyWhenConfirmed) {
 
 INSTANTIATE_TEST_SUITE_P(
     , ProfileDialogEndToEnd,
-    ::testing::Values(ProfileDialogCase{"FilledConfirmed", kProfileSettingsFilled, 4, true},
-                      ProfileDialogCase{"EmptyConfirmed", kProfileSettingsEmpty, 4, true},
-                      ProfileDialogCase{"FilledCancelled", kProfileSettingsFilled, 5, false},
-                      ProfileDialogCase{"EmptyClosed", kProfileSettingsEmpty, 6, false}),
+    ::testing::Values(ProfileDialogCase{"FilledConfirmed", main_key::kEditProfile, 4, true},
+                      ProfileDialogCase{"EmptyConfirmed", main_key::kNewProfile, 4, true},
+                      ProfileDialogCase{"FilledCancelled", main_key::kEditProfile, 5, false},
+                      ProfileDialogCase{"EmptyClosed", main_key::kNewProfile, 6, false}),
     [](const ::testing::TestParamInfo<ProfileDialogCase>& each) { return std::string(each.param.label); });
 
 TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnly) {
@@ -409,8 +382,8 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     ASSERT_TRUE(standIn.Start(folder.Path()));
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
-    Click(window, kSelector3);
-    Click(window, kAdvancedPageButton);
+    Click(window, ProfileSelectorKey(2));
+    Click(window, main_key::kAdvancedPage);
     Settle(option.Process());
     // The page's buttons sit in the main window's page area.
     const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
@@ -428,7 +401,7 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
     ASSERT_NE(menu, nullptr);
     Settle(option.Process());
-    EXPECT_TRUE(Screenshot({window, menu}, L"advanced_drop_down"));
+    EXPECT_TRUE(Screenshot({window, menu}, L"advanced_page_drop_down"));
     // Four items of one height; the third stores 8.
     RECT items{};
     GetClientRect(menu, &items);
@@ -437,7 +410,7 @@ TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnl
     ClickAt(third);
     Settle(option.Process());
     EXPECT_FALSE(IsWindowVisible(menu));
-    Click(window, kApply);
+    Click(window, main_key::kApply);
 
     auto expected = NewBlock();
     expected->CurrentProfileChanged = 1;
@@ -520,7 +493,9 @@ TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTh
     EXPECT_NE(MessageText(notice).find(name), std::wstring::npos) << MessageText(notice);
     Settle(option.Process());
     const std::string label = GetParam().label;
-    EXPECT_TRUE(Screenshot(notice, L"damaged_skin_notice_" + std::wstring(label.begin(), label.end())));
+    std::wstring shot = L"damaged_skin_notice_";
+    for (const char c : label) shot += static_cast<wchar_t>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(Screenshot(notice, shot));
     PostMessageW(notice, WM_COMMAND, IDOK, 0);
     // One notice only, and the exit code of a start that failed.
     EXPECT_EQ(option.WaitExit(5000), 1) << "Option did not end after the one notice";
@@ -537,15 +512,6 @@ INSTANTIATE_TEST_SUITE_P(, DamagedSkinEndToEnd,
 // --- files that other programs hold, that are damaged or huge, and folders that take no writes
 
 constexpr int kNoticeOk = 1;  // "BUTTONPOS" of the message dialog's OK
-
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 // The file opened without sharing, as a virus scanner, a backup or a sync client holds it.
 FileHandle HoldFile(const fs::path& path) {
@@ -660,7 +626,7 @@ TEST_F(OptionEndToEnd, AMacroFileHeldAtStartUpIsToldAndKeptUntilItCanBeRead) {
     EXPECT_EQ(option.WaitOtherWindow(window, 1000), nullptr) << "told more than once";
 
     held = FileHandle();  // the other program lets go
-    Click(window, kCancel);
+    Click(window, main_key::kCancel);
     EXPECT_EQ(option.WaitExit(5000), 0);
     EXPECT_EQ(MacroNamesIn(folder.Path()), (std::vector<std::u16string>{u"First", u"Second"}));
 }
@@ -681,7 +647,7 @@ TEST_F(OptionEndToEnd, HugeFilesAreUnreadableAndTheProgramStarts) {
     }
     HWND window = StartOption();
     ASSERT_NE(window, nullptr) << "Option did not start";
-    Click(window, kCancel);
+    Click(window, main_key::kCancel);
     EXPECT_EQ(option.WaitExit(5000), 0);
     fs::path aside = macros;
     aside += L".unreadable";
@@ -719,8 +685,8 @@ TEST_P(FailedSaveEndToEnd, IsToldAndApplyCanBePressedAgain) {
         held = HoldFile(fs::path(ProfileFile(folder.Path(), 2)));
         ASSERT_TRUE(held);
     }
-    Click(window, kSelector3);
-    Click(window, kApply);
+    Click(window, ProfileSelectorKey(2));
+    Click(window, main_key::kApply);
     HWND notice = option.WaitOtherWindow(window);
     ASSERT_NE(notice, nullptr) << "no notice";
     Settle(option.Process());
@@ -742,7 +708,7 @@ TEST_P(FailedSaveEndToEnd, IsToldAndApplyCanBePressedAgain) {
         std::ifstream in(fs::path(ProfileFile(folder.Path(), 2)), std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), before);
     }
-    Click(window, kApply);
+    Click(window, main_key::kApply);
     lines = WaitLog(folder.Path(), 2);
     ASSERT_EQ(lines.size(), 2u);
     ASSERT_TRUE(WaitApplyEnabled());
@@ -752,7 +718,7 @@ TEST_P(FailedSaveEndToEnd, IsToldAndApplyCanBePressedAgain) {
     EXPECT_EQ(option.WaitOtherWindow(window, 1000), nullptr) << "a notice although every file was written";
     EXPECT_EQ(CurrentProfileInFile(folder.Path()), 2);
     EXPECT_EQ(ProfileName(folder.Path(), 2), L"Saved 2");
-    Click(window, kOk);
+    Click(window, main_key::kOk);
     EXPECT_EQ(option.WaitExit(5000), 0);
 }
 

@@ -21,6 +21,7 @@
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/scratch_folder.h"
+#include "testing/win32/option_e2e_fixture.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -32,11 +33,9 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kPageSkin[] = L"skin_main.ini";
 constexpr wchar_t kDialogSkin[] = L"Button\\skin_set_button.ini";
 constexpr wchar_t kDialogTitle[] = L"Swap key Dialog";
-constexpr int kApply = 21;
 constexpr int kConfirm = 1;
 constexpr int kCancel = 2;
 constexpr int kKindSelector = 3;
@@ -100,26 +99,8 @@ BOOL CALLBACK VisitDialog(HWND window, LPARAM parameter) {
     return FALSE;
 }
 
-template <class Condition>
-bool WaitUntil(Condition condition, DWORD timeoutMs = 8000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(30);
-    }
-    return true;
-}
-
-class KeyAssignmentEndToEnd : public ::testing::Test {
+class KeyAssignmentEndToEnd : public OptionEndToEndTest {
 protected:
-    void SetUp() override { StageProgramFolder(folder.Path()); }
-
-    HWND StartOption() {
-        if (!option.Start(folder.Path())) return nullptr;
-        HWND window = option.WaitWindow(kOptionWindowTitle);
-        if (window) Settle(option.Process(), 500);
-        return window;
-    }
     SkinRect PageArea() const { return SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1"); }
     // Key `key`'s rectangle in the page, and in the main window.
     SkinRect KeyInPage(int key) const { return SkinButton(folder.Path(), kPageSkin, 40 + key); }
@@ -249,8 +230,6 @@ protected:
         ASSERT_TRUE(SaveAllSettings(block, SettingsFiles{folder.Path(), {codec, store}}));
     }
 
-    ScratchFolder folder;
-    OptionProcess option;
 };
 
 TEST_F(KeyAssignmentEndToEnd, TheThirdShortcutOnKeyATakesEntryZeroRestsPressedAndReachesTheMonitor) {
@@ -275,7 +254,7 @@ TEST_F(KeyAssignmentEndToEnd, TheThirdShortcutOnKeyATakesEntryZeroRestsPressedAn
     EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nPaste")) << Caption(window, kKeyA);
     EXPECT_EQ(WaitPressedOnScreen(window, "45 "), "45 ");
 
-    ClickIn(window, kMainSkin, kApply);
+    ClickIn(window, kMainSkin, main_key::kApply);
     const Applied applied = OneApply();
     const int p = applied.flags->CurrentProfile;
     ASSERT_EQ(p, 0);
@@ -319,7 +298,7 @@ TEST_F(KeyAssignmentEndToEnd, CapturedKeysBecomeACombinationOrOneKeyAndKeypadEnt
         ASSERT_TRUE(EndDialog(dialog, kConfirm)) << int(c.key);
         EXPECT_TRUE(WaitCaption(window, c.key, c.caption)) << Caption(window, c.key);
     }
-    ClickIn(window, kMainSkin, kApply);
+    ClickIn(window, kMainSkin, main_key::kApply);
     const Applied applied = OneApply();
     const ProfileRecord& profile = applied.area->profiles[0];
     ASSERT_EQ(profile.standardkey[50], 152);
@@ -347,7 +326,7 @@ TEST_F(KeyAssignmentEndToEnd, ACancelledDialogChangesNothing) {
     PointerAway(window);
     EXPECT_EQ(Caption(window, kKeyA), L"A");
     EXPECT_EQ(WaitPressedOnScreen(window, ""), "");
-    ClickIn(window, kMainSkin, kApply);
+    ClickIn(window, kMainSkin, main_key::kApply);
     const Applied applied = OneApply();
     EXPECT_EQ(applied.area->profiles[0].standardkey[kKeyA], 4);
     EXPECT_EQ(applied.area->profiles[0].TotalMacro, 0);
@@ -460,7 +439,7 @@ TEST_F(KeyAssignmentEndToEnd, ALaunchPathPickedInTheFileDialogReachesTheProfileF
     ASSERT_TRUE(EndDialog(dialog, kConfirm));
     EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nlaunch me")) << Caption(window, kKeyA);
 
-    ClickIn(window, kMainSkin, kApply);  // no Monitor: the files are written at once
+    ClickIn(window, kMainSkin, main_key::kApply);  // no Monitor: the files are written at once
     AnsiCodePageCodec codec;
     Win32FileStore store;
     auto loaded = NewBlock();
@@ -528,7 +507,7 @@ TEST_F(KeyAssignmentEndToEnd, ALibraryMacroChosenWithAPlayModeReachesTheMonitor)
     ASSERT_TRUE(EndDialog(dialog, kConfirm));
     EXPECT_TRUE(WaitCaption(window, kKeyA, L"A\nRapid fire")) << Caption(window, kKeyA);
 
-    ClickIn(window, kMainSkin, kApply);
+    ClickIn(window, kMainSkin, main_key::kApply);
     const Applied applied = OneApply();
     const ProfileRecord& profile = applied.area->profiles[0];
     ASSERT_EQ(profile.standardkey[kKeyA], 152);

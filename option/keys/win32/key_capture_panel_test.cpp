@@ -111,13 +111,13 @@ TEST_F(KeyCapturePanelTest, KeysTypedWhileCapturingBecomeTheCombination) {
     UpdateWindow(panel->Handle());
     RECT area{};
     GetWindowRect(panel->Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"key-capture-panel-capturing"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"key_capture_panel_capturing"));
 
     ClickBox();  // the second click ends the capture and keeps its keys
     ASSERT_TRUE(test::PumpUntil([&] { return !hook.IsInstalled(); }));
     EXPECT_FALSE(panel->Box().OnState());
     UpdateWindow(panel->Box().Handle());
-    EXPECT_TRUE(test::SaveScreenshot(area, L"key-capture-panel"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"key_capture_panel"));
     EXPECT_EQ(pending.keys[1], 4);
     EXPECT_EQ(pending.count, 2);
 }

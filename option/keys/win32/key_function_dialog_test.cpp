@@ -217,9 +217,9 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         std::uint8_t pendingKind;
         std::uint8_t pendingAction;
     } cases[] = {
-        {1001, L"default", kDefaultOfA, 0, 0}, {1002, L"keyboard-key", kOtherKey, 0, 0},
+        {1001, L"default", kDefaultOfA, 0, 0}, {1002, L"keyboard_key", kOtherKey, 0, 0},
         {1003, L"mouse", 241, 0, 0},           {1004, L"media", 106, 0, 0},
-        {1005, L"macro", kOtherKey, 0, 0},     {1006, L"profile-function", 255, 7, 16},
+        {1005, L"macro", kOtherKey, 0, 0},     {1006, L"profile_function", 255, 7, 16},
         {1007, L"launch", 255, 6, 11},         {1008, L"shortcut", 255, 8, 49},
         {1009, L"disable", 0, 0, 0},
     };
@@ -248,7 +248,7 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
             });
             // The stand-ins of the handed-in panels are not worth a picture.
             if (panelKind != KindPanel::KeyCapture && panelKind != KindPanel::Macro) {
-                EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key-function-") + c.name));
+                EXPECT_TRUE(SaveWindowShot(dialog, std::wstring(L"key_function_") + c.name));
             }
             ClickKey(dialog, 1);
         });
@@ -370,7 +370,7 @@ TEST_F(KeyFunctionDialogTest, AChoiceClickLightsThatButtonAloneAndStoresItsValue
             GetWindowRect(dialog, &area);
             GetWindowRect(menu, &menuArea);
             UnionRect(&area, &area, &menuArea);
-            EXPECT_TRUE(test::SaveScreenshot(area, L"key-function-kind-menu"));
+            EXPECT_TRUE(test::SaveScreenshot(area, L"key_function_kind_menu"));
             test::Key(VK_ESCAPE);
             test::WaitForNoWindow(GetWindowThreadProcessId(dialog, nullptr), L"#32768");
         }
@@ -403,7 +403,7 @@ TEST_F(KeyFunctionDialogTest, ReopeningShowsTheStoredChoiceAndKeepsOneOutsideThe
             WaitUntil([&] { return (panel = VisibleChoice(dialog, kShortcutChoices)) != nullptr; });
             lit = Lit(panel);
             if (c.action == 53) {
-                EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-shortcut-reopened"));
+                EXPECT_TRUE(SaveWindowShot(dialog, L"key_function_shortcut_reopened"));
             }
             ClickKey(dialog, 1);
         });
@@ -503,7 +503,7 @@ TEST_F(KeyFunctionDialogTest, BrowsingTakesAFittingPathOnlyAndACancelKeepsThePat
             shown.push_back(test::TextOf(panel->Field()));
             pendingPaths.push_back(LaunchPathOf(pending));
         }
-        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-launch-chosen"));
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key_function_launch_chosen"));
         ClickKey(dialog, 1);
     });
     EXPECT_TRUE(confirmed);
@@ -573,7 +573,7 @@ TEST_F(KeyFunctionDialogTest, TheKeyCapturePanelLetsGoOfTheHookWhenTheDialogIsCl
         shown =
             WaitUntil([&] { return PanelObject<KeyCapturePanel>(panel = VisiblePanel(dialog)) != nullptr; });
         if (!shown) return;
-        EXPECT_TRUE(SaveWindowShot(dialog, L"key-function-keyboard-key"));
+        EXPECT_TRUE(SaveWindowShot(dialog, L"key_function_keyboard_key"));
         Click(panel, PositionIn(u"skin_Keyboard_button.ini", 1));
         capturing = WaitUntil([&] { return hook.IsInstalled(); });
         PostMessageW(dialog, WM_CLOSE, 0, 0);  // the system's close, which moves no focus
@@ -770,7 +770,7 @@ TEST_F(KeyFunctionDialogTest, ThePlatformsFileDialogCancelledLeavesThePath) {
         HWND files = test::WaitForWindow(thread, L"#32770", dialog, 10000);
         fileDialogShown = files != nullptr;
         if (files != nullptr) {
-            EXPECT_TRUE(SaveWindowShot(files, L"key-function-launch-file-dialog"));
+            EXPECT_TRUE(SaveWindowShot(files, L"key_function_launch_file_dialog"));
             // The initial name "<desktop>\.exe" opens on the desktop with ".exe" in the name
             // box (control 1148), and the folder box (1137) names the desktop.
             fileName = test::TextOf(GetDlgItem(files, 1148));

@@ -184,7 +184,7 @@ TEST_F(KeyboardMapPageTest, EveryKeySitsOnItsSkinRectangleAndShowsItsLegend) {
     for (const Case c :
          {Case{31, L"Q"}, Case{kKeyA, L"A"}, Case{1, L"F1"}, Case{57, L"L_Shift"}, Case{103, L"Num_Enter"}})
         EXPECT_EQ(test::TextOf(page.KeyWindow(c.key)), c.text) << int(c.key);
-    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-defaults"));
+    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard_page_defaults"));
 }
 
 TEST_F(KeyboardMapPageTest, AConfirmedKeyIsStoredAndRestsInThePressedLookACancelChangesNothing) {
@@ -369,9 +369,6 @@ TEST_F(KeyboardMapPageTest, LegendsFitTheirCapsOnEveryLayoutAlsoOverASecondLine)
             }
             EXPECT_EQ(misfits, "") << l.name << (secondLine ? " with second lines" : "");
             EXPECT_EQ(test::TextOf(open->page.KeyWindow(l.key)).substr(0, 1), l.legend) << l.name;
-            if (std::string(l.name) == "fr" && !secondLine) {
-                EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-french"));
-            }
         }
     }
 }
@@ -490,7 +487,7 @@ TEST_F(KeyboardMapPageTest, NoTextOfAnAssignedCapFallsOnOrBelowItsLowerBorder) {
         EXPECT_EQ(misplaced, "");
         EXPECT_EQ(blank, "") << "caps without a second line";
         if (layout == &us) {
-            EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-long-assignments"));
+            EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard_page_long_assignments"));
         }
     }
 }
@@ -566,7 +563,7 @@ TEST_F(KeyboardMapPageTest, ScreenshotOfSeveralKindsAssigned) {
     EXPECT_EQ(
         WaitPressedOnScreen(open->page, {kKeyA, 46, 47, 48, 49, 58, 59, 60, 61}, "45 46 47 48 58 59 60 61 "),
         "45 46 47 48 58 59 60 61 ");
-    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard-page-assigned"));
+    EXPECT_TRUE(test::SaveScreenshot(open->Area(), L"keyboard_page_assigned"));
 }
 
 }  // namespace

@@ -109,9 +109,6 @@ TEST_F(ProfileSettingsDialogTest, FilledModeShowsTheProfileAndOkStoresWhatWasTyp
     const INT_PTR result = Run(dialog, [&](HWND window) {
         nameShown = test::TextOf(dialog.NameField());
         gameShown = test::TextOf(dialog.GameFileField());
-        RECT area{};
-        GetWindowRect(window, &area);
-        EXPECT_TRUE(test::SaveScreenshot(area, L"profile-dialog"));
         ClickOn(dialog.NameField());
         test::Key(VK_END);
         for (int i = 0; i < 4; ++i) test::Key(VK_BACK);

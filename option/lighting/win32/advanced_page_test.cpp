@@ -146,7 +146,7 @@ TEST_F(AdvancedPageTest, RefreshShowsTheNowCurrentProfileAndValuesWithoutAButton
 }
 
 TEST_F(AdvancedPageTest, DropDownItemsStoreTheirValuesAndTheFirstStoresTwo) {
-    ChooseInMenu({VK_DOWN, VK_RETURN}, L"advanced-page-drop-down");
+    ChooseInMenu({VK_DOWN, VK_RETURN});
     EXPECT_EQ(Current().ReportDelayTimes, 2);
     EXPECT_EQ(page.ReportDelayCaptionId(), 40u);
     test::Settle(250);  // past the quiet time after a menu closed
@@ -225,7 +225,7 @@ TEST_F(AdvancedPageTest, OnTheScreenTheOneChosenButtonOfEachGroupIsLit) {
     EXPECT_EQ(waitShown("15"), "15");
     RECT area{};
     GetWindowRect(page.Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"advanced-page-choices"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"advanced_page_choices"));
 }
 
 TEST_F(AdvancedPageTest, Screenshot) {
@@ -233,7 +233,7 @@ TEST_F(AdvancedPageTest, Screenshot) {
     Click(5);
     RECT area{};
     GetWindowRect(host.Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"advanced-page"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"advanced_page"));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(ColourSelectDialogTest, TypedChannelValuesSetTheColourAndConfirmReturnsIt
               typed = WaitFor([&] { return windows.Shows(L"FF8F00", L"255,143,0", 0xFF8F00); });
               RECT area{};
               GetWindowRect(windows.dialog, &area);
-              EXPECT_TRUE(test::SaveScreenshot(area, L"colour-dialog"));
+              EXPECT_TRUE(test::SaveScreenshot(area, L"colour_dialog"));
               TypeChannel(windows, 2, L"64");
               EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF8F40", L"255,143,64", 0xFF8F40); }));
               // Under the pointer the caption turns this dialog's blue, not the 42,91,131 of the

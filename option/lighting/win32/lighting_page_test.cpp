@@ -468,11 +468,9 @@ TEST_F(LightingPageTest, ASwatchTakesTheConfirmedColourAndKeepsItsOwnOnCancel) {
 TEST_F(LightingPageTest, ModeTwoCoversTheGridAndModeZeroShowsTheSwatchColoursAgain) {
     ShowMode(0);
     ASSERT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
-    Screenshot(L"lighting-page-mode-0");
-    ChooseInMenu(LightingMenu::Mode, 2, L"lighting-page-mode-menu");
+    ChooseInMenu(LightingMenu::Mode, 2, L"lighting_page_mode_menu");
     ASSERT_EQ(Current().LtSwitch, 2);
     EXPECT_TRUE(WaitUntil([&] { return GridAllBlack() && !AnySwatchColourInTheGrid(); }));
-    Screenshot(L"lighting-page-mode-2");
     ChooseInMenu(LightingMenu::Mode, 3);
     ASSERT_EQ(Current().LtSwitch, 0);
     EXPECT_TRUE(WaitUntil([&] { return SwatchesShowingTheirColour() == 48; })) << SwatchesShowingTheirColour();
@@ -650,10 +648,7 @@ TEST_F(LightingPageTest, AModeChangePaintsTheGridAreaOnce) {
 
 TEST_F(LightingPageTest, Screenshots) {
     ShowMode(3);
-    Screenshot(L"lighting-page-mode-3");
-    ShowMode(5);
-    Click(page.RowToggle(1));
-    Screenshot(L"lighting-page-mode-5");
+    Screenshot(L"lighting_page_mode_3");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/monitor_test_support.h"
+#include "testing/win32/option_e2e_fixture.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -37,18 +38,12 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kKeyboardSkin[] = L"skin_main.ini";
 constexpr wchar_t kManagerSkin[] = L"skin_macro_manager.ini";
 constexpr wchar_t kConfirmSkin[] = L"skin_reset_warn.ini";
 constexpr wchar_t kDialogSkin[] = L"Button\\skin_set_button.ini";
 constexpr wchar_t kSetMacroSkin[] = L"Button\\skin_set_macro.ini";
 constexpr wchar_t kDialogTitle[] = L"Swap key Dialog";
-constexpr int kKeyboardPageButton = 1;
-constexpr int kMacroPageButton = 2;
-constexpr int kImportButton = 7;
-constexpr int kMacroManagerButton = 15;
-constexpr int kApplyButton = 21;
 constexpr int kDialogOk = 1;
 constexpr int kKindSelector = 3;
 constexpr int kPanelArea = 4;
@@ -67,40 +62,6 @@ constexpr KeyIndex kKeyA = 45;
 constexpr KeyCode kCodeA = 4;
 constexpr KeyCode kCodeB = 5;
 constexpr KeyCode kCodeC = 6;
-constexpr DWORD kWaitMs = 8000;
-
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kWaitMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::wstring text(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, L'\0');
-        const auto got =
-            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-        lines.push_back(text);
-    }
-    return lines;
-}
-
-std::wstring Joined(const std::vector<std::wstring>& lines) {
-    std::wstring all;
-    for (const std::wstring& line : lines) all += L"[" + line + L"]";
-    return all;
-}
-
-bool WaitLines(HWND list, const std::vector<std::wstring>& expected) {
-    return WaitUntil([&] { return ListLines(list) == expected; });
-}
 
 MacroEvent Press(KeyCode code) { return MacroEvent::Make(code, KeyTransition::Press, 0); }
 MacroEvent Release(KeyCode code) { return MacroEvent::Make(code, KeyTransition::Release, 0); }
@@ -214,26 +175,22 @@ struct Applied {
     bool read = false;
 };
 
-class MacroKeyEndToEnd : public ::testing::Test {
+class MacroKeyEndToEnd : public OptionEndToEndTest {
 protected:
     void SetUp() override {
-        StageProgramFolder(folder.Path());
+        OptionEndToEndTest::SetUp();
         MacroLibrary library;
         library.Append(Macro(u"Opening", {Press(kCodeC), Release(kCodeC)}));
         library.Append(Macro(u"Rapid fire", {Press(kCodeA), Release(kCodeA)}));
         fs::create_directories(folder.Path() / L"config");
         ASSERT_TRUE(SaveMacroLibrary(library, MacroFile()));
         ASSERT_TRUE(standIn.Start(folder.Path()));
-        ASSERT_TRUE(option.Start(folder.Path()));
-        main = option.WaitWindow(kOptionWindowTitle);
-        ASSERT_NE(main, nullptr);
-        Settle(option.Process(), 500);
+        ASSERT_NE(StartOption(), nullptr);
     }
 
     IniFile MacroFile() { return IniFile(MacroFilePath(folder.Path()), {codec, store}); }
     SkinRect PageArea() const { return SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1"); }
     HWND VisiblePage() const { return ChildAt(main, PageArea()); }
-    void ClickMain(int key) { ClickButton(main, SkinButton(folder.Path(), kMainSkin, key)); }
     void ClickIn(HWND window, const wchar_t* skin, int key) {
         ClickButton(window, SkinButton(folder.Path(), skin, key));
     }
@@ -243,7 +200,7 @@ protected:
         return SkinButton(folder.Path(), kKeyboardSkin, kFirstKeyPosition + key);
     }
     bool ShowKeyboardPage() {
-        ClickMain(kKeyboardPageButton);
+        ClickMain(main_key::kKeyboardPage);
         return WaitUntil([&] {
             keyboardPage = VisiblePage();
             return keyboardPage != nullptr && GetDlgItem(keyboardPage, kMacroListId) == nullptr;
@@ -287,7 +244,7 @@ protected:
         const SkinRect area = PageArea();
         ClickButton(main, SkinRect{key.left + area.left, key.top + area.top, key.right + area.left,
                                    key.bottom + area.top});
-        HWND dialog = option.WaitWindow(kDialogTitle, kWaitMs);
+        HWND dialog = option.WaitWindow(kDialogTitle, kStateWaitMs);
         ASSERT_NE(dialog, nullptr) << "no key function dialog";
         Settle(option.Process());
         ClickIn(dialog, kDialogSkin, kKindSelector);
@@ -326,7 +283,7 @@ protected:
 
     // --- the macro manager, as page or modal window
     bool ShowMacroPage() {
-        ClickMain(kMacroPageButton);
+        ClickMain(main_key::kMacroPage);
         return WaitUntil([&] {
             macroPage = VisiblePage();
             return macroPage != nullptr && GetDlgItem(macroPage, kMacroListId) != nullptr;
@@ -342,9 +299,9 @@ protected:
     // --- what reached the stand-in and the files
     Applied Apply(std::size_t logLines) {
         // The apply button is disabled until the stand-in answers the one before.
-        HWND apply = ChildAt(main, SkinButton(folder.Path(), kMainSkin, kApplyButton));
+        HWND apply = ChildAt(main, SkinButton(folder.Path(), kMainSkin, main_key::kApply));
         EXPECT_TRUE(WaitUntil([&] { return apply != nullptr && IsWindowEnabled(apply); }));
-        ClickMain(kApplyButton);
+        ClickMain(main_key::kApply);
         Applied applied;
         std::vector<std::string> lines;
         if (!WaitUntil([&] { return (lines = LogLines(folder.Path())).size() >= logLines; })) return applied;
@@ -371,10 +328,7 @@ protected:
 
     AnsiCodePageCodec codec;
     Win32FileStore store;
-    ScratchFolder folder;
     StandIn standIn;
-    OptionProcess option;
-    HWND main = nullptr;
     HWND keyboardPage = nullptr;
     HWND macroPage = nullptr;
 };
@@ -461,7 +415,7 @@ TEST_F(MacroKeyEndToEnd, AMacroDeletedInTheModalManagerLeavesItsKeyWithItsDefaul
     ASSERT_TRUE(assigned.read) << "no first apply logged";
     ASSERT_EQ(assigned.area->profiles[0].TotalMacro, 1);
 
-    ClickMain(kMacroManagerButton);
+    ClickMain(main_key::kMacroManager);
     HWND manager = option.WaitOtherWindow(main);
     ASSERT_NE(manager, nullptr) << "no modal manager";
     HWND list = GetDlgItem(manager, kMacroListId);
@@ -530,7 +484,7 @@ protected:
     // file again took the key back to its default, and the Apply sent the loss on.
     void ExpectCancelKeepsTheKey() {
         ASSERT_TRUE(WaitCaption(kKeyA, L"A\nOutside")) << Caption(kKeyA);
-        ClickMain(kMacroManagerButton);
+        ClickMain(main_key::kMacroManager);
         HWND manager = option.WaitOtherWindow(main);
         ASSERT_NE(manager, nullptr) << "no modal manager";
         HWND list = GetDlgItem(manager, kMacroListId);
@@ -566,7 +520,7 @@ TEST_F(OutsideMacroEndToEnd, CancelInTheManagerAfterAProfileImportKeepsTheImport
     const fs::path picked = folder.Path() / L"Travel.gkp";
     ASSERT_TRUE(SaveProfileFile(*profile, picked, {codec, store}));
 
-    ClickMain(kImportButton);
+    ClickMain(main_key::kImport);
     HWND dialog = nullptr;
     std::pair<DWORD, HWND*> search{option.Id(), &dialog};
     ASSERT_TRUE(WaitUntil([&] {

@@ -20,6 +20,7 @@
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/monitor_test_support.h"
+#include "testing/win32/option_e2e_fixture.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -31,13 +32,8 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kOptionWindowTitle[] = L"TAVRIN VX60 Option";  // what the Monitor finds it by
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
 constexpr wchar_t kManagerSkin[] = L"skin_macro_manager.ini";
 constexpr wchar_t kConfirmSkin[] = L"skin_reset_warn.ini";
-constexpr int kMacroPageButton = 2;
-constexpr int kMacroManagerButton = 15;
-constexpr int kApplyButton = 21;
 constexpr KeyIndex kMacroKey = 40;  // the key that plays a macro in the cases that need one
 constexpr int kOkKey = 1;
 constexpr int kCancelKey = 2;
@@ -51,44 +47,11 @@ constexpr int kRepeatEditId = 4010;
 constexpr int kMacroListId = 4096;
 constexpr int kEventListId = 4097;
 constexpr int kLineHeight = 20;  // the skinned list's item height
-constexpr DWORD kWaitMs = 8000;
 
 constexpr KeyCode kCodeA = 4;
 constexpr KeyCode kCodeB = 5;
 constexpr KeyCode kLeftButton = 241;
 
-// Polls `done` until it holds or the time is up; the state itself is what the caller asserts.
-bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = kWaitMs) {
-    const DWORD start = GetTickCount();
-    while (!done()) {
-        if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-std::vector<std::wstring> ListLines(HWND list) {
-    std::vector<std::wstring> lines;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT i = 0; i < count; ++i) {
-        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
-        std::wstring text(static_cast<std::size_t>(length < 0 ? 0 : length) + 1, L'\0');
-        const auto got = SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
-        text.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
-        lines.push_back(text);
-    }
-    return lines;
-}
-
-bool WaitLines(HWND list, const std::vector<std::wstring>& expected) {
-    return WaitUntil([&] { return ListLines(list) == expected; });
-}
-
-std::wstring Joined(const std::vector<std::wstring>& lines) {
-    std::wstring all;
-    for (const std::wstring& line : lines) all += L"[" + line + L"]";
-    return all;
-}
 
 class MacroFileAccess {
 public:
@@ -298,17 +261,12 @@ int BrightPixels(const test::Pixels& shown) {
     }));
 }
 
-class MacroManagerEndToEnd : public ::testing::Test {
+class MacroManagerEndToEnd : public OptionEndToEndTest {
 protected:
-    void SetUp() override { StageProgramFolder(folder.Path()); }
-
     // Option with its Macros page shown; the page's lists found.
     bool StartOnMacroPage() {
-        if (!option.Start(folder.Path())) return false;
-        main = option.WaitWindow(kOptionWindowTitle);
-        if (main == nullptr) return false;
-        Settle(option.Process(), 500);
-        ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroPageButton));
+        if (StartOption() == nullptr) return false;
+        ClickMain(main_key::kMacroPage);
         const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
         if (!WaitUntil([&] { return (page = ChildAt(main, area)) != nullptr && GetDlgItem(page, kMacroListId); }))
             return false;
@@ -356,10 +314,7 @@ protected:
     // The in-place editor over the event list, or null.
     HWND DelayEditor() const { return FindWindowExW(eventList, nullptr, L"Edit", nullptr); }
 
-    ScratchFolder folder;
     MacroFileAccess macros{folder.Path()};
-    OptionProcess option;
-    HWND main = nullptr;
     HWND page = nullptr;
     HWND macroList = nullptr;
     HWND eventList = nullptr;
@@ -481,7 +436,7 @@ TEST_F(MacroManagerEndToEnd, RenamesAMacroInPlace) {
     EXPECT_EQ(EventsOf(macros.Read()[1]), (std::vector<std::uint32_t>{Press(kCodeB).value, Release(kCodeB).value}));
 
     // The key that played the macro plays it under its new name.
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kApplyButton));
+    ClickMain(main_key::kApply);
     const AppliedImage applied = ReadAppliedImage(folder.Path());
     ASSERT_NE(applied.image, nullptr) << "no apply logged";
     EXPECT_EQ(MacroOfKey(*applied.image), u"Fire");
@@ -497,7 +452,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     StandIn standIn;
     ASSERT_TRUE(standIn.Start(folder.Path()));
     ASSERT_TRUE(StartOnMacroPage());
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    ClickMain(main_key::kMacroManager);
     HWND manager = option.WaitOtherWindow(main);
     ASSERT_NE(manager, nullptr) << "no modal manager";
     HWND modalList = GetDlgItem(manager, kMacroListId);
@@ -518,7 +473,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     EXPECT_EQ(macros.Read().size(), 2u);
 
     // The key that the delete reverted plays the macro again.
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kApplyButton));
+    ClickMain(main_key::kApply);
     const AppliedImage applied = ReadAppliedImage(folder.Path());
     ASSERT_NE(applied.image, nullptr) << "no apply logged";
     EXPECT_EQ(MacroOfKey(*applied.image), u"Macro01");
@@ -530,7 +485,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
     library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
     macros.Write(library);
     ASSERT_TRUE(StartOnMacroPage());
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    ClickMain(main_key::kMacroManager);
     HWND manager = option.WaitOtherWindow(main);
     ASSERT_NE(manager, nullptr);
     HWND modalList = GetDlgItem(manager, kMacroListId);
@@ -556,7 +511,7 @@ TEST_F(MacroManagerEndToEnd, ClosingTheModalManagerReloadsAndSavesNothing) {
     library.Append(Macro(u"Macro02", {Press(kCodeB), Release(kCodeB)}));
     macros.Write(library);
     ASSERT_TRUE(StartOnMacroPage());
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    ClickMain(main_key::kMacroManager);
     HWND manager = option.WaitOtherWindow(main);
     ASSERT_NE(manager, nullptr);
     HWND modalList = GetDlgItem(manager, kMacroListId);
@@ -583,7 +538,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagersOkTakesTheRepeatBoxStillFocused) {
     library.Append(Macro(u"Macro01", {Press(kCodeA), Release(kCodeA)}));
     macros.Write(library);
     ASSERT_TRUE(StartOnMacroPage());
-    ClickButton(main, SkinButton(folder.Path(), kMainSkin, kMacroManagerButton));
+    ClickMain(main_key::kMacroManager);
     HWND manager = option.WaitOtherWindow(main);
     ASSERT_NE(manager, nullptr);
     HWND repeatBox = GetDlgItem(manager, kRepeatEditId);
@@ -775,7 +730,7 @@ private:
                 DispatchMessageW(&msg);
             }
             if (done()) return true;
-            if (GetTickCount() - start >= kWaitMs) return false;
+            if (GetTickCount() - start >= kStateWaitMs) return false;
             Sleep(20);
         }
     }
@@ -789,9 +744,9 @@ TEST_F(MacroManagerEndToEnd, ARecordingEndsIntoItsMacroWhenItsPageIsHiddenOrTheW
         bool ends;       // the program ends with it
     };
     constexpr Way ways[] = {
-        {"another page chosen", 1, false},
-        {"the window minimised", 16, false},
-        {"the window closed", 22, true},
+        {"another page chosen", main_key::kKeyboardPage, false},
+        {"the window minimised", main_key::kMinimise, false},
+        {"the window closed", main_key::kCancel, true},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
@@ -806,7 +761,7 @@ TEST_F(MacroManagerEndToEnd, ARecordingEndsIntoItsMacroWhenItsPageIsHiddenOrTheW
         HWND window = running.WaitWindow(kOptionWindowTitle);
         ASSERT_NE(window, nullptr);
         Settle(running.Process(), 500);
-        ClickButton(window, SkinButton(scratch.Path(), kMainSkin, kMacroPageButton));
+        ClickButton(window, SkinButton(scratch.Path(), kMainSkin, main_key::kMacroPage));
         const SkinRect area = SkinPosition(scratch.Path(), kMainSkin, L"PAGEPOSITION", L"1");
         HWND manager = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (manager = ChildAt(window, area)) != nullptr && GetDlgItem(manager, kMacroListId); }));
@@ -819,7 +774,7 @@ TEST_F(MacroManagerEndToEnd, ARecordingEndsIntoItsMacroWhenItsPageIsHiddenOrTheW
 
         ClickButton(window, SkinButton(scratch.Path(), kMainSkin, way.mainButton));
         if (way.ends) {
-            EXPECT_EQ(running.WaitExit(kWaitMs), 0);
+            EXPECT_EQ(running.WaitExit(kStateWaitMs), 0);
         } else {
             EXPECT_TRUE(WaitUntil([&] { return !Recording(manager); })) << "still recording";
         }

@@ -163,7 +163,7 @@ TEST_F(SetMacroPanelTest, AClickedMacroAndAPlayModeGoIntoThePendingEntryAndStayO
     EXPECT_EQ(pending.repeatCount, 2);
     EXPECT_EQ(pending.events[5], library[1].events[5]);
 
-    ChoosePlayMode({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, L"set-macro-panel-play-mode");
+    ChoosePlayMode({VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN}, L"set_macro_panel_play_mode");
     ASSERT_TRUE(test::PumpUntil([&] { return pending.playMode == 2; }));
     EXPECT_EQ(panel->PlayModeCaptionId(), 127u);
 
@@ -191,7 +191,7 @@ TEST_F(SetMacroPanelTest, AClickedMacroAndAPlayModeGoIntoThePendingEntryAndStayO
     }));
     RECT area{};
     GetWindowRect(panel->Handle(), &area);
-    EXPECT_TRUE(test::SaveScreenshot(area, L"set-macro-panel"));
+    EXPECT_TRUE(test::SaveScreenshot(area, L"set_macro_panel"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The control gallery: one skinned window showing every skinned control in each of its states,
 // with a skinned menu and its submenu open, saved as a screenshot for a person to look at
-// (build/win32/screenshots/skin-gallery.bmp). Its pictures are drawn here with GDI in the dark
+// (build/win32/screenshots/skin_gallery.bmp). Its pictures are drawn here with GDI in the dark
 // theme of the skins.
 #include <gtest/gtest.h>
 
@@ -388,7 +388,7 @@ std::wstring ScreenshotPath() {
     folder.resize(folder.find_last_of(L'\\') + 1);  // the win32 build folder
     folder += L"screenshots\\";
     CreateDirectoryW(folder.c_str(), nullptr);
-    return folder + L"skin-gallery.bmp";
+    return folder + L"skin_gallery.bmp";
 }
 
 // The screen's pixels inside `area`, written as a bitmap file; returns the pixels.
