@@ -1,7 +1,9 @@
 #pragma once
 // The key function dialog: edits what one key does. The keyboard map page runs it modally for
 // one key of the current profile; on a confirm it stores the state's result code (and for
-// kResultInPendingEntry the pending entry) into the profile.
+// kResultInPendingEntry the pending entry) into the profile. Its OK changes only the working
+// image: the files and the device learn of the edit when the main window's Apply or OK applies
+// it, and its Cancel drops it.
 #include <windows.h>
 
 #include <functional>
