@@ -56,7 +56,10 @@ void ColourDialog(FuzzInput& input) {
     ColourSelectModel model(static_cast<std::uint32_t>(AnyInt(input)));
     while (!input.Empty()) {
         switch (input.Below(4)) {
-        case 0: model.SetChannel(input.Below(2) ? 400 + static_cast<int>(input.Below(5)) : AnyInt(input), AnyInt(input)); break;
+        case 0:
+            model.SetChannel(input.Below(2) ? 400 + static_cast<int>(input.Below(5)) : AnyInt(input),
+                             AnyInt(input));
+            break;
         case 1: model.SetPreset(static_cast<std::size_t>(static_cast<std::uint32_t>(AnyInt(input)))); break;
         case 2: model.SetHex(input.Text(9)); break;
         default: model.Pick(static_cast<std::uint32_t>(AnyInt(input))); break;
@@ -76,7 +79,8 @@ void Controls(FuzzInput& input) {
         const SliderTravel travel{0, width, 1 + static_cast<int>(input.Below(19))};
         switch (input.Below(8)) {
         case 0: {
-            const SliderClick click = SliderClickValue(AnyCoordinate(input), left, left + width, scale, input.Below(2));
+            const SliderClick click =
+                SliderClickValue(AnyCoordinate(input), left, left + width, scale, input.Below(2));
             FUZZ_CHECK(InScale(click.stored, scale) && InScale(click.reported, scale));
             FUZZ_CHECK(click.reported % scale.step == 0);
             break;
@@ -89,11 +93,13 @@ void Controls(FuzzInput& input) {
         }
         case 2: {
             const int thumbLeft = SliderDragLeft(AnyCoordinate(input), AnyCoordinate(input), travel);
-            FUZZ_CHECK(thumbLeft >= travel.leftLimit && thumbLeft <= std::max(travel.leftLimit, travel.rightLimit - travel.thumbWidth));
+            FUZZ_CHECK(thumbLeft >= travel.leftLimit &&
+                       thumbLeft <= std::max(travel.leftLimit, travel.rightLimit - travel.thumbWidth));
             FUZZ_CHECK(InScale(SliderDragValue(thumbLeft, scale, travel), scale));
             const SliderRelease release = SliderReleaseValue(thumbLeft, scale, travel, input.Below(2));
             FUZZ_CHECK(InScale(release.value, scale));
-            if (release.snapped) FUZZ_CHECK(InScale(*release.snapped, scale) && *release.snapped % scale.step == 0);
+            if (release.snapped)
+                FUZZ_CHECK(InScale(*release.snapped, scale) && *release.snapped % scale.step == 0);
             break;
         }
         case 3: {
@@ -117,14 +123,16 @@ void Controls(FuzzInput& input) {
             const int z = PlaneZOfBarValue(*mode, static_cast<std::uint32_t>(AnyInt(input)));
             FUZZ_CHECK(z >= 0 && z <= BarComponentEnd(mode->model));
             const BarRange range = BarRangeFor(mode->model);
-            const BarLayout bar = BarLayoutFor(10 + static_cast<int>(input.Below(300)), 10 + static_cast<int>(input.Below(300)), input.Below(2));
+            const BarLayout bar = BarLayoutFor(10 + static_cast<int>(input.Below(300)),
+                                               10 + static_cast<int>(input.Below(300)), input.Below(2));
             const int value = BarValueAt(range, bar, AnyCoordinate(input));
             FUZZ_CHECK(value >= range.first && value <= range.last);
             break;
         }
         default: {
             const int model = static_cast<int>(input.Below(6));
-            const PlaneGeometry plane{PlaneInnerRect(3 + static_cast<int>(input.Below(300)), 3 + static_cast<int>(input.Below(300))),
+            const PlaneGeometry plane{PlaneInnerRect(3 + static_cast<int>(input.Below(300)),
+                                                     3 + static_cast<int>(input.Below(300))),
                                       PlaneXEnd(model), PlaneYEnd(model)};
             const PlaneXY point = PlanePointAt(plane, AnyCoordinate(input), AnyCoordinate(input));
             FUZZ_CHECK(point.x >= 0 && point.x <= plane.xEnd && point.y >= 0 && point.y <= plane.yEnd);
@@ -154,8 +162,10 @@ void MacroLists(FuzzInput& input) {
     for (unsigned i = 0; i < count; ++i) {
         std::vector<std::uint32_t> events;
         const unsigned n = input.Below(6);
-        for (unsigned e = 0; e < n; ++e) events.push_back(testing::PressOf(static_cast<KeyCode>(4 + e), input.Byte()));
-        records.push_back(testing::MakeMacro(u"macro " + std::u16string(1, static_cast<char16_t>(u'a' + i)), events));
+        for (unsigned e = 0; e < n; ++e)
+            events.push_back(testing::PressOf(static_cast<KeyCode>(4 + e), input.Byte()));
+        records.push_back(
+            testing::MakeMacro(u"macro " + std::u16string(1, static_cast<char16_t>(u'a' + i)), events));
     }
     harness.UseLibrary(records);
     MacroEditor& editor = harness.Editor();
@@ -165,7 +175,9 @@ void MacroLists(FuzzInput& input) {
         const MacroLibrary before = Copy(harness.library);
         const int line = AnyInt(input);
         // The list's own text at that line, or any text a posted message makes it read.
-        const std::u16string text = input.Below(2) ? input.Text(24) : std::u16string(u"   17");
+        std::u16string text = input.Below(2) ? input.Text(24) : std::u16string(u"   17");
+        // A list's item text and an edit field's text end at their first zero.
+        text.resize(std::min(text.size(), text.find(u'\0')));
         switch (input.Below(4)) {
         case 0: {
             const bool renamed = editor.RenameMacro(line, text);

@@ -107,7 +107,8 @@ void Record(FuzzInput& input, const KeyboardLayout& layout, const std::array<boo
     MacroEditBuffer buffer;
     buffer.eventCount = static_cast<int>(input.Below(kMaxMacroEvents + 1));
     for (int i = 0; i < buffer.eventCount; ++i)
-        buffer.events[i] = static_cast<std::uint32_t>(input.Word()) | static_cast<std::uint32_t>(input.Word()) << 16;
+        buffer.events[i] = static_cast<std::uint32_t>(input.Word()) | static_cast<std::uint32_t>(input.Word())
+                                                                          << 16;
     RecorderMemory memory;
     std::uint32_t now = static_cast<std::uint32_t>(input.Word()) << 16;
     bool recording = false;
@@ -128,7 +129,8 @@ void Record(FuzzInput& input, const KeyboardLayout& layout, const std::array<boo
             continue;
         }
         if (!recording) continue;
-        const std::uint32_t gap = input.Below(4) == 0 ? static_cast<std::uint32_t>(input.Word()) << 8 : input.Byte();
+        const std::uint32_t gap =
+            input.Below(4) == 0 ? static_cast<std::uint32_t>(input.Word()) << 8 : input.Byte();
         now += gap;
         const HookedKey key = AnyKey(input);
         const HookedKey delivered{key.virtualKey, key.flags & kHookedKeyFlagMask};
@@ -142,7 +144,8 @@ void Record(FuzzInput& input, const KeyboardLayout& layout, const std::array<boo
         if (!result.inserted) {
             FUZZ_CHECK(buffer.eventCount == before.eventCount);
             // A counted key into a full buffer may still give the last event its delay.
-            if (!result.counted) FUZZ_CHECK(std::memcmp(buffer.events, before.events, sizeof buffer.events) == 0);
+            if (!result.counted)
+                FUZZ_CHECK(std::memcmp(buffer.events, before.events, sizeof buffer.events) == 0);
             continue;
         }
         FUZZ_CHECK(result.counted);

@@ -58,7 +58,8 @@ MacroRecord RecordFrom(testing::FuzzInput& input) {
     MacroRecord record{};
     SetText(record.name, input.Text(60));
     const std::string raw = input.Bytes(sizeof record - offsetof(MacroRecord, repeatCount));
-    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(MacroRecord, repeatCount), raw.data(), raw.size());
+    std::memcpy(reinterpret_cast<char*>(&record) + offsetof(MacroRecord, repeatCount), raw.data(),
+                raw.size());
     return record;
 }
 

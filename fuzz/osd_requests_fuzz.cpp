@@ -49,7 +49,8 @@ public:
     std::u16string ReadMessageText() override { return u"m:" + input_.Text(40); }
     MacroSlot ReadMacroSlot() override {
         MacroSlot slot;
-        slot.number = static_cast<std::uint32_t>(input_.Word()) | static_cast<std::uint32_t>(input_.Word()) << 16;
+        slot.number = static_cast<std::uint32_t>(input_.Word()) | static_cast<std::uint32_t>(input_.Word())
+                                                                      << 16;
         slot.name = input_.Text(30);
         return slot;
     }
@@ -75,9 +76,7 @@ private:
     testing::FuzzInput& input_;
 };
 
-bool IsProfileText(const std::u16string& text) {
-    return text.rfind(u"Profile ", 0) == 0;
-}
+bool IsProfileText(const std::u16string& text) { return text.rfind(u"Profile ", 0) == 0; }
 
 }  // namespace
 }  // namespace tavrin
@@ -95,10 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&record, raw.data(), raw.size());
     display.ApplySetting(record);
 
-    static const std::uint32_t kKinds[] = {kOsdRemove, kOsdNoEffect, kOsdClose, kOsdProfile,
-                                           kOsdMessage, kOsdMacro, 0, 99};
-    static const int kTimers[] = {kOsdProfileRedrawTimer, kOsdMessageRedrawTimer, kOsdMessageEndTimer,
-                                  kOsdProfileEndTimer, kOsdMacroRedrawTimer, kOsdMacroEndTimer, 0, 4};
+    static const std::uint32_t kKinds[] = {kOsdRemove,  kOsdNoEffect, kOsdClose, kOsdProfile,
+                                           kOsdMessage, kOsdMacro,    0,         99};
+    static const int kTimers[] = {kOsdProfileRedrawTimer,
+                                  kOsdMessageRedrawTimer,
+                                  kOsdMessageEndTimer,
+                                  kOsdProfileEndTimer,
+                                  kOsdMacroRedrawTimer,
+                                  kOsdMacroEndTimer,
+                                  0,
+                                  4};
     while (!input.Empty()) {
         const unsigned step = input.Below(4);
         const std::uint32_t lparam =

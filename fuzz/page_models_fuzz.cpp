@@ -31,7 +31,8 @@ using testing::FuzzInput;
 int AnyInt(FuzzInput& input) {
     // Small values near the ranges most of the time, any 32-bit value now and then.
     if (input.Below(4) != 0) return static_cast<int>(input.Byte()) - 16;
-    return static_cast<int>(static_cast<std::uint32_t>(input.Word()) | static_cast<std::uint32_t>(input.Word()) << 16);
+    return static_cast<int>(static_cast<std::uint32_t>(input.Word()) |
+                            static_cast<std::uint32_t>(input.Word()) << 16);
 }
 
 bool Terminated(std::u16string_view text) { return text.find(u'\0') == std::u16string_view::npos; }
@@ -57,7 +58,8 @@ void CheckAdvancedView(const ProfileRecord& profile) {
     FUZZ_CHECK(view.pollingOn >= -1 && view.pollingOn < kPollingChoices);
     FUZZ_CHECK(view.switchOn >= -1 && view.switchOn < kSwitchChoices);
     bool own = false;
-    for (const ReportDelayItem& item : kReportDelayItems) own = own || item.captionId == view.reportDelayCaption;
+    for (const ReportDelayItem& item : kReportDelayItems)
+        own = own || item.captionId == view.reportDelayCaption;
     FUZZ_CHECK(own);
 }
 
@@ -74,7 +76,8 @@ void EditPages(FuzzInput& input, ProfileRecord& profile) {
     const auto before = std::make_unique<ProfileRecord>(profile);
     switch (input.Below(8)) {
     case 0: {
-        const unsigned command = input.Below(2) ? 1000u + input.Below(48) : static_cast<unsigned>(AnyInt(input));
+        const unsigned command =
+            input.Below(2) ? 1000u + input.Below(48) : static_cast<unsigned>(AnyInt(input));
         if (const auto menu = MenuOfCommand(command)) {
             ChooseFromMenu(profile, *menu, command);
             FUZZ_CHECK(InMenuValues(*menu, FieldOf(profile, *menu)));
@@ -85,8 +88,8 @@ void EditPages(FuzzInput& input, ProfileRecord& profile) {
         const int id = input.Below(2) ? 200 + static_cast<int>(input.Below(4)) : AnyInt(input);
         const int value = AnyInt(input);
         const bool stored = MoveSlider(profile, id, value);
-        FUZZ_CHECK(stored == ((id == kControlSliderId || id == kPulsationSliderId) && value >= kSliderMinimum &&
-                              value <= kSliderMaximum));
+        FUZZ_CHECK(stored == ((id == kControlSliderId || id == kPulsationSliderId) &&
+                              value >= kSliderMinimum && value <= kSliderMaximum));
         if (stored) FUZZ_CHECK((id == kControlSliderId ? profile.LtControl : profile.LtPulsation) == value);
         break;
     }
@@ -119,11 +122,13 @@ void EditPages(FuzzInput& input, ProfileRecord& profile) {
                     profile.ModifyKey[kAdvancedSwitchIndex] < kSwitchChoices));
         break;
     default: {
-        const unsigned command = input.Below(2) ? 1000u + input.Below(12) : static_cast<unsigned>(AnyInt(input));
+        const unsigned command =
+            input.Below(2) ? 1000u + input.Below(12) : static_cast<unsigned>(AnyInt(input));
         if (IsReportDelayCommand(command)) {
             ChooseReportDelay(profile, command);
             bool own = false;
-            for (const ReportDelayItem& item : kReportDelayItems) own = own || item.value == profile.ReportDelayTimes;
+            for (const ReportDelayItem& item : kReportDelayItems)
+                own = own || item.value == profile.ReportDelayTimes;
             FUZZ_CHECK(own);
         }
         break;
@@ -160,7 +165,8 @@ void KeyFunction(FuzzInput& input, const ProfileRecord& profile) {
         FUZZ_CHECK(item.command >= kFirstKindCommand && item.command <= kLastKindCommand);
         FUZZ_CHECK(item.textId != 0 && item.textId == KindCaptionString(KindOfCommand(item.command)));
     }
-    const int command = input.Below(2) ? kFirstKindCommand - 2 + static_cast<int>(input.Below(14)) : AnyInt(input);
+    const int command =
+        input.Below(2) ? kFirstKindCommand - 2 + static_cast<int>(input.Below(14)) : AnyInt(input);
     const int kind = KindOfCommand(command);
     FUZZ_CHECK(kind >= 0 && kind <= 9);
     FUZZ_CHECK((kind == 0) == (command < kFirstKindCommand || command > kLastKindCommand));
@@ -206,6 +212,8 @@ void SetMacro(FuzzInput& input) {
         MacroRecord record{};
         const std::string raw = input.Bytes(sizeof record);
         std::memcpy(&record, raw.data(), raw.size());
+        // As every load and edit leaves a library record.
+        TerminateText(record.name);
         library.Append(record);
     }
     KeyFunctionState state;
@@ -215,7 +223,8 @@ void SetMacro(FuzzInput& input) {
     const SetMacroList list = ShowSetMacroChoice(library, state, *pending);
     FUZZ_CHECK(list.names.size() == library.size());
     FUZZ_CHECK(list.selected >= -1 && list.selected < static_cast<int>(library.size()));
-    for (const std::u16string& name : list.names) FUZZ_CHECK(Terminated(name) && name.size() < kMacroRecordNameUnits);
+    for (const std::u16string& name : list.names)
+        FUZZ_CHECK(Terminated(name) && name.size() < kMacroRecordNameUnits);
     FUZZ_CHECK(state.resultCode == kResultInPendingEntry);
     FUZZ_CHECK(pending->libraryIndex == list.selected);
 
@@ -234,7 +243,8 @@ void SetMacro(FuzzInput& input) {
     ChoosePlayMode(command, *pending);
     FUZZ_CHECK(pending->playMode >= 0 && pending->playMode <= 2);
     const unsigned caption = PlayModeCaption(static_cast<std::int32_t>(AnyInt(input)));
-    FUZZ_CHECK(std::find(kPlayModeStrings.begin(), kPlayModeStrings.end(), caption) != kPlayModeStrings.end());
+    FUZZ_CHECK(std::find(kPlayModeStrings.begin(), kPlayModeStrings.end(), caption) !=
+               kPlayModeStrings.end());
 }
 
 }  // namespace

@@ -272,7 +272,8 @@ TEST_F(OsdDisplayTest, ProfilesOutsideZeroToFourAndRequestsAfterACloseShowNothin
     EXPECT_EQ(host.closes, 1);
     EXPECT_FALSE(host.overlay);
     const std::size_t frames = host.frames.size();
-    for (const std::uint32_t kind : {std::uint32_t{kOsdProfile}, std::uint32_t{kOsdMessage}, std::uint32_t{kOsdMacro}})
+    for (const std::uint32_t kind :
+         {std::uint32_t{kOsdProfile}, std::uint32_t{kOsdMessage}, std::uint32_t{kOsdMacro}})
         Show(kind, 0);
     host.RunUntil(host.now + 3000);
     EXPECT_EQ(host.created, 1);

@@ -127,7 +127,8 @@ TEST_P(PostedValuesEndToEnd, OutOfRangeValuesLeaveTheWorkingImageAsTheControlsLe
     HWND receiver = FindWindowExW(window, nullptr, c.windowClass, nullptr);
     ASSERT_NE(receiver, nullptr) << "no window of class " << fs::path(c.windowClass).string();
     const std::string macrosBefore = ReadFileBytes(MacroFile());
-    for (const Post& post : c.posts) ASSERT_TRUE(PostMessageW(receiver, post.message, post.wParam, post.lParam));
+    for (const Post& post : c.posts)
+        ASSERT_TRUE(PostMessageW(receiver, post.message, post.wParam, post.lParam));
     Settle(option.Process());
     DWORD exitCode = 0;
     ASSERT_TRUE(GetExitCodeProcess(option.Process(), &exitCode) && exitCode == STILL_ACTIVE)
@@ -150,14 +151,15 @@ Post List(UINT message, long long line, int listId) {
 INSTANTIATE_TEST_SUITE_P(
     , PostedValuesEndToEnd,
     ::testing::Values(
-        PostedCase{"ControlSlider",
-                   L"TavrinLightingPage",
-                   {Slider(7, kControlSliderId), Slider(1000000, kControlSliderId), Slider(-1, kControlSliderId),
-                    Slider(11, kControlSliderId), Slider(INT_MIN, kControlSliderId)},
-                   [](const ProfileRecord& p) {
-                       EXPECT_EQ(p.LtControl, 7);
-                       EXPECT_EQ(p.LtPulsation, kWrittenPulsation);
-                   }},
+        PostedCase{
+            "ControlSlider",
+            L"TavrinLightingPage",
+            {Slider(7, kControlSliderId), Slider(1000000, kControlSliderId), Slider(-1, kControlSliderId),
+             Slider(11, kControlSliderId), Slider(INT_MIN, kControlSliderId)},
+            [](const ProfileRecord& p) {
+                EXPECT_EQ(p.LtControl, 7);
+                EXPECT_EQ(p.LtPulsation, kWrittenPulsation);
+            }},
         PostedCase{"PulsationSlider",
                    L"TavrinLightingPage",
                    {Slider(0, kPulsationSliderId), Slider(INT_MAX, kPulsationSliderId),
