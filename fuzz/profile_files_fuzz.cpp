@@ -308,8 +308,14 @@ bool IsProfileFileTitle(std::u16string_view title) {
     FUZZ_CHECK(SameStoredFields(*record, *loaded, encoding));
     const std::u16string title = TitleOf(exported);
     FUZZ_CHECK(files.Config().ReadString(ProfileSection(current + 1), u"FileName", u"") == title);
-    if (!IsProfileFileTitle(title))
-        FUZZ_CHECK(*store.Content(kProgram / "config" / (title + u".gkp")) == *store.Content(exported));
+    // The copy in config\ is made when its place can be written: the locked picked file there
+    // keeps what it held.
+    const std::filesystem::path configCopy = kProgram / "config" / (title + u".gkp");
+    const bool configCopyLocked = pickedState == 1 && configCopy == picked && configCopy != exported;
+    if (configCopyLocked)
+        FUZZ_CHECK(*store.Content(picked) == file);
+    else if (!IsProfileFileTitle(title))
+        FUZZ_CHECK(*store.Content(configCopy) == *store.Content(exported));
     // The five profile files change only when the user picked one of them.
     for (int i = 0; i < kProfileCount; ++i)
         if (files.ProfilePath(i) != exported)

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "option/device/win32/monitor_names.h"
+#include "option/lighting/colour_select_model.h"
 #include "option/lighting/lighting_page_model.h"
 #include "option/macros/macro_file.h"
 #include "option/settings/config_file.h"
@@ -42,6 +43,14 @@ constexpr int kMacroListId = 4096;
 constexpr int kEventListId = 4097;
 constexpr std::int32_t kWrittenControl = 3;
 constexpr std::int32_t kWrittenPulsation = 6;
+constexpr Colour kWrittenColour = 0x00203040;
+constexpr wchar_t kLightingSkin[] = L"Skin_color_control.ini";
+constexpr wchar_t kColourSkin[] = L"skin_Color_Select.ini";
+constexpr int kLightingPageButton = 4;
+constexpr int kColourConfirmKey = 14;
+constexpr UINT kMsgSpinChanged = WM_USER + 90;
+constexpr UINT kMsgColourPicked = WM_USER + 91;
+constexpr UINT kMsgColourChanged = WM_USER + 270;
 
 struct Post {
     UINT message;
@@ -74,7 +83,7 @@ std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWOR
     return lines;
 }
 
-class PostedValuesEndToEnd : public ::testing::TestWithParam<PostedCase> {
+class PostedValuesFixture : public ::testing::Test {
 public:
     void SetUp() override { StageProgramFolder(folder.Path()); }
 
@@ -91,8 +100,10 @@ public:
         ResetToDefaults(*block, NoLanguage());
         block->CurrentProfile = kCurrent;
         for (ProfileRecord& profile : block->profiles) {
+            profile.LtSwitch = 0;  // the mode that shows the swatches
             profile.LtControl = kWrittenControl;
             profile.LtPulsation = kWrittenPulsation;
+            profile.AColor[0] = kWrittenColour;
         }
         if (!SaveAllSettings(*block, files)) return nullptr;
         MacroLibrary library;
@@ -115,11 +126,18 @@ public:
         return applied;
     }
 
+    bool StillRunning() const {
+        DWORD exitCode = 0;
+        return GetExitCodeProcess(option.Process(), &exitCode) && exitCode == STILL_ACTIVE;
+    }
+
     ScratchFolder folder;
     StandIn standIn;
     OptionProcess option;
     HWND window = nullptr;
 };
+
+class PostedValuesEndToEnd : public PostedValuesFixture, public ::testing::WithParamInterface<PostedCase> {};
 
 TEST_P(PostedValuesEndToEnd, OutOfRangeValuesLeaveTheWorkingImageAsTheControlsLeftIt) {
     const PostedCase& c = GetParam();
@@ -130,9 +148,7 @@ TEST_P(PostedValuesEndToEnd, OutOfRangeValuesLeaveTheWorkingImageAsTheControlsLe
     for (const Post& post : c.posts)
         ASSERT_TRUE(PostMessageW(receiver, post.message, post.wParam, post.lParam));
     Settle(option.Process());
-    DWORD exitCode = 0;
-    ASSERT_TRUE(GetExitCodeProcess(option.Process(), &exitCode) && exitCode == STILL_ACTIVE)
-        << "Option ended on the posted messages";
+    ASSERT_TRUE(StillRunning()) << "Option ended on the posted messages";
 
     const auto applied = Apply();
     ASSERT_NE(applied, nullptr) << "no apply reached the stand-in";
@@ -181,6 +197,55 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(p.LtPulsation, kWrittenPulsation);
                    }}),
     [](const ::testing::TestParamInfo<PostedCase>& each) { return std::string(each.param.label); });
+
+// The colour dialog's controls take a change message's lparam as the address of a record: a
+// posted one with any address must change nothing and end nothing. The channel fields' message
+// carries the value itself.
+using PostedToTheColourDialog = PostedValuesFixture;
+
+TEST_F(PostedToTheColourDialog, AddressesAndChannelValuesNoControlSentChangeNothing) {
+    ASSERT_NE(Start(), nullptr);
+    ClickButton(window, SkinButton(folder.Path(), kMainSkin, kLightingPageButton));
+    Settle(option.Process());
+    const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
+    const SkinRect swatch = SkinButton(folder.Path(), kLightingSkin, kFirstSwatchKey);
+    POINT centre{area.left + (swatch.left + swatch.right) / 2, area.top + (swatch.top + swatch.bottom) / 2};
+    ClientToScreen(window, &centre);
+    ClickAt(centre);
+    HWND dialog = option.WaitOtherWindow(window);
+    ASSERT_NE(dialog, nullptr) << "the colour dialog did not open";
+    Settle(option.Process());
+
+    std::vector<std::pair<HWND, Post>> posts{{dialog, Post{kMsgSpinChanged, 0x12, kRedFieldId}}};
+    for (const wchar_t* control : {L"Tavrin Colour Plane", L"Tavrin Colour Bar", L"Tavrin Colour Swatch"}) {
+        HWND child = FindWindowExW(dialog, nullptr, control, nullptr);
+        ASSERT_NE(child, nullptr) << fs::path(control).string();
+        for (const LPARAM address : {LPARAM{0x10}, LPARAM{0x7FFF0000}, LPARAM{-1}})
+            posts.push_back({child, Post{kMsgColourChanged, 100, address}});
+    }
+    for (const Post post :
+         {Post{kMsgSpinChanged, 256, kGreenFieldId}, Post{kMsgSpinChanged, WPARAM(-1), kBlueFieldId},
+          Post{kMsgSpinChanged, 0x7FFFFFFF, kRedFieldId}, Post{kMsgSpinChanged, 7, 404},
+          Post{kMsgColourPicked, 0x123456, 0x123456}})
+        posts.push_back({dialog, post});
+    for (const auto& [receiver, post] : posts)
+        ASSERT_TRUE(PostMessageW(receiver, post.message, post.wParam, post.lParam));
+    Settle(option.Process());
+    ASSERT_TRUE(StillRunning()) << "Option ended on the posted messages";
+
+    ClickButton(dialog, SkinButton(folder.Path(), kColourSkin, kColourConfirmKey));
+    for (const DWORD start = GetTickCount();
+         IsWindow(dialog) && IsWindowVisible(dialog) && GetTickCount() - start < 8000;)
+        Sleep(30);
+    ASSERT_FALSE(IsWindow(dialog) && IsWindowVisible(dialog)) << "the colour dialog did not close";
+    Settle(option.Process());
+    // A fault in a handler ends the process only once the platform's crash handling is done.
+    ASSERT_TRUE(StillRunning() && IsWindow(window)) << "Option ended on the posted messages";
+    const auto applied = Apply();
+    ASSERT_NE(applied, nullptr) << "no apply reached the stand-in";
+    // Red from the one value a channel field can send; green and blue as written.
+    EXPECT_EQ(applied->profiles[kCurrent].AColor[0], (kWrittenColour & 0xFFFF00u) | 0x12u);
+}
 
 }  // namespace
 }  // namespace tavrin
