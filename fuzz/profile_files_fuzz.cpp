@@ -142,7 +142,7 @@ bool IsProfileFileTitle(std::u16string_view title) {
 }
 
 // One profile file: loaded whatever it holds, then a profile saved over it.
-void ProfileFile(FuzzInput& input) {
+[[maybe_unused]] void ProfileFile(FuzzInput& input) {
     MemoryFileStore store;
     const IniPorts ports{kCodec, store};
     const std::filesystem::path path = kProgram / "config" / "Default0.gkp";
@@ -174,7 +174,7 @@ void ProfileFile(FuzzInput& input) {
 }
 
 // config.ini and the five profile files, each there, missing or unreadable.
-void AllSettings(FuzzInput& input) {
+[[maybe_unused]] void AllSettings(FuzzInput& input) {
     MemoryFileStore store;
     const SettingsFiles files{kProgram, IniPorts{kCodec, store}};
     const unsigned configState = input.Below(3);
@@ -247,7 +247,7 @@ void AllSettings(FuzzInput& input) {
 
 // A picked file of any content imported into the current profile, then that profile exported
 // and imported again into the next one.
-void ImportExport(FuzzInput& input) {
+[[maybe_unused]] void ImportExport(FuzzInput& input) {
     MemoryFileStore store;
     const SettingsFiles files{kProgram, IniPorts{kCodec, store}};
     static const std::filesystem::path kFolders[] = {"/tavrin-memory/picked", kProgram, kProgram / "config"};
@@ -308,8 +308,14 @@ void ImportExport(FuzzInput& input) {
     FUZZ_CHECK(SameStoredFields(*record, *loaded, encoding));
     const std::u16string title = TitleOf(exported);
     FUZZ_CHECK(files.Config().ReadString(ProfileSection(current + 1), u"FileName", u"") == title);
-    if (!IsProfileFileTitle(title))
-        FUZZ_CHECK(*store.Content(kProgram / "config" / (title + u".gkp")) == *store.Content(exported));
+    // The copy in config\ is made when its place can be written: the locked picked file there
+    // keeps what it held.
+    const std::filesystem::path configCopy = kProgram / "config" / (title + u".gkp");
+    const bool configCopyLocked = pickedState == 1 && configCopy == picked && configCopy != exported;
+    if (configCopyLocked)
+        FUZZ_CHECK(*store.Content(picked) == file);
+    else if (!IsProfileFileTitle(title))
+        FUZZ_CHECK(*store.Content(configCopy) == *store.Content(exported));
     // The five profile files change only when the user picked one of them.
     for (int i = 0; i < kProfileCount; ++i)
         if (files.ProfilePath(i) != exported)
@@ -331,13 +337,21 @@ void ImportExport(FuzzInput& input) {
 }  // namespace
 }  // namespace tavrin
 
+// One program per mode (TAVRIN_PROFILE_FILES_MODE), so that the quick single-file parse is not
+// drowned by the slow five-profile loads of the same corpus.
+#ifndef TAVRIN_PROFILE_FILES_MODE
+#error "TAVRIN_PROFILE_FILES_MODE: 0 one profile file, 1 all settings, 2 import and export"
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tavrin;
     FuzzInput input(data, size);
-    switch (input.Below(3)) {
-    case 0: ProfileFile(input); break;
-    case 1: AllSettings(input); break;
-    default: ImportExport(input); break;
-    }
+#if TAVRIN_PROFILE_FILES_MODE == 0
+    ProfileFile(input);
+#elif TAVRIN_PROFILE_FILES_MODE == 1
+    AllSettings(input);
+#else
+    ImportExport(input);
+#endif
     return 0;
 }

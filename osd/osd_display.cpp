@@ -38,6 +38,10 @@ void OsdDisplay::EnsureOverlay() {
 }
 
 void OsdDisplay::OnShowRequest(std::uint32_t kind, std::uint32_t lparam) {
+    // Requests still queued behind a close would show an overlay that nothing removes any more.
+    if (state_.closing) return;
+    // Any process can post the request: a profile the keyboard does not have is no request.
+    if (kind == kOsdProfile && (lparam >> 16) >= kOsdProfileCount) return;
     if (kind != state_.lastKind) {
         if (state_.showing && kind == kOsdNoEffect) return;
         RemoveOverlay();
@@ -46,7 +50,10 @@ void OsdDisplay::OnShowRequest(std::uint32_t kind, std::uint32_t lparam) {
     int redrawTimer = 0;
     int endTimer = 0;
     switch (kind) {
-    case kOsdClose: host_.PostClose(); return;
+    case kOsdClose:
+        state_.closing = true;
+        host_.PostClose();
+        return;
     case kOsdProfile:
         EnsureOverlay();
         state_.profileText = ProfileText(static_cast<std::uint16_t>(lparam >> 16));
@@ -109,6 +116,7 @@ void OsdDisplay::EndOverlay(int redrawTimer, int endTimer) {
 }
 
 void OsdDisplay::OnTimer(int id) {
+    if (state_.closing) return;
     switch (id) {
     case kOsdProfileRedrawTimer: Redraw(kOsdProfile); break;
     case kOsdMessageRedrawTimer: Redraw(kOsdMessage); break;

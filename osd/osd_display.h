@@ -23,6 +23,8 @@ enum OsdTimer : int {
 };
 inline constexpr unsigned kOsdRedrawPeriodMs = 50;
 inline constexpr unsigned kOsdEndPeriodMs = 2000;
+// Profile requests name profiles 0..4.
+inline constexpr std::uint32_t kOsdProfileCount = 5;
 
 struct MacroSlot {
     std::uint32_t number = 0;
@@ -63,6 +65,7 @@ struct OsdState {
     OsdSize screen;
     bool overlayExists = false;
     bool showing = false;
+    bool closing = false;  // a close request came: nothing is shown again
     std::uint32_t lastKind = 0;
     std::u16string profileText;
     std::u16string messageText;

@@ -252,6 +252,35 @@ TEST_F(OsdDisplayTest, KindsWithoutAnOverlayDoNothing) {
     }
 }
 
+// Any process can post requests: a profile the keyboard does not have shows nothing and keeps
+// what shows, and nothing is shown once a close came, whatever is still queued behind it.
+TEST_F(OsdDisplayTest, ProfilesOutsideZeroToFourAndRequestsAfterACloseShowNothing) {
+    for (const std::uint32_t lparam : {5u << 16, 0xFFFFu << 16, 0xFFFFFFFFu}) {
+        Show(kOsdProfile, lparam);
+        host.RunUntil(host.now + 50);
+        EXPECT_EQ(host.created, 0) << std::hex << lparam;
+        EXPECT_TRUE(host.frames.empty()) << std::hex << lparam;
+    }
+    Show(kOsdProfile, 4u << 16);
+    host.RunUntil(host.now + 50);
+    ASSERT_EQ(host.frames.size(), 1u);
+    Show(kOsdProfile, 9u << 16);
+    host.RunUntil(host.now + 50);
+    EXPECT_EQ(host.frames.back().text, u"Profile 5");
+
+    Show(kOsdClose);
+    EXPECT_EQ(host.closes, 1);
+    EXPECT_FALSE(host.overlay);
+    const std::size_t frames = host.frames.size();
+    for (const std::uint32_t kind :
+         {std::uint32_t{kOsdProfile}, std::uint32_t{kOsdMessage}, std::uint32_t{kOsdMacro}})
+        Show(kind, 0);
+    host.RunUntil(host.now + 3000);
+    EXPECT_EQ(host.created, 1);
+    EXPECT_FALSE(host.overlay);
+    EXPECT_EQ(host.frames.size(), frames);
+}
+
 TEST_F(OsdDisplayTest, NoEffectKindAfterTheOverlayEndedIsHarmless) {
     Show(kOsdProfile, 0);
     host.RunUntil(2000);

@@ -34,10 +34,12 @@ bool IsReportDelayCommand(unsigned commandId) {
     return commandId >= kReportDelayFirstCommand && commandId <= kReportDelayLastCommand;
 }
 
-void ChoosePollingRate(ProfileRecord& profile, int choice) { profile.PollingRate = choice; }
+void ChoosePollingRate(ProfileRecord& profile, int choice) {
+    if (choice >= 0 && choice < kPollingChoices) profile.PollingRate = choice;
+}
 
 void ChooseDeviceSwitch(ProfileRecord& profile, int choice) {
-    profile.ModifyKey[kAdvancedSwitchIndex] = choice;
+    if (choice >= 0 && choice < kSwitchChoices) profile.ModifyKey[kAdvancedSwitchIndex] = choice;
 }
 
 void ChooseReportDelay(ProfileRecord& profile, unsigned commandId) {

@@ -55,6 +55,7 @@ unsigned ReportDelayCaption(std::int32_t value);
 std::int32_t ReportDelayForCommand(unsigned commandId);
 bool IsReportDelayCommand(unsigned commandId);
 
+// A choice without a button stores nothing.
 void ChoosePollingRate(ProfileRecord& profile, int choice);
 void ChooseDeviceSwitch(ProfileRecord& profile, int choice);
 void ChooseReportDelay(ProfileRecord& profile, unsigned commandId);

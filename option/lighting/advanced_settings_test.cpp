@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "common/language.h"
@@ -93,6 +94,15 @@ TEST(AdvancedSettingsTest, EditsRaiseTheirChangeFlagOfTheirProfileOnly) {
         }
         EXPECT_EQ(image.working->CurrentProfileChanged, 0) << c.what;
     }
+}
+
+TEST(AdvancedSettingsTest, ChoicesWithoutAButtonStoreNothing) {
+    Image image;
+    ProfileRecord& profile = image.working->profiles[0];
+    const auto before = std::make_unique<ProfileRecord>(profile);
+    for (const int outside : {-1, 4, 1000000}) ChoosePollingRate(profile, outside);
+    for (const int outside : {-1, 2, 1000000}) ChooseDeviceSwitch(profile, outside);
+    EXPECT_EQ(std::memcmp(before.get(), &profile, sizeof profile), 0);
 }
 
 TEST(AdvancedSettingsTest, NoCurrentProfileInAClearedImage) {

@@ -128,6 +128,8 @@ void ChooseFromMenu(ProfileRecord& profile, LightingMenu menu, unsigned commandI
 }
 
 bool MoveSlider(ProfileRecord& profile, int sliderId, int value) {
+    // The sliders report only values of their range; anything else was posted by someone else.
+    if (value < kSliderMinimum || value > kSliderMaximum) return false;
     if (sliderId == kControlSliderId) {
         profile.LtControl = value;
     } else if (sliderId == kPulsationSliderId) {
@@ -142,13 +144,17 @@ void StoreSwatchColour(ProfileRecord& profile, int set, int row, Colour colour) 
     if (ValidCell(set, row)) ColourSet(profile, set)[row] = colour;
 }
 
-void ChooseColourRow(ProfileRecord& profile, int row) { profile.ColorOptions[0] = row; }
+void ChooseColourRow(ProfileRecord& profile, int row) {
+    if (row >= 0 && row < kColourRows) profile.ColorOptions[0] = row;
+}
 
 void SetRowFlag(ProfileRecord& profile, int row, bool on) {
     if (row >= 0 && row < kColourRows) profile.ColorFlag[row] = on ? 1 : 0;
 }
 
-void ChooseDirection(ProfileRecord& profile, int choice) { profile.ColorOptions[1] = choice; }
+void ChooseDirection(ProfileRecord& profile, int choice) {
+    if (choice >= 0 && choice < kDirectionChoices) profile.ColorOptions[1] = choice;
+}
 
 bool SwatchOfKey(int key, int& set, int& row) {
     const int index = key - kFirstSwatchKey;

@@ -148,8 +148,10 @@ Colour SwatchColourOf(const ProfileRecord& profile, int set, int row);
 
 // The edits of the page's controls.
 void ChooseFromMenu(ProfileRecord& profile, LightingMenu menu, unsigned commandId);
-// False, storing nothing, for any id but the two sliders'.
+// False, storing nothing, for any id but the two sliders' and for a value outside their range
+// (a message any process can post).
 bool MoveSlider(ProfileRecord& profile, int sliderId, int value);
+// These store nothing for a cell, row or choice the page does not have.
 void StoreSwatchColour(ProfileRecord& profile, int set, int row, Colour colour);
 void ChooseColourRow(ProfileRecord& profile, int row);
 void SetRowFlag(ProfileRecord& profile, int row, bool on);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -218,15 +219,22 @@ TEST(LightingPageModelTest, ControlEditsWriteTheirOwnBytesOnly) {
             EXPECT_LT(changed, c.offset + c.size) << c.label;
         }
     }
-    // Notifications of other sliders, and cells outside the grid, store nothing.
+    // Notifications of other sliders, values no slider reports, and cells outside the grid,
+    // store nothing.
     const auto before = DefaultProfile();
     auto after = std::make_unique<ProfileRecord>(*before);
     EXPECT_FALSE(MoveSlider(*after, 203, 5));
     EXPECT_FALSE(MoveSlider(*after, 8000, 5));
+    for (const int outside : {-1, 11, 1000000, INT_MIN, INT_MAX}) {
+        EXPECT_FALSE(MoveSlider(*after, kControlSliderId, outside)) << outside;
+        EXPECT_FALSE(MoveSlider(*after, kPulsationSliderId, outside)) << outside;
+    }
     StoreSwatchColour(*after, 6, 0, 1);
     StoreSwatchColour(*after, 0, 8, 1);
     StoreSwatchColour(*after, -1, 0, 1);
     SetRowFlag(*after, 8, true);
+    for (const int outside : {-1, 8, INT_MAX}) ChooseColourRow(*after, outside);
+    for (const int outside : {-1, 2, INT_MIN}) ChooseDirection(*after, outside);
     EXPECT_TRUE(ChangedBytes(*before, *after).empty());
     EXPECT_EQ(SwatchColourOf(*after, 6, 0), 0u);
 }

@@ -28,6 +28,12 @@ int BarComponentEnd(int model) {
     }
 }
 
+int PlaneZOfBarValue(const ColourMode& mode, std::uint32_t value) {
+    const int end = BarComponentEnd(mode.model);
+    const int z = std::clamp(static_cast<int>(static_cast<std::int32_t>(value)), 0, end);
+    return mode.reversed ? end - z : z;
+}
+
 int PlaneXEnd(int model) {
     switch (model) {
     case 3: return kUnitThousandthsEnd;

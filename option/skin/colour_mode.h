@@ -6,6 +6,7 @@
 //   2: z blue,  x red,  y green        5: z value,      x hue,        y saturation
 // Red, green and blue run 0..255, hue 0..3599 tenths of a degree, saturation and value
 // 0..1000 thousandths. A mode value may carry kColourModeReversed: the bar runs the other way.
+#include <cstdint>
 #include <optional>
 
 #include "option/skin/mask_runs.h"
@@ -25,6 +26,9 @@ std::optional<ColourMode> ParseColourMode(int mode);
 
 // Last value of each component (all start at 0).
 int BarComponentEnd(int model);
+// The plane's fixed component for a value its bar reported: within 0..BarComponentEnd (a value
+// below 0 as 0, above the end as the end), mirrored when the bar is reversed.
+int PlaneZOfBarValue(const ColourMode& mode, std::uint32_t value);
 int PlaneXEnd(int model);
 int PlaneYEnd(int model);
 

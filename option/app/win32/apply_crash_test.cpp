@@ -379,9 +379,9 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
     }
     ASSERT_FALSE(HasFailure());
 
-    // How long the writes take, from the posted command that the kill rounds use: a click goes
+    // The window of the writes, from the posted command that the kill rounds use: a click goes
     // through the pointer and the button's own timing, too loose to aim a kill with.
-    double firstMs = 0, lastMs = 0;
+    double firstMs = 0, lastMs = 0, spanMs = 0;
     for (int round = 0; round < kTimingRounds; ++round) {
         const std::uint32_t from = SecondsSince1970(std::chrono::system_clock::now());
         HWND window = BeginRound();
@@ -400,13 +400,22 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
         std::printf("timing round %d: first write after %.1f ms, last after %.1f ms\n", round, *first, *last);
         firstMs = std::max(firstMs, *first);
         lastMs = std::max(lastMs, *last);
+        spanMs = std::max(spanMs, *last - *first);
         const auto done = Check(from, configBefore, macrosBefore);
         EXPECT_EQ(std::count(done.begin(), done.end(), true), kWriteCount);
         Kill();
     }
     ASSERT_FALSE(HasFailure());
-    const auto spread = std::chrono::microseconds(static_cast<long long>(lastMs * 1000));
-    std::printf("kills spread over 0 .. %.1f ms after the command\n", lastMs);
+    // A kill before the first write tests nothing, and the first write's moment wanders from
+    // apply to apply by more than the window is long: so each kill round waits until it sees the
+    // first write land, then kills within the measured time from there to the last write.
+    // config.ini is written twice more after that first write, so its replacement is still
+    // interrupted by kills.
+    const auto spread = std::chrono::microseconds(static_cast<long long>(spanMs * 1000));
+    std::printf(
+        "writes from %.1f to %.1f ms after the command at the latest; kills spread over 0 .. %.1f ms "
+        "after the first write is seen\n",
+        firstMs, lastMs, spanMs);
 
     std::mt19937 random(seed);
     std::uniform_int_distribution<long long> delays(0, spread.count());
@@ -414,8 +423,8 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
     std::array<int, kWriteCount + 1> byWrites{};
     for (unsigned round = 0; round < kills; ++round) {
         const auto delay = std::chrono::microseconds(delays(random));
-        SCOPED_TRACE("kill " + std::to_string(round) + " at " + std::to_string(delay.count()) + " us, seed " +
-                     std::to_string(seed));
+        SCOPED_TRACE("kill " + std::to_string(round) + " at " + std::to_string(delay.count()) +
+                     " us after the first write, seed " + std::to_string(seed));
         const std::uint32_t from = SecondsSince1970(std::chrono::system_clock::now());
         HWND shown = BeginRound();
         ASSERT_NE(shown, nullptr);
@@ -423,7 +432,9 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
         const std::uint64_t macrosBefore = LastWrite(MacroFile());
         const auto start = Clock::now();
         PostApply(shown);
-        while (Clock::now() - start < delay) {}
+        while (LastWrite(Files().ConfigPath()) == configBefore && Clock::now() - start < kWriteWait) {}
+        const auto firstSeen = Clock::now();
+        while (Clock::now() - firstSeen < delay) {}
         Kill();
         const auto done = Check(from, configBefore, macrosBefore);
         const int made = static_cast<int>(std::count(done.begin(), done.end(), true));

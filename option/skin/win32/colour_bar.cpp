@@ -162,7 +162,7 @@ LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case kMsgColourChanged: {
         // The plane moved: its fixed component is the bar's value, its point shapes the gradient.
-        const auto* change = reinterpret_cast<const ColourChange*>(lParam);
+        const auto* change = ReceivedColourChange(lParam);
         const auto* plane =
             change != nullptr ? dynamic_cast<ColourPlane*>(Window::FromHandle(change->sender)) : nullptr;
         if (plane == nullptr) return 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "option/skin/win32/colour_bar.h"
@@ -164,6 +165,38 @@ TEST_F(ColourControlsTest, DraggingOutsideThePlaneKeepsThePointOnItsEdge) {
     EXPECT_FALSE(bar.Dragging());
     EXPECT_EQ(host.changes.back().sender, bar.Handle());  // no linked control: the parent hears it
     EXPECT_EQ(host.changes.back().value, 255u);
+}
+
+// Any process can post the change message with any lparam. A posted one names no record, even
+// when its address is a real record of this process: the controls and the parent see nothing.
+TEST_F(ColourControlsTest, APostedChangeIsNoChange) {
+    Link();
+    plane.SetColour(RGB(10, 20, 30));
+    test::Pump();
+    const ColourPoint point = plane.Point();
+    const int barValue = bar.Value();
+    const COLORREF shown = swatch.Colour();
+    const std::size_t changes = host.changes.size();
+    const int picked = host.picked;
+
+    static ColourChange record{};
+    record = ColourChange{bar.Handle(), 101, 1234};
+    const ColourChange* const bogus = reinterpret_cast<const ColourChange*>(0x10);
+    for (const ColourChange* address : std::initializer_list<const ColourChange*>{&record, bogus, nullptr})
+        for (Window* control : std::initializer_list<Window*>{&plane, &bar, &swatch})
+            PostMessageW(control->Handle(), kMsgColourChanged, 101, reinterpret_cast<LPARAM>(address));
+    test::Pump();
+
+    EXPECT_EQ(plane.Point(), point);
+    EXPECT_EQ(bar.Value(), barValue);
+    EXPECT_EQ(swatch.Colour(), shown);
+    EXPECT_EQ(host.changes.size(), changes);
+    EXPECT_EQ(host.picked, picked);
+
+    // The sent path still works after them.
+    Key(bar, VK_PRIOR);
+    EXPECT_NE(plane.Point(), point);
+    EXPECT_GT(host.changes.size(), changes);
 }
 
 }  // namespace

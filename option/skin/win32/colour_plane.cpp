@@ -182,11 +182,9 @@ LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case kMsgColourChanged: {
         // The bar set the fixed component.
-        const auto* change = reinterpret_cast<const ColourChange*>(lParam);
+        const auto* change = ReceivedColourChange(lParam);
         if (change == nullptr || change->sender == Handle()) return 0;
-        const int end = BarComponentEnd(mode_.model);
-        int z = std::clamp(static_cast<int>(change->value), 0, end);
-        if (mode_.reversed) z = end - z;
+        const int z = PlaneZOfBarValue(mode_, change->value);
         if (z != point_.z) {
             point_.z = z;
             stale_ = true;

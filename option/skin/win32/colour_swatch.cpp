@@ -37,10 +37,11 @@ LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case kMsgColourChanged: {
-        const auto* change = reinterpret_cast<const ColourChange*>(lParam);
+        const auto* change = ReceivedColourChange(lParam);
+        if (change == nullptr) return 0;  // posted: no control changed
         if (const auto* plane = dynamic_cast<ColourPlane*>(Window::FromHandle(followed_))) {
             colour_ = plane->GetColour();
-        } else if (change != nullptr) {
+        } else {
             colour_ = change->value;
         }
         PostMessageW(GetParent(Handle()), kMsgColourPicked, 0, 0);
