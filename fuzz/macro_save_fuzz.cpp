@@ -1,7 +1,6 @@
 // The start-up pair of sequence.dat: a load of any content, macros added, the save. The save
-// never holds fewer records than the load read (and the ones added), and a file none of whose
-// records the load could read outlives the save: its bytes stay under its own name or in a copy
-// beside it. Inputs are laid out as the macro file target's, so its seeds serve here too.
+// holds what the load read and the ones added, and a file that the load did not take whole
+// outlives the save: its bytes stay under its own name or in a copy beside it. Inputs are laid out as the macro file target's, so its seeds serve here too.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -82,25 +81,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (state == 3) store.Put(std::filesystem::path(kPath) += ".unreadable", "earlier");
 
     MacroLibrary library;
-    LoadMacroLibrary(library, macros);
+    const MacroFileLoad load = LoadMacroLibrary(library, macros);
     const std::size_t loaded = library.size();
     const std::size_t held = state >= 2 ? HeldRecords(file) : 0;
-    FUZZ_CHECK(loaded <= held);
-    for (const MacroRecord& record : added) library.Append(record);
-    SaveMacroLibrary(library, macros);
-
+    if (state == 0) FUZZ_CHECK(load == MacroFileLoad::Missing);
+    // Whole means nothing the file holds was left out; anything less keeps the file's bytes.
+    if (load == MacroFileLoad::Whole) FUZZ_CHECK(loaded >= held);
+    if (load == MacroFileLoad::KeptAside) FUZZ_CHECK(OldBytesKept(store, file));
     if (state == 3) FUZZ_CHECK(*store.Content(std::filesystem::path(kPath) += ".unreadable") == "earlier");
-    const std::string* saved = store.Content(kPath);
-    if (state == 1) {
-        // Never read, so never written over.
-        FUZZ_CHECK(saved != nullptr && *saved == file);
+    if (load == MacroFileLoad::Held) {
+        // The program saves nothing over a file it could neither read whole nor move aside.
+        const std::string* now = store.Content(kPath);
+        FUZZ_CHECK(now != nullptr && *now == file);
         return 0;
     }
-    FUZZ_CHECK(saved != nullptr);
+    for (const MacroRecord& record : added) library.Append(record);
+    FUZZ_CHECK(SaveMacroLibrary(library, macros));
+
+    FUZZ_CHECK(store.Content(kPath) != nullptr);
     MacroLibrary again;
-    LoadMacroLibrary(again, macros);
+    FUZZ_CHECK(LoadMacroLibrary(again, macros) == MacroFileLoad::Whole);
     FUZZ_CHECK(again.size() == loaded + added.size());
-    // A file of which nothing could be read is kept before the save replaces it.
-    if (state >= 2 && loaded == 0 && held > 0) FUZZ_CHECK(OldBytesKept(store, file));
+    // The save never holds fewer records than the file did, unless the file was kept.
+    if (state != 0 && (load != MacroFileLoad::Whole || loaded < held)) FUZZ_CHECK(OldBytesKept(store, file));
     return 0;
 }

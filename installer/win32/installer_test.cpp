@@ -37,9 +37,6 @@ using monitor_testing::LogLines;
 constexpr wchar_t kVersion[] = L"" TAVRIN_VERSION_TEXT;
 constexpr wchar_t kOlderVersion[] = L"" TAVRIN_OLDER_VERSION_TEXT;
 constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\TAVRIN VX60";
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
-constexpr int kSelector3 = 12;
-constexpr int kApply = 21;
 constexpr DWORD kSetupTimeoutMs = 120000;
 // The state image of a box of NSIS's components list that is not ticked.
 constexpr UINT kUntickedImage = 1;
@@ -212,8 +209,8 @@ void EditUserFiles(const fs::path& folder) {
     e2e::OptionProcess option;
     HWND window = StartOption(option);
     ASSERT_NE(window, nullptr);
-    e2e::ClickButton(window, e2e::SkinButton(folder, kMainSkin, kSelector3));
-    e2e::ClickButton(window, e2e::SkinButton(folder, kMainSkin, kApply));
+    e2e::ClickButton(window, e2e::SkinButton(folder, e2e::kMainSkin, ProfileSelectorKey(2)));
+    e2e::ClickButton(window, e2e::SkinButton(folder, e2e::kMainSkin, main_key::kApply));
     // Without a device service the apply writes the files at once.
     ASSERT_TRUE(WaitUntil([&] { return fs::exists(folder / L"config" / L"Default4.gkp"); }, 10000));
     ASSERT_TRUE(CloseOption(option, window));
@@ -331,12 +328,12 @@ TEST_F(InstallerTest, TheSimulatorComesWithItsMenuEntryAndTheInstalledProgramsAp
     e2e::OptionProcess option;
     HWND window = StartOption(option);
     ASSERT_NE(window, nullptr);
-    e2e::ClickButton(window, e2e::SkinButton(InstallFolder(), kMainSkin, kSelector3));
-    e2e::ClickButton(window, e2e::SkinButton(InstallFolder(), kMainSkin, kApply));
+    e2e::ClickButton(window, e2e::SkinButton(InstallFolder(), e2e::kMainSkin, ProfileSelectorKey(2)));
+    e2e::ClickButton(window, e2e::SkinButton(InstallFolder(), e2e::kMainSkin, main_key::kApply));
     ASSERT_TRUE(WaitUntil([] { return LogLines(InstallFolder()).size() == 1; }, 10000));
     EXPECT_EQ(LogLines(InstallFolder())[0].rfind("apply kind=0 profile=2 ", 0), 0u) << LogLines(InstallFolder())[0];
     // Apply is enabled again only once the stand-in has answered.
-    HWND apply = e2e::ChildAt(window, e2e::SkinButton(InstallFolder(), kMainSkin, kApply));
+    HWND apply = e2e::ChildAt(window, e2e::SkinButton(InstallFolder(), e2e::kMainSkin, main_key::kApply));
     ASSERT_NE(apply, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(apply) != FALSE; }, 10000)) << "no answer to the apply";
 
@@ -392,7 +389,7 @@ TEST_F(InstallerTest, ASecondInstallOfTheSameVersionRepairsDeletedAndDamagedFile
     ASSERT_EQ(UninstallValue(L"DisplayVersion").value_or(L""), kVersion) << "starts from the upgrade";
     const Snapshot user = UserFiles(InstallFolder());
     fs::remove(InstallFolder() / L"lan.dll");
-    fs::remove(InstallFolder() / L"skins" / kMainSkin);
+    fs::remove(InstallFolder() / L"skins" / e2e::kMainSkin);
     WriteBytes(InstallFolder() / L"OSD.exe", "damaged");
     ASSERT_EQ(WrongFiles(SuiteFiles()).size(), 3u);
 

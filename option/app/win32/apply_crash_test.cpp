@@ -40,8 +40,6 @@ using monitor_testing::StandIn;
 using testing::ScratchFolder;
 using Clock = std::chrono::steady_clock;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
-constexpr int kApplyKey = 21;
 constexpr int kOldCurrent = 1;
 constexpr int kNewCurrent = 3;
 constexpr std::uint32_t kOldStampTime = 1'000'000'000;
@@ -306,10 +304,10 @@ protected:
         return window;
     }
     HWND ApplyButton(HWND window) const {
-        return ChildAt(window, SkinButton(folder.Path(), kMainSkin, kApplyKey));
+        return ChildAt(window, SkinButton(folder.Path(), kMainSkin, main_key::kApply));
     }
     void PostApply(HWND window) {
-        PostMessageW(window, WM_COMMAND, MAKEWPARAM(MainControlId(kApplyKey), BN_CLICKED),
+        PostMessageW(window, WM_COMMAND, MAKEWPARAM(MainControlId(main_key::kApply), BN_CLICKED),
                      reinterpret_cast<LPARAM>(ApplyButton(window)));
     }
     // One round's start: the old files, the new image in the stand-in (which also takes over a
@@ -355,7 +353,7 @@ TEST_F(ApplyCrashTest, EveryFileHoldsItsOldOrItsNewContentAfterAKillInsideTheSav
         const FilesRead started = Read();
         newMacros = started.macros;
         ASSERT_EQ(newMacros.size(), oldMacros.size() + 2) << "the start-up did not add the keys' macros";
-        ClickButton(window, SkinButton(folder.Path(), kMainSkin, kApplyKey));
+        ClickButton(window, SkinButton(folder.Path(), kMainSkin, main_key::kApply));
         const auto end = Clock::now() + kWriteWait;
         while (LastWrite(MacroFile()) == macrosBefore && Clock::now() < end) Sleep(10);
         ASSERT_NE(LastWrite(MacroFile()), macrosBefore) << "the apply did not save the macro library";

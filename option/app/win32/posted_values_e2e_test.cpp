@@ -33,8 +33,6 @@ using monitor_testing::LogLines;
 using monitor_testing::StandIn;
 using testing::ScratchFolder;
 
-constexpr wchar_t kMainSkin[] = L"skin_Config.ini";
-constexpr int kApply = 21;
 constexpr int kCurrent = 3;
 constexpr UINT kMsgSliderMoved = WM_USER + 70;
 constexpr UINT kMsgListNewItem = WM_USER + 500;
@@ -46,7 +44,6 @@ constexpr std::int32_t kWrittenPulsation = 6;
 constexpr Colour kWrittenColour = 0x00203040;
 constexpr wchar_t kLightingSkin[] = L"Skin_color_control.ini";
 constexpr wchar_t kColourSkin[] = L"skin_Color_Select.ini";
-constexpr int kLightingPageButton = 4;
 constexpr int kColourConfirmKey = 14;
 constexpr UINT kMsgSpinChanged = WM_USER + 90;
 constexpr UINT kMsgColourPicked = WM_USER + 91;
@@ -119,7 +116,7 @@ public:
 
     // The image the next apply put into the stand-in's area, once the stand-in has logged it.
     std::unique_ptr<SettingsBlock> Apply() {
-        ClickButton(window, SkinButton(folder.Path(), kMainSkin, kApply));
+        ClickButton(window, SkinButton(folder.Path(), kMainSkin, main_key::kApply));
         if (WaitLog(folder.Path(), 1).size() != 1) return nullptr;
         auto applied = std::make_unique<SettingsBlock>();
         if (!ReadSharedImage(*applied)) return nullptr;
@@ -205,7 +202,7 @@ using PostedToTheColourDialog = PostedValuesFixture;
 
 TEST_F(PostedToTheColourDialog, AddressesAndChannelValuesNoControlSentChangeNothing) {
     ASSERT_NE(Start(), nullptr);
-    ClickButton(window, SkinButton(folder.Path(), kMainSkin, kLightingPageButton));
+    ClickButton(window, SkinButton(folder.Path(), kMainSkin, main_key::kLightingPage));
     Settle(option.Process());
     const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
     const SkinRect swatch = SkinButton(folder.Path(), kLightingSkin, kFirstSwatchKey);
