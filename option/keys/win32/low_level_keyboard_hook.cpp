@@ -1,9 +1,11 @@
 #include "option/keys/win32/low_level_keyboard_hook.h"
 
 #include <cwchar>
+#include <optional>
 
 #include "common/win32/trace.h"
 #include "common/win32/window.h"
+#include "option/keys/hooked_key_queue.h"
 
 namespace tavrin {
 namespace {
@@ -13,6 +15,8 @@ constexpr wchar_t kReceiverClass[] = L"TavrinKeyHookReceiver";
 // A low-level hook procedure gets no context, and it runs on the thread that installed it; the
 // window it posts to is the one piece of state kept outside the owner.
 thread_local HWND hookReceiver = nullptr;
+// The keys the procedure saw, for the receiver to take: the one place a key can come from.
+thread_local HookedKeyQueue hookedKeys;
 
 void TraceHookHandle(HHOOK hook) noexcept {
     wchar_t line[40];
@@ -39,11 +43,12 @@ public:
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message != kMsgHookedKey) return Default(message, wParam, lParam);
-        // A key posted before the hook was removed finds no target and is dropped.
-        if (owner_.target_ == nullptr) return 0;
-        const HookedKey key{static_cast<std::uint32_t>(wParam),
-                            static_cast<std::uint32_t>(lParam) & kHookedKeyFlagMask};
-        return owner_.target_->OnHookedKey(key) ? 1 : 0;
+        // One key per message, in the order the hook saw them; a message another process
+        // posted takes a key that was waiting anyway, and the key's own message then finds
+        // none. A key seen before the hook was removed finds no target and is dropped.
+        const std::optional<HookedKey> key = hookedKeys.Pop();
+        if (!key || owner_.target_ == nullptr) return 0;
+        return owner_.target_->OnHookedKey(*key) ? 1 : 0;
     }
 
 private:
@@ -88,6 +93,7 @@ void LowLevelKeyboardHook::RemoveKeyHook() {
     const bool removed = UnhookWindowsHookEx(hook_.Release()) != FALSE;
     TraceLine(removed ? L"UnHhook: Success \r\n" : L"UnHhook: Fail \r\n");
     if (receiver_ && hookReceiver == receiver_->Handle()) hookReceiver = nullptr;
+    hookedKeys.Clear();
 }
 
 LRESULT CALLBACK LowLevelKeyboardHook::HookProcedure(int code, WPARAM wParam, LPARAM lParam) noexcept {
@@ -97,7 +103,7 @@ LRESULT CALLBACK LowLevelKeyboardHook::HookProcedure(int code, WPARAM wParam, LP
     std::swprintf(line, sizeof line / sizeof line[0], L"vkcode=%x,scancode=%x\n",
                   static_cast<unsigned>(event->vkCode), static_cast<unsigned>(event->scanCode));
     OutputDebugStringW(line);
-    if (hookReceiver != nullptr &&
+    if (hookReceiver != nullptr && hookedKeys.Push({event->vkCode, event->flags & kHookedKeyFlagMask}) &&
         !PostMessageW(hookReceiver, kMsgHookedKey, event->vkCode, event->flags & kHookedKeyFlagMask)) {
         TraceFailure(L"PostMessageW(hooked key)");
     }

@@ -14,7 +14,8 @@
 namespace tavrin {
 
 // What the hook procedure posts: wParam the virtual key, lParam the flag word masked to
-// kHookedKeyFlagMask.
+// kHookedKeyFlagMask. The receiver takes the key from the hook's own queue, not from the
+// message: any process can post to the receiver.
 inline constexpr UINT kMsgHookedKey = WM_USER + 10;
 
 class LowLevelKeyboardHook final : public KeyboardHook {

@@ -92,6 +92,31 @@ TEST_F(KeyboardHookTest, KeysGoToTheTargetWhileInstalledAndToTheFocusedWindowAft
     EXPECT_FALSE(hook.IsInstalled());
 }
 
+// Any process can post the hook's message to its window: a key arrives only when the hook saw
+// it, whatever the message says, and in the order the hook saw it.
+TEST_F(KeyboardHookTest, APostedKeyMessageTypesNothingAndTheKeysTheHookSawStayInOrder) {
+    LowLevelKeyboardHook hook;
+    RecordingTarget target;
+    ASSERT_TRUE(hook.InstallKeyHook(target));
+    HWND receiver = hook.MessageWindow();
+    ASSERT_NE(receiver, nullptr);
+    for (const WPARAM posted : {WPARAM{'X'}, WPARAM{0}, WPARAM{1000000}})
+        ASSERT_TRUE(PostMessageW(receiver, kMsgHookedKey, posted, 0x80));
+    test::PumpFor(200);
+    EXPECT_TRUE(target.keys.empty()) << "a posted message typed " << target.keys.front().virtualKey;
+
+    // A forged message ahead of a real key takes that key early; the key's own message then
+    // finds nothing, so each key still arrives once.
+    ASSERT_TRUE(PostMessageW(receiver, kMsgHookedKey, 'Z', 0));
+    TapKey('E');
+    ASSERT_TRUE(test::PumpUntil([&] { return target.keys.size() == 2; }));
+    test::PumpFor(200);
+    ASSERT_EQ(target.keys.size(), 2u);
+    EXPECT_EQ(target.keys[0].virtualKey, 'E');
+    EXPECT_EQ(target.keys[1].virtualKey, 'E');
+    EXPECT_EQ(target.keys[1].flags, kHookedKeyReleased);
+}
+
 TEST_F(KeyboardHookTest, ASecondInstallMovesTheKeysToTheNewTarget) {
     LowLevelKeyboardHook hook;
     RecordingTarget first;
