@@ -447,5 +447,24 @@ TEST_F(InstallerTest, UninstallKeepsTheUserFilesUnlessTheBoxIsTicked) {
     EXPECT_FALSE(fs::exists(MenuFolder()));
 }
 
+// Last, from the removed install: German chosen on the command line, as a German user's UI
+// language chooses it, is the German library under the one name Option loads.
+TEST_F(InstallerTest, ASilentGermanInstallPlacesTheGermanLibraryAsLanDll) {
+    ASSERT_FALSE(Registered()) << "starts from the uninstall that removed everything";
+    ASSERT_EQ(Install(SetupProgram(), {L"/LANG=de"}, "German install"), 0);
+
+    const std::string german = Bytes(BinFolder() / L"lan_de.dll");
+    ASSERT_FALSE(german.empty());
+    ASSERT_NE(german, Bytes(BinFolder() / L"lan.dll"));
+    EXPECT_EQ(Bytes(InstallFolder() / L"lan.dll"), german) << "the installed lan.dll is not the German one";
+    EXPECT_FALSE(fs::exists(InstallFolder() / L"lan_de.dll"));
+    std::vector<std::wstring> others = SuiteFiles();
+    std::erase(others, std::wstring(L"lan.dll"));
+    EXPECT_TRUE(WrongFiles(others).empty()) << Narrow(WrongFiles(others).front());
+
+    ASSERT_TRUE(Uninstall(true));
+    EXPECT_FALSE(fs::exists(InstallFolder()));
+}
+
 }  // namespace
 }  // namespace tavrin
