@@ -2,15 +2,15 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
+constexpr int kTextHeight = 15;
 // The captured keys stay white in every look: the lit blue of the choice buttons is too dark to
 // read on the box's pressed picture, which is the look of a capture under way.
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
-constexpr int kTextHeight = 15;
+constexpr CaptionStyle kBoxCaption{caption_palette::kConfirm, kCaptionLeft, kTextHeight};
 constexpr RECT kHelpBox{15, 63, 288, 120};
 
 }  // namespace
@@ -38,12 +38,8 @@ bool KeyCapturePanel::CreatePanel() {
 }
 
 bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
-    const PositionEntry entry = skin.ButtonPosition(1);
-    if (!box_.Create(Handle(), ToRect(entry.rect), kBoxId)) return false;
-    box_.SetPicturesFromStates(skin, entry.rect);
+    if (!PlaceSkinnedButton(box_, Handle(), skin, 1, kBoxId, kBoxCaption)) return false;
     box_.SetToggleMode(true);
-    box_.SetFont(kTextHeight, 0);
-    box_.SetColours(kCaptionNormal, kCaptionNormal, kCaptionNormal, kCaptionDisabled);
     return true;
 }
 

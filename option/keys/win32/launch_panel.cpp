@@ -8,6 +8,7 @@
 #include "option/keys/key_function_model.h"
 #include "option/keys/profile_settings.h"
 #include "option/keys/win32/program_file_dialog.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
@@ -35,10 +36,10 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
         return false;
     field_.SetColours(kFieldText, kFieldBackground);
     field_.ApplyFont();
-    const PositionEntry entry = skin.ButtonPosition(kBrowseId);
-    if (!browse_.Create(SkinnedWindow::Handle(), ToRect(entry.rect), kBrowseId)) return false;
-    browse_.SetPicturesFromStates(skin, entry.rect);
-    browse_.SetTooltip(entry.tip, true);
+    const std::optional<PositionEntry> entry =
+        PlaceSkinnedButton(browse_, SkinnedWindow::Handle(), skin, kBrowseId, kBrowseId);
+    if (!entry) return false;
+    browse_.SetTooltip(entry->tip, true);
     return true;
 }
 

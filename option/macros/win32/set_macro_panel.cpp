@@ -4,19 +4,17 @@
 
 #include "option/macros/set_macro_choice.h"
 #include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLit = RGB(42, 91, 131);
-constexpr COLORREF kDisabled = RGB(100, 100, 100);
+// Right of the chevron at the drop-down's left end, as the other drop-downs place it.
+constexpr CaptionStyle kCaptions{caption_palette::kKeyPanels, kCaptionAfterMark};
 // The list sits in the skin's black well; the chosen line is lit in the buttons' blue.
 constexpr COLORREF kListBackground = RGB(0, 0, 0);
-constexpr COLORREF kListSelection = kLit;
-constexpr int kCaptionHeight = 15;
-// Right of the chevron at the drop-down's left end, as the other drop-downs place it.
-constexpr int kCaptionPlacement = 6;
+constexpr COLORREF kListSelection = kCaptions.palette.over;
 
 }  // namespace
 
@@ -37,12 +35,7 @@ bool SetMacroPanel::CreatePanel() {
 }
 
 bool SetMacroPanel::CreateControls(const SkinSource& skin) {
-    const PositionEntry button = skin.ButtonPosition(1);
-    if (!playMode_.Create(Handle(), ToRect(button.rect), kPlayModeId)) return false;
-    playMode_.SetPicturesFromStates(skin, button.rect);
-    playMode_.SetFont(kCaptionHeight, 0);
-    playMode_.SetPlacement(kCaptionPlacement);
-    playMode_.SetColours(kWhite, kLit, kLit, kDisabled);
+    if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions)) return false;
 
     const PositionEntry list = skin.ButtonPosition(2);
     if (!list_.Create(Handle(), ToRect(list.rect), kListId)) return false;
