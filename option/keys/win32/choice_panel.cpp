@@ -55,9 +55,7 @@ LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::unique_ptr<KeyFunctionPanel> MakeChoicePanel(const KeyFunctionPanelSite& site,
                                                   const ChoiceTable& table) {
-    auto panel = std::make_unique<ChoicePanel>(site, table);
-    if (!panel->CreatePanel()) return nullptr;
-    return panel;
+    return MakeKeyPanel<ChoicePanel>(site, table);
 }
 
 }  // namespace tavrin

@@ -68,9 +68,7 @@ LRESULT LaunchPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 std::unique_ptr<KeyFunctionPanel> MakeLaunchPanel(const KeyFunctionPanelSite& site,
                                                   LaunchPanel::ProgramChooser chooser,
                                                   LaunchPanel::NoticeShower notice) {
-    auto panel = std::make_unique<LaunchPanel>(site, std::move(chooser), std::move(notice));
-    if (!panel->CreatePanel()) return nullptr;
-    return panel;
+    return MakeKeyPanel<LaunchPanel>(site, std::move(chooser), std::move(notice));
 }
 
 std::optional<std::u16string> ChooseProgramWithDialog(HWND owner) {

@@ -19,20 +19,7 @@ constexpr COLORREF kListSelection = kCaptions.palette.over;
 }  // namespace
 
 SetMacroPanel::SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& library)
-    : SkinnedWindow(site.skin), site_(site), library_(library), playMode_(site.skin) {}
-
-bool SetMacroPanel::CreatePanel() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass)) return false;
-    if (!Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, site_.area, site_.dialog, 0)) return false;
-    // Loading the skin put the panel at 0,0 with the picture's size; the dialog decides where.
-    SetWindowPos(Handle(), nullptr, site_.area.left, site_.area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
-}
+    : KeyPanelWindow(site), library_(library), playMode_(site.skin) {}
 
 bool SetMacroPanel::CreateControls(const SkinSource& skin) {
     if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions)) return false;
@@ -91,9 +78,7 @@ LRESULT SetMacroPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 KeyFunctionPanelFactory MakeSetMacroPanelFactory(MacroLibrary& library) {
     return [&library](const KeyFunctionPanelSite& site) -> std::unique_ptr<KeyFunctionPanel> {
-        auto panel = std::make_unique<SetMacroPanel>(site, library);
-        if (!panel->CreatePanel()) return nullptr;
-        return panel;
+        return MakeKeyPanel<SetMacroPanel>(site, library);
     };
 }
 
