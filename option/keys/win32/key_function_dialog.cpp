@@ -91,7 +91,8 @@ private:
     BitmapButton close_{Context()};
     std::optional<KeyFunctionPanelSite> site_;
     // Panels are made when their kind first becomes current: each one loads a skin of its own,
-    // and a dialog that made all of them before it showed would open several times slower.
+    // and a dialog that made all of them before it showed would open several times slower
+    // (about seven times a bare skinned dialog's opening, by bench/key-dialog-benchmark).
     std::array<std::unique_ptr<KeyFunctionPanel>, kPanelCount> panels_;
     std::array<bool, kPanelCount> tried_{};
     KeyFunctionPanel* visible_ = nullptr;
