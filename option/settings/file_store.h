@@ -17,7 +17,8 @@ enum class ReadResult { Read, Missing, Unreadable };
 // that five profiles can carry; a full profile file is some 50 KB. The parse costs far more than
 // the file when its lines are short: in the 32-bit program 4 MiB of records took some 24 MB and
 // 20 ms, 4 MiB of bare line breaks some 520 MB and 0.9 s, which it still survives; files of
-// hundreds of megabytes ended it at every start.
+// hundreds of megabytes ended it at every start (measured by hand, once, in the 32-bit build
+// under Wine; no program of bench/ repeats it).
 inline constexpr std::uint64_t kMaxStoredFileBytes = 4u << 20;
 
 enum class RenameResult { Renamed, TargetExists, Failed };

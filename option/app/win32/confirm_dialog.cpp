@@ -3,13 +3,13 @@
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "option/app/main_window_model.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 
 namespace {
 
-constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
-constexpr COLORREF kCaptionDisabled = RGB(0x64, 0x64, 0x64);
+constexpr CaptionStyle kCaptions{caption_palette::kConfirm, kCaptionCentred};
 constexpr RECT kMessageBox{35, 90, 378, 190};
 
 HFONT ArialFont(int height, int weight) {
@@ -38,11 +38,7 @@ bool ConfirmDialog::CreateControls(const SkinSource& skin) {
             continue;
         }
         auto button = std::make_unique<BitmapButton>(Context());
-        if (!button->Create(Handle(), ToRect(entry.rect), table[i].id)) return false;
-        button->SetPicturesFromStates(skin, entry.rect);
-        button->SetFont(15, 0);
-        button->SetPlacement(0);
-        button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+        if (!PlaceSkinnedButton(*button, Handle(), skin, table[i].key, table[i].id, kCaptions)) return false;
         if (table[i].caption != 0) {
             button->SetCaption(Context().language.Text(table[i].caption));
         } else {
@@ -77,7 +73,7 @@ void ConfirmDialog::PaintExtra(HDC dc) {
 
     Font messageFont(ArialFont(15, FW_NORMAL));
     SelectObject(dc, messageFont.Get());
-    SetTextColor(dc, kCaptionWhite);
+    SetTextColor(dc, kCaptions.palette.normal);
     RECT measured{0, 0, 343, 100};
     DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &measured,
               DT_CENTER | DT_WORDBREAK | DT_CALCRECT);

@@ -9,6 +9,7 @@
 #include "option/app/win32/confirm_dialog.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 
@@ -17,8 +18,7 @@ namespace {
 // Posted to itself: the next queued notice is shown.
 constexpr UINT kMsgShowNotice = WM_APP + 1;
 
-constexpr COLORREF kCaptionWhite = RGB(255, 255, 255);
-constexpr COLORREF kCaptionDisabled = RGB(0x6E, 0x6E, 0x6E);
+constexpr CaptionStyle kCaptions{caption_palette::kMainWindow, kCaptionCentred};
 
 // The product line under the profile commands, and the bottom line. The bottom line reaches
 // further right than its own text needs, for the longer notice that an answer is overdue.
@@ -75,17 +75,12 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
             button->SetMaskFile(SkinFilePath(skinFolder, control.mask));
             if (!button->Create(L"", place, Handle(), id)) return false;
             button->SetPicturesFromStates(skin, entry.rect);
-            button->SetFont(15, 0);
-            button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+            ApplyCaptionStyle(*button, kCaptions);
             button->SetCaption(caption, RECT{0, 0, entry.rect.Width(), entry.rect.Height()});
             regions_[control.key] = std::move(button);
         } else {
             auto button = std::make_unique<BitmapButton>(Context());
-            if (!button->Create(Handle(), place, id)) return false;
-            button->SetPicturesFromStates(skin, entry.rect);
-            button->SetFont(15, 0);
-            button->SetPlacement(0);
-            button->SetColours(kCaptionWhite, kCaptionWhite, kCaptionWhite, kCaptionDisabled);
+            if (!PlaceSkinnedButton(*button, Handle(), skin, control.key, id, kCaptions)) return false;
             button->SetToggleMode(control.toggle);
             if (!caption.empty()) button->SetCaption(caption);
             if (control.tooltip) button->SetTooltip(entry.tip, true);

@@ -1,14 +1,12 @@
 #include "option/keys/win32/choice_panel.h"
 
+#include "option/skin/win32/skinned_button.h"
+
 namespace tavrin {
 namespace {
 
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(42, 91, 131);
-constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
-constexpr int kCaptionHeight = 15;
 // Captions start right of the lamp at the button's left end.
-constexpr int kCaptionPlacement = 6;
+constexpr CaptionStyle kCaptions{caption_palette::kKeyPanels, kCaptionAfterMark};
 
 }  // namespace
 
@@ -19,13 +17,10 @@ bool ChoicePanel::CreateControls(const SkinSource& skin) {
     for (std::size_t i = 0; i < table_.values.size(); ++i) {
         const int number = static_cast<int>(i);
         auto button = std::make_unique<BitmapButton>(Context());
-        const PositionEntry entry = skin.ButtonPosition(number + 1);
-        if (!button->Create(SkinnedWindow::Handle(), ToRect(entry.rect), kFirstButtonId + number))
+        if (!PlaceSkinnedButton(*button, SkinnedWindow::Handle(), skin, number + 1, kFirstButtonId + number,
+                                kCaptions)) {
             return false;
-        button->SetPicturesFromStates(skin, entry.rect);
-        button->SetFont(kCaptionHeight, 0);
-        button->SetPlacement(kCaptionPlacement);
-        button->SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        }
         button->SetCaption(Context().language.Text(table_.firstCaption + static_cast<unsigned>(i)));
         buttons_.push_back(std::move(button));
     }
@@ -60,9 +55,7 @@ LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::unique_ptr<KeyFunctionPanel> MakeChoicePanel(const KeyFunctionPanelSite& site,
                                                   const ChoiceTable& table) {
-    auto panel = std::make_unique<ChoicePanel>(site, table);
-    if (!panel->CreatePanel()) return nullptr;
-    return panel;
+    return MakeKeyPanel<ChoicePanel>(site, table);
 }
 
 }  // namespace tavrin

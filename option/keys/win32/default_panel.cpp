@@ -7,9 +7,7 @@ namespace tavrin {
 void DefaultPanel::Show() { ShowDefaultOrDisable(Site().state); }
 
 std::unique_ptr<KeyFunctionPanel> MakeDefaultPanel(const KeyFunctionPanelSite& site) {
-    auto panel = std::make_unique<DefaultPanel>(site);
-    if (!panel->CreatePanel()) return nullptr;
-    return panel;
+    return MakeKeyPanel<DefaultPanel>(site);
 }
 
 }  // namespace tavrin

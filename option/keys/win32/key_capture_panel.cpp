@@ -2,48 +2,30 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
+constexpr int kTextHeight = 15;
 // The captured keys stay white in every look: the lit blue of the choice buttons is too dark to
 // read on the box's pressed picture, which is the look of a capture under way.
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
-constexpr int kTextHeight = 15;
+constexpr CaptionStyle kBoxCaption{caption_palette::kConfirm, kCaptionLeft, kTextHeight};
 constexpr RECT kHelpBox{15, 63, 288, 120};
 
 }  // namespace
 
 KeyCapturePanel::KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook& hook, const KeyboardLayout& layout)
-    : SkinnedWindow(site.skin),
-      site_(site),
+    : KeyPanelWindow(site),
       box_(site.skin, *this),
       capture_(KeyCaptureSite{hook, layout, site.skin.language, site.state, site.pending, site.profile, *this}) {}
 
 // The capture's own destructor sees to the hook; the window goes with the base.
 KeyCapturePanel::~KeyCapturePanel() = default;
 
-bool KeyCapturePanel::CreatePanel() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass)) return false;
-    if (!Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, site_.area, site_.dialog, 0)) return false;
-    // Loading the skin put the panel at 0,0 with the picture's size; the dialog decides where.
-    SetWindowPos(Handle(), nullptr, site_.area.left, site_.area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
-}
-
 bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
-    const PositionEntry entry = skin.ButtonPosition(1);
-    if (!box_.Create(Handle(), ToRect(entry.rect), kBoxId)) return false;
-    box_.SetPicturesFromStates(skin, entry.rect);
+    if (!PlaceSkinnedButton(box_, Handle(), skin, 1, kBoxId, kBoxCaption)) return false;
     box_.SetToggleMode(true);
-    box_.SetFont(kTextHeight, 0);
-    box_.SetColours(kCaptionNormal, kCaptionNormal, kCaptionNormal, kCaptionDisabled);
     return true;
 }
 
@@ -95,9 +77,7 @@ LRESULT KeyCapturePanel::CaptureBox::OnMessage(UINT message, WPARAM wParam, LPAR
 
 KeyFunctionPanelFactory MakeKeyCapturePanelFactory(KeyboardHook& hook, const KeyboardLayout& layout) {
     return [&hook, &layout](const KeyFunctionPanelSite& site) -> std::unique_ptr<KeyFunctionPanel> {
-        auto panel = std::make_unique<KeyCapturePanel>(site, hook, layout);
-        if (!panel->CreatePanel()) return nullptr;
-        return panel;
+        return MakeKeyPanel<KeyCapturePanel>(site, hook, layout);
     };
 }
 

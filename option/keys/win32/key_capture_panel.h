@@ -11,13 +11,12 @@
 #include "option/keys/key_capture.h"
 #include "option/keys/keyboard_hook.h"
 #include "option/keys/keyboard_layout.h"
-#include "option/keys/win32/key_function_panel.h"
+#include "option/keys/win32/key_panel_window.h"
 #include "option/skin/win32/bitmap_button.h"
-#include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
 
-class KeyCapturePanel final : public SkinnedWindow, public KeyFunctionPanel, private KeyCaptureView {
+class KeyCapturePanel final : public KeyPanelWindow, private KeyCaptureView {
 public:
     static constexpr const wchar_t* kClassName = L"TavrinKeyCapturePanel";
     static constexpr int kBoxId = 101;
@@ -26,10 +25,6 @@ public:
     KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook& hook, const KeyboardLayout& layout);
     ~KeyCapturePanel() override;
 
-    // The panel, hidden, on the site's area of the dialog; false when it could not be made.
-    bool CreatePanel();
-
-    HWND Handle() const noexcept override { return SkinnedWindow::Handle(); }
     void Show() override;
     void Close() override;
 
@@ -38,7 +33,7 @@ public:
     const KeyCapture& Capture() const { return capture_; }
 
 protected:
-    SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    const wchar_t* PanelClassName() const override { return kClassName; }
     std::u16string SkinFileName() const override { return u"skin_Keyboard_button.ini"; }
     bool CreateControls(const SkinSource& skin) override;
     void PaintExtra(HDC dc) override;
@@ -60,7 +55,6 @@ private:
     void SetBoxCaption(const std::u16string& text) override;
     void SetBoxOn(bool on) override;
 
-    KeyFunctionPanelSite site_;
     CaptureBox box_;
     KeyCapture capture_;
 };

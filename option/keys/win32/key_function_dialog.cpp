@@ -15,6 +15,7 @@
 #include "option/keys/win32/system_keyboard_layout.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_button.h"
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
@@ -31,13 +32,6 @@ constexpr int kCloseKey = 5;
 constexpr INT_PTR kConfirmed = 1;
 constexpr INT_PTR kCancelled = 2;
 
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
-constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
-constexpr int kCaptionHeight = 15;
-constexpr int kCaptionCentred = 0;
-// The kind selector's caption starts right of its chevron.
-constexpr int kCaptionAfterChevron = 6;
 constexpr unsigned kConfirmCaption = 17;
 constexpr unsigned kCancelCaption = 18;
 
@@ -97,7 +91,8 @@ private:
     BitmapButton close_{Context()};
     std::optional<KeyFunctionPanelSite> site_;
     // Panels are made when their kind first becomes current: each one loads a skin of its own,
-    // and a dialog that made all of them before it showed would open several times slower.
+    // and a dialog that made all of them before it showed would open several times slower
+    // (about seven times a bare skinned dialog's opening, by bench/key-dialog-benchmark).
     std::array<std::unique_ptr<KeyFunctionPanel>, kPanelCount> panels_;
     std::array<bool, kPanelCount> tried_{};
     KeyFunctionPanel* visible_ = nullptr;
@@ -113,18 +108,16 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
     const Placed buttons[] = {
         {confirm_, kConfirmKey, kConfirmCaption, kCaptionCentred},
         {cancel_, kCancelKey, kCancelCaption, kCaptionCentred},
-        {kind_, kKindKey, 0, kCaptionAfterChevron},
+        {kind_, kKindKey, 0, kCaptionAfterMark},
         {close_, kCloseKey, 0, kCaptionCentred},
     };
     for (const Placed& placed : buttons) {
-        const PositionEntry entry = skin.ButtonPosition(placed.key);
-        if (!placed.button.Create(Handle(), ToRect(entry.rect), kControlIdBase + placed.key)) return false;
-        placed.button.SetPicturesFromStates(skin, entry.rect);
-        placed.button.SetFont(kCaptionHeight, 0);
-        placed.button.SetPlacement(placed.placement);
-        placed.button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        const std::optional<PositionEntry> entry =
+            PlaceSkinnedButton(placed.button, Handle(), skin, placed.key, kControlIdBase + placed.key,
+                               CaptionStyle{caption_palette::kPages, placed.placement});
+        if (!entry) return false;
         if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
-        if (placed.key == kCloseKey) placed.button.SetTooltip(entry.tip, true);
+        if (placed.key == kCloseKey) placed.button.SetTooltip(entry->tip, true);
     }
 
     SetWindowTextW(Handle(), L"Swap key Dialog");

@@ -8,6 +8,7 @@
 #include "option/keys/key_function_model.h"
 #include "option/keys/profile_settings.h"
 #include "option/keys/win32/program_file_dialog.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
@@ -35,10 +36,10 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
         return false;
     field_.SetColours(kFieldText, kFieldBackground);
     field_.ApplyFont();
-    const PositionEntry entry = skin.ButtonPosition(kBrowseId);
-    if (!browse_.Create(SkinnedWindow::Handle(), ToRect(entry.rect), kBrowseId)) return false;
-    browse_.SetPicturesFromStates(skin, entry.rect);
-    browse_.SetTooltip(entry.tip, true);
+    const std::optional<PositionEntry> entry =
+        PlaceSkinnedButton(browse_, SkinnedWindow::Handle(), skin, kBrowseId, kBrowseId);
+    if (!entry) return false;
+    browse_.SetTooltip(entry->tip, true);
     return true;
 }
 
@@ -67,9 +68,7 @@ LRESULT LaunchPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 std::unique_ptr<KeyFunctionPanel> MakeLaunchPanel(const KeyFunctionPanelSite& site,
                                                   LaunchPanel::ProgramChooser chooser,
                                                   LaunchPanel::NoticeShower notice) {
-    auto panel = std::make_unique<LaunchPanel>(site, std::move(chooser), std::move(notice));
-    if (!panel->CreatePanel()) return nullptr;
-    return panel;
+    return MakeKeyPanel<LaunchPanel>(site, std::move(chooser), std::move(notice));
 }
 
 std::optional<std::u16string> ChooseProgramWithDialog(HWND owner) {

@@ -9,6 +9,7 @@
 #include "common/win32/trace.h"
 #include "option/keys/win32/program_file_dialog.h"
 #include "option/settings/text_field.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
@@ -17,11 +18,7 @@ constexpr COLORREF kFieldText = RGB(0, 0, 0);
 constexpr COLORREF kFieldBackground = RGB(230, 230, 230);
 constexpr DWORD kFieldStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_AUTOHSCROLL;
 
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
-constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
-constexpr int kCaptionHeight = 15;
-constexpr int kCaptionCentred = 0;
+constexpr CaptionStyle kCaptions{caption_palette::kPages, kCaptionCentred};
 constexpr unsigned kConfirmCaption = 17;
 constexpr unsigned kCancelCaption = 18;
 
@@ -92,12 +89,7 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
         {close_, kCloseId, 0},
     };
     for (const Placed& placed : buttons) {
-        const PositionEntry entry = skin.ButtonPosition(placed.key);
-        if (!placed.button.Create(Handle(), ToRect(entry.rect), placed.key)) return false;
-        placed.button.SetPicturesFromStates(skin, entry.rect);
-        placed.button.SetFont(kCaptionHeight, 0);
-        placed.button.SetPlacement(kCaptionCentred);
-        placed.button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        if (!PlaceSkinnedButton(placed.button, Handle(), skin, placed.key, placed.key, kCaptions)) return false;
         if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
     }
 

@@ -1,16 +1,12 @@
 #include "option/lighting/win32/advanced_page.h"
 
 #include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
-constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
-constexpr int kCaptionHeight = 15;
-// Captions start right of the lamp (choices) or the chevron (drop-down) at the button's left end.
-constexpr int kCaptionPlacement = 6;
+constexpr CaptionStyle kCaptions{caption_palette::kPages, kCaptionAfterMark};
 
 // The drop-down's menu: "Arial" 15, as wide as this, opened under the anchor's left edge.
 constexpr int kMenuWidth = 183;
@@ -30,12 +26,7 @@ AdvancedPage::AdvancedPage(SkinContext& context, SettingsBlock& working, DropDow
 bool AdvancedPage::CreateControls(const SkinSource& skin) {
     for (int key = 1; key <= static_cast<int>(buttons_.size()); ++key) {
         BitmapButton& button = *buttons_[key - 1];
-        const PositionEntry entry = skin.ButtonPosition(key);
-        if (!button.Create(Handle(), ToRect(entry.rect), kControlIdBase + key)) return false;
-        button.SetPicturesFromStates(skin, entry.rect);
-        button.SetFont(kCaptionHeight, 0);
-        button.SetPlacement(kCaptionPlacement);
-        button.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        if (!PlaceSkinnedButton(button, Handle(), skin, key, kControlIdBase + key, kCaptions)) return false;
     }
     for (int i = 0; i < kPollingChoices; ++i)
         buttons_[i]->SetCaption(Context().language.Text(kPollingCaptions[i]));

@@ -1,6 +1,7 @@
 #include "option/lighting/win32/colour_select_dialog.h"
 
 #include "option/skin/win32/colour_change.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
@@ -16,12 +17,7 @@ constexpr int kHexKey = 7;
 constexpr RECT kUpArrow{57, 0, 73, 8};
 constexpr RECT kDownArrow{57, 9, 73, 17};
 
-// Not the 42,91,131 of the other dialogs.
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(42, 89, 130);
-constexpr COLORREF kCaptionDisabled = RGB(100, 100, 100);
-constexpr int kCaptionHeight = 15;
-constexpr int kCaptionCentred = 0;
+constexpr CaptionStyle kCaptions{caption_palette::kColourSelect, kCaptionCentred};
 constexpr unsigned kConfirmCaption = 17;
 constexpr unsigned kCancelCaption = 18;
 
@@ -113,21 +109,13 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
     return true;
 }
 
-void ColourSelectDialog::CutPictures(BitmapButton& button, const SkinSource& skin, const SkinRect& rect,
-                                     PictureCutter& cutter) {
-    button.SetPicturesFromStates(cutter, rect.left, rect.top, rect.right, rect.bottom,
-                                 skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
-                                 skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled));
-}
-
 bool ColourSelectDialog::CreateButtons(const SkinSource& skin, PictureCutter& cutter) {
     for (std::size_t i = 0; i < presets_.size(); ++i) {
         const int key = kFirstPresetKey + static_cast<int>(i);
-        const PositionEntry entry = skin.ButtonPosition(key);
         BitmapButton& preset = presets_[i];
-        if (!preset.Create(Handle(), ToRect(entry.rect), key)) return false;
-        CutPictures(preset, skin, entry.rect, cutter);
-        std::u16string tip = entry.tip.empty() ? u"" : entry.tip + u' ';
+        const std::optional<PositionEntry> entry = PlaceSkinnedButton(preset, Handle(), skin, key, key, &cutter);
+        if (!entry) return false;
+        std::u16string tip = entry->tip.empty() ? u"" : entry->tip + u' ';
         tip += u'#' + HexLabel(kColourPresets[i]);
         preset.SetTooltip(std::move(tip), true);
     }
@@ -135,12 +123,7 @@ bool ColourSelectDialog::CreateButtons(const SkinSource& skin, PictureCutter& cu
                                                             {&cancel_, kCancelCaption}};
     int key = kConfirmKey;
     for (const auto& [button, caption] : captioned) {
-        const PositionEntry entry = skin.ButtonPosition(key);
-        if (!button->Create(Handle(), ToRect(entry.rect), key)) return false;
-        CutPictures(*button, skin, entry.rect, cutter);
-        button->SetFont(kCaptionHeight, 0);
-        button->SetPlacement(kCaptionCentred);
-        button->SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        if (!PlaceSkinnedButton(*button, Handle(), skin, key, key, kCaptions, &cutter)) return false;
         button->SetCaption(Context().language.Text(caption));
         AddStyle(button->Handle(), GWL_STYLE, WS_TABSTOP);
         ++key;

@@ -68,8 +68,6 @@ private:
     bool CreateColourControls(const SkinSource& skin);
     bool CreateFields(const SkinSource& skin, PictureCutter& cutter);
     bool CreateButtons(const SkinSource& skin, PictureCutter& cutter);
-    static void CutPictures(BitmapButton& button, const SkinSource& skin, const SkinRect& rect,
-                            PictureCutter& cutter);
     NumberSpin& Spin(ColourChannel channel) const;
     // The plane takes the model's colour; its swatch then reports it back.
     void MovePlane();

@@ -10,16 +10,12 @@
 #include "lan/string_numbers.h"
 #include "option/lighting/advanced_settings.h"
 #include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
-constexpr COLORREF kCaptionNormal = RGB(255, 255, 255);
-constexpr COLORREF kCaptionLit = RGB(52, 120, 162);
-constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
-constexpr int kCaptionHeight = 15;
-// Captions start right of the chevron at the drop-down's left end.
-constexpr int kCaptionPlacement = 6;
+constexpr CaptionStyle kCaptions{caption_palette::kPages, kCaptionAfterMark};
 
 constexpr LabelFont kHeadingFont{15, 0, FW_BOLD, L"Arial"};
 constexpr LabelFont kSmallFont{12, 0, FW_NORMAL, L"Arial"};
@@ -88,10 +84,7 @@ LightingPage::LightingPage(SkinContext& context, SettingsBlock& working, DropDow
 }
 
 bool LightingPage::CreateButton(BitmapButton& button, const SkinSource& skin, int key) {
-    const PositionEntry entry = skin.ButtonPosition(key);
-    if (!button.Create(Handle(), ToRect(entry.rect), kControlIdBase + key)) return false;
-    button.SetPicturesFromStates(skin, entry.rect);
-    return true;
+    return PlaceSkinnedButton(button, Handle(), skin, key, kControlIdBase + key).has_value();
 }
 
 bool LightingPage::CreateSlider(ClickSlider& slider, const SkinSource& skin, int key, int notificationId) {
@@ -112,9 +105,7 @@ bool LightingPage::CreateControls(const SkinSource& skin) {
     const auto makeChooser = [&](std::size_t which) {
         BitmapButton& chooser = *choosers_[which];
         if (!CreateButton(chooser, skin, chooserKeys[which])) return false;
-        chooser.SetFont(kCaptionHeight, 0);
-        chooser.SetPlacement(kCaptionPlacement);
-        chooser.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        ApplyCaptionStyle(chooser, kCaptions);
         return true;
     };
     // The skin's order: "1", "2", "3", "4", "5", "65", the swatches, the row selectors, the row
@@ -146,9 +137,7 @@ bool LightingPage::CreateControls(const SkinSource& skin) {
         BitmapButton& direction = *directions_[static_cast<std::size_t>(choice)];
         if (!CreateButton(direction, skin, kFirstDirectionKey + choice)) return false;
         // The caption starts right of the lamp at the button's left end.
-        direction.SetFont(kCaptionHeight, 0);
-        direction.SetPlacement(kCaptionPlacement);
-        direction.SetColours(kCaptionNormal, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        ApplyCaptionStyle(direction, kCaptions);
         direction.SetCaption(Context().language.Text(kDirectionCaptionStrings[static_cast<std::size_t>(choice)]));
     }
     // A page made after the profile was loaded shows it without waiting for the next refresh.

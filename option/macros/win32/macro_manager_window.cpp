@@ -7,17 +7,17 @@
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/macros/win32/event_list_menu.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kCaptionLit = RGB(255, 0, 0);
-constexpr COLORREF kCaptionDisabled = RGB(110, 110, 110);
 constexpr COLORREF kListBackground = RGB(18, 18, 18);
 constexpr COLORREF kListSelection = RGB(53, 95, 119);
 constexpr int kCaptionHeight = 15;
+constexpr CaptionStyle kCaptions{caption_palette::kMacroManager, kCaptionCentred, kCaptionHeight};
 constexpr LabelFont kLabelFont{15, 0, FW_NORMAL, L"Arial"};
 
 constexpr DWORD kListStyle = 0x50200061;  // child, visible, scroll bar, notify, owner-drawn, strings
@@ -111,18 +111,15 @@ bool MacroManagerWindow::CreateButtons(const SkinSource& skin) {
         {kDelaysKey, 0, true},          {kRepeatToggleKey, 0, true},
     };
     for (const ButtonRow& row : rows) {
-        const PositionEntry entry = skin.ButtonPosition(row.key);
         auto button = std::make_unique<BitmapButton>(Context());
-        if (!button->Create(Handle(), ToRect(entry.rect), kButtonIdBase + row.key)) return false;
-        button->SetPicturesFromStates(skin, entry.rect);
-        button->SetFont(kCaptionHeight, 0);
-        button->SetPlacement(0);
-        button->SetColours(kWhite, kCaptionLit, kCaptionLit, kCaptionDisabled);
+        const std::optional<PositionEntry> entry =
+            PlaceSkinnedButton(*button, Handle(), skin, row.key, kButtonIdBase + row.key, kCaptions);
+        if (!entry) return false;
         button->SetToggleMode(row.toggle);
         if (row.caption != 0) {
             button->SetCaption(Context().language.Text(row.caption));
-        } else if (!entry.tip.empty()) {
-            button->SetTooltip(entry.tip, true);
+        } else if (!entry->tip.empty()) {
+            button->SetTooltip(entry->tip, true);
         }
         buttons_[row.key - 1] = std::move(button);
     }

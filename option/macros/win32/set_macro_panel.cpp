@@ -4,45 +4,25 @@
 
 #include "option/macros/set_macro_choice.h"
 #include "option/skin/win32/drop_down.h"
+#include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kLit = RGB(42, 91, 131);
-constexpr COLORREF kDisabled = RGB(100, 100, 100);
+// Right of the chevron at the drop-down's left end, as the other drop-downs place it.
+constexpr CaptionStyle kCaptions{caption_palette::kKeyPanels, kCaptionAfterMark};
 // The list sits in the skin's black well; the chosen line is lit in the buttons' blue.
 constexpr COLORREF kListBackground = RGB(0, 0, 0);
-constexpr COLORREF kListSelection = kLit;
-constexpr int kCaptionHeight = 15;
-// Right of the chevron at the drop-down's left end, as the other drop-downs place it.
-constexpr int kCaptionPlacement = 6;
+constexpr COLORREF kListSelection = kCaptions.palette.over;
 
 }  // namespace
 
 SetMacroPanel::SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& library)
-    : SkinnedWindow(site.skin), site_(site), library_(library), playMode_(site.skin) {}
-
-bool SetMacroPanel::CreatePanel() {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kClassName;
-    if (!RegisterWindowClass(windowClass)) return false;
-    if (!Create(0, kClassName, L"", WS_CHILD | WS_CLIPCHILDREN, site_.area, site_.dialog, 0)) return false;
-    // Loading the skin put the panel at 0,0 with the picture's size; the dialog decides where.
-    SetWindowPos(Handle(), nullptr, site_.area.left, site_.area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    return true;
-}
+    : KeyPanelWindow(site), library_(library), playMode_(site.skin) {}
 
 bool SetMacroPanel::CreateControls(const SkinSource& skin) {
-    const PositionEntry button = skin.ButtonPosition(1);
-    if (!playMode_.Create(Handle(), ToRect(button.rect), kPlayModeId)) return false;
-    playMode_.SetPicturesFromStates(skin, button.rect);
-    playMode_.SetFont(kCaptionHeight, 0);
-    playMode_.SetPlacement(kCaptionPlacement);
-    playMode_.SetColours(kWhite, kLit, kLit, kDisabled);
+    if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions)) return false;
 
     const PositionEntry list = skin.ButtonPosition(2);
     if (!list_.Create(Handle(), ToRect(list.rect), kListId)) return false;
@@ -98,9 +78,7 @@ LRESULT SetMacroPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 KeyFunctionPanelFactory MakeSetMacroPanelFactory(MacroLibrary& library) {
     return [&library](const KeyFunctionPanelSite& site) -> std::unique_ptr<KeyFunctionPanel> {
-        auto panel = std::make_unique<SetMacroPanel>(site, library);
-        if (!panel->CreatePanel()) return nullptr;
-        return panel;
+        return MakeKeyPanel<SetMacroPanel>(site, library);
     };
 }
 

@@ -4,15 +4,14 @@
 // does to the entry is set_macro_choice's; this is its window.
 #include <windows.h>
 
-#include "option/keys/win32/key_function_panel.h"
+#include "option/keys/win32/key_panel_window.h"
 #include "option/macros/macro_library.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/editable_list.h"
-#include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
 
-class SetMacroPanel final : public SkinnedWindow, public KeyFunctionPanel {
+class SetMacroPanel final : public KeyPanelWindow {
 public:
     static constexpr const wchar_t* kClassName = L"TavrinSetMacroPanel";
     static constexpr int kListId = 8192;
@@ -21,10 +20,6 @@ public:
 
     SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& library);
 
-    // The panel, hidden, on the site's area of the dialog; false when it could not be made.
-    bool CreatePanel();
-
-    HWND Handle() const noexcept override { return SkinnedWindow::Handle(); }
     // Fills the list from the library as it is now and shows the pending entry's choice.
     void Show() override;
 
@@ -34,7 +29,7 @@ public:
     unsigned PlayModeCaptionId() const { return playModeCaption_; }
 
 protected:
-    SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    const wchar_t* PanelClassName() const override { return kClassName; }
     std::u16string SkinFileName() const override { return u"skin_set_macro.ini"; }
     bool CreateControls(const SkinSource& skin) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -43,7 +38,6 @@ private:
     void ShowPlayMode();
     void OpenPlayModeMenu();
 
-    KeyFunctionPanelSite site_;
     MacroLibrary& library_;
     EditableList list_;
     BitmapButton playMode_;

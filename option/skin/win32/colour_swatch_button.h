@@ -16,8 +16,9 @@ public:
 
     void SetSwatchColour(COLORREF colour);
     // The same, drawn at once through the button's own window context while it is on screen
-    // instead of at a WM_PAINT of its own: under Wine that paint costs several times the drawing,
-    // which a page that changes dozens of swatches together would pay dozens of times. A hidden
+    // instead of at a WM_PAINT of its own: under Wine that paint costs several times the drawing
+    // (bench/lighting-benchmark --parts times both), which a page that changes dozens of swatches
+    // together would pay dozens of times. A hidden
     // button is invalidated as SetSwatchColour does. `captured` is GetCapture(), asked once by
     // such a caller: a button can be held down only while it holds the capture.
     void ShowSwatchColour(COLORREF colour, HWND captured);
@@ -30,7 +31,8 @@ protected:
 
 private:
     // A picture's pixels, read once. Drawing the device bitmap itself means selecting it into a
-    // context at every paint, which under Wine costs more than the rest of the paint together.
+    // context at every paint, which under Wine costs more than the rest of the paint together
+    // (bench/lighting-benchmark --parts).
     struct PicturePixels {
         HBITMAP source = nullptr;
         int width = 0;

@@ -1,0 +1,41 @@
+#include "option/skin/win32/skinned_button.h"
+
+#include "option/skin/win32/skinned_window.h"
+
+namespace tavrin {
+
+void ApplyCaptionStyle(BitmapButton& button, const CaptionStyle& style) {
+    button.SetFont(style.fontHeight, style.fontWidth);
+    button.SetPlacement(style.placement);
+    button.SetColours(style.palette.normal, style.palette.over, style.palette.down, style.palette.disabled);
+}
+
+void ApplyCaptionStyle(CaptionedRegionButton& button, const CaptionStyle& style) {
+    button.SetFont(style.fontHeight, style.fontWidth);
+    button.SetColours(style.palette.normal, style.palette.over, style.palette.down, style.palette.disabled);
+}
+
+std::optional<PositionEntry> PlaceSkinnedButton(BitmapButton& button, HWND parent, const SkinSource& skin,
+                                                int key, int controlId, PictureCutter* cutter) {
+    PositionEntry entry = skin.ButtonPosition(key);
+    const SkinRect& rect = entry.rect;
+    if (!button.Create(parent, ToRect(rect), controlId)) return std::nullopt;
+    if (cutter != nullptr) {
+        button.SetPicturesFromStates(*cutter, rect.left, rect.top, rect.right, rect.bottom,
+                                     skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
+                                     skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled));
+    } else {
+        button.SetPicturesFromStates(skin, rect);
+    }
+    return entry;
+}
+
+std::optional<PositionEntry> PlaceSkinnedButton(BitmapButton& button, HWND parent, const SkinSource& skin,
+                                                int key, int controlId, const CaptionStyle& style,
+                                                PictureCutter* cutter) {
+    std::optional<PositionEntry> entry = PlaceSkinnedButton(button, parent, skin, key, controlId, cutter);
+    if (entry) ApplyCaptionStyle(button, style);
+    return entry;
+}
+
+}  // namespace tavrin
