@@ -311,6 +311,16 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return MenuWindows(option.Id()).empty(); })) << "the menu stayed open";
     }
 
+    // Delete in the modal `manager`, confirmed in the question it asks; its list then shows
+    // `remaining`.
+    void DeleteConfirmed(HWND manager, HWND modalList, const std::vector<std::wstring>& remaining) {
+        Click(manager, kDeleteKey);
+        HWND confirm = WaitNewWindow(option.Id(), {main, manager});
+        ASSERT_NE(confirm, nullptr) << "no confirmation";
+        ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
+        ASSERT_TRUE(WaitLines(modalList, remaining)) << Joined(ListLines(modalList));
+    }
+
     // The in-place editor over the event list, or null.
     HWND DelayEditor() const { return FindWindowExW(eventList, nullptr, L"Edit", nullptr); }
 
@@ -460,12 +470,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerBringsADeletedMacroBackOnCancel) {
     Settle(option.Process());
     EXPECT_TRUE(Screenshot({main, manager}, L"macro_manager_modal"));
 
-    Click(manager, kDeleteKey);
-    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
-    ASSERT_NE(confirm, nullptr) << "no confirmation";
-    ASSERT_NE(confirm, main);
-    ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
-    ASSERT_TRUE(WaitLines(modalList, {L"Macro02"})) << Joined(ListLines(modalList));
+    ASSERT_NO_FATAL_FAILURE(DeleteConfirmed(manager, modalList, {L"Macro02"}));
 
     Click(manager, kCancelKey);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "Cancel left the manager open";
@@ -490,11 +495,7 @@ TEST_F(MacroManagerEndToEnd, TheModalManagerKeepsADeleteOnOk) {
     ASSERT_NE(manager, nullptr);
     HWND modalList = GetDlgItem(manager, kMacroListId);
     ASSERT_TRUE(WaitLines(modalList, {L"Macro01", L"Macro02"}));
-    Click(manager, kDeleteKey);
-    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
-    ASSERT_NE(confirm, nullptr);
-    ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
-    ASSERT_TRUE(WaitLines(modalList, {L"Macro02"}));
+    ASSERT_NO_FATAL_FAILURE(DeleteConfirmed(manager, modalList, {L"Macro02"}));
 
     Click(manager, kOkKey);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); }));
@@ -518,11 +519,7 @@ TEST_F(MacroManagerEndToEnd, ClosingTheModalManagerReloadsAndSavesNothing) {
     ASSERT_TRUE(WaitLines(modalList, {L"Macro01", L"Macro02"}));
     // Past the start's own save of the library.
     const fs::file_time_type written = fs::last_write_time(folder.Path() / L"config" / L"sequence.dat");
-    Click(manager, kDeleteKey);
-    HWND confirm = WaitNewWindow(option.Id(), {main, manager});
-    ASSERT_NE(confirm, nullptr);
-    ClickButton(confirm, SkinButton(folder.Path(), kConfirmSkin, 1));
-    ASSERT_TRUE(WaitLines(modalList, {L"Macro02"}));
+    ASSERT_NO_FATAL_FAILURE(DeleteConfirmed(manager, modalList, {L"Macro02"}));
 
     PostMessageW(manager, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(manager); })) << "the close left the manager open";
