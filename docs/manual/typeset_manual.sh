@@ -26,8 +26,10 @@ for name in "${names[@]}"; do
   pdf=$work/pictures/$name.pdf
   if [ ! -f "$pdf" ] || [ "$picture" -nt "$pdf" ]; then
     # Lossless: the PNG's own compressed pixels go into the PDF as they are; a BMP is
-    # recompressed losslessly. 96 dots per inch, as on the screen the tests ran on.
-    img2pdf --imgsize 96dpi -o "$pdf.partial" "$picture"
+    # recompressed losslessly. At 144 dots per inch a dialog is about as large on paper as
+    # in the main window, which is narrowed to the line (the screen's 96 would make dialogs
+    # look half again as large as the main window around them).
+    img2pdf --imgsize 144dpi -o "$pdf.partial" "$picture"
     mv "$pdf.partial" "$pdf"
   fi
 done
