@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Typesets one language's user manual from its groff -ms source and the Windows tests'
 # screenshots of the same build.
-#   typeset_manual.sh SOURCE.ms LANGUAGE SCREENSHOTS PROGRAM OUT.pdf WORK
+#   typeset_manual.sh SOURCE.ms LANGUAGE SCREENSHOTS PROGRAM OUT.pdf WORK VERSION
 #     LANGUAGE     en or de (German hyphenation and quotes for de)
 #     SCREENSHOTS  build/win32/screenshots: NAME.png (or NAME.bmp) for every ".SHOT NAME" line
 #     PROGRAM      Option.exe of the build: a screenshot older than it shows an older program
 #     WORK         folder for the screenshots as PDF pictures (groff's pdf driver takes no PNG)
+#     VERSION      the suite's version (the string "version" in the source: the installer's name)
 # Fails, naming them, when a screenshot is missing or older than PROGRAM: a manual with a
 # hole or an old window in it must not be shipped.
 set -euo pipefail
 source=$(realpath "$1") language=$2 shots=$(realpath -m "$3") program=$4 out=$(realpath -m "$5")
-work=$(realpath -m "$6")
+work=$(realpath -m "$6") version=$7
 here=$(cd "$(dirname "$0")" && pwd)
 
 mapfile -t names < <(sed -nE 's/^\.SHOT +([a-z0-9_]+).*/\1/p' "$source")
@@ -45,7 +46,7 @@ if [ "$language" = de ]; then languageMacros=(-mde); fi
 mkdir -p "$(dirname "$out")"
 # -U: the picture macro asks pdfinfo for each picture's size; -k: the sources are UTF-8.
 # Pictures are named relative to the work folder, so no path with spaces reaches a shell.
-(cd "$work" && groff -k -U -ms "${languageMacros[@]}" -M "$here" -mtavrin -Tpdf \
+(cd "$work" && groff -k -U -ms "${languageMacros[@]}" -M "$here" -mtavrin -Tpdf -dversion="$version" \
   -dpaper=a4 -P-pa4 -wall "$source" >"$out.partial" 2>"$work/groff.log") || {
   cat "$work/groff.log" >&2; rm -f "$out.partial"; exit 1; }
 if grep -q . "$work/groff.log"; then cat "$work/groff.log" >&2; rm -f "$out.partial"; exit 1; fi
