@@ -21,6 +21,8 @@
 #include <vector>
 
 #include "common/osd_protocol.h"
+#include "common/wide_text.h"
+#include "option/app/main_window_model.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/win32/child_process.h"
 #include "testing/win32/message_box_wait.h"
@@ -43,6 +45,9 @@ constexpr UINT kUntickedImage = 1;
 
 fs::path SetupProgram() { return BinFolder().parent_path() / TAVRIN_SETUP_NAME; }
 fs::path OlderSetupProgram() { return BinFolder().parent_path() / TAVRIN_OLDER_SETUP_NAME; }
+// The typeset German manual, which the installer ships for German; the English one is the
+// program folder's "User Manual.pdf".
+fs::path GermanManual() { return BinFolder().parent_path() / TAVRIN_GERMAN_MANUAL_NAME; }
 
 fs::path KnownFolder(int csidl) {
     wchar_t path[MAX_PATH] = L"";
@@ -132,6 +137,11 @@ std::vector<std::wstring> SuiteFiles() {
     for (const auto& entry : fs::recursive_directory_iterator(BinFolder() / L"skins"))
         if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), BinFolder()).wstring());
     return files;
+}
+
+// The file that Option's manual button opens when Option runs from the installed folder.
+fs::path ManualOpenedByOption() {
+    return fs::path(UserManualPath(FromWide(InstallFolder().wstring() + L"\\")));
 }
 
 // The shipped files that are missing from the installed folder or differ from the build's.
@@ -276,6 +286,8 @@ TEST_F(InstallerTest, FirstSilentInstallPlacesTheSuiteForThisUserWithItsMenuEntr
     ASSERT_EQ(Install(SetupProgram(), {}, "first install"), 0);
 
     EXPECT_TRUE(WrongFiles(SuiteFiles()).empty()) << Narrow(WrongFiles(SuiteFiles()).front());
+    // The English manual, where Option's manual button looks for it.
+    EXPECT_EQ(Bytes(ManualOpenedByOption()), Bytes(BinFolder() / L"User Manual.pdf"));
     EXPECT_TRUE(fs::is_directory(InstallFolder() / L"config"));
     EXPECT_TRUE(UserFiles(InstallFolder()).empty()) << "the installer wrote user files";
     EXPECT_TRUE(fs::exists(InstallFolder() / L"uninstall.exe"));
@@ -448,8 +460,8 @@ TEST_F(InstallerTest, UninstallKeepsTheUserFilesUnlessTheBoxIsTicked) {
 }
 
 // Last, from the removed install: German chosen on the command line, as a German user's UI
-// language chooses it, is the German library under the one name Option loads.
-TEST_F(InstallerTest, ASilentGermanInstallPlacesTheGermanLibraryAsLanDll) {
+// language chooses it, is the German library and manual under the names Option opens.
+TEST_F(InstallerTest, ASilentGermanInstallPlacesTheGermanLibraryAndManual) {
     ASSERT_FALSE(Registered()) << "starts from the uninstall that removed everything";
     ASSERT_EQ(Install(SetupProgram(), {L"/LANG=de"}, "German install"), 0);
 
@@ -458,8 +470,14 @@ TEST_F(InstallerTest, ASilentGermanInstallPlacesTheGermanLibraryAsLanDll) {
     ASSERT_NE(german, Bytes(BinFolder() / L"lan.dll"));
     EXPECT_EQ(Bytes(InstallFolder() / L"lan.dll"), german) << "the installed lan.dll is not the German one";
     EXPECT_FALSE(fs::exists(InstallFolder() / L"lan_de.dll"));
+    // And the German manual, where Option's manual button looks for it.
+    const std::string germanManual = Bytes(GermanManual());
+    ASSERT_FALSE(germanManual.empty());
+    ASSERT_NE(germanManual, Bytes(BinFolder() / L"User Manual.pdf"));
+    EXPECT_EQ(Bytes(ManualOpenedByOption()), germanManual) << "the installed manual is not the German one";
     std::vector<std::wstring> others = SuiteFiles();
     std::erase(others, std::wstring(L"lan.dll"));
+    std::erase(others, std::wstring(L"User Manual.pdf"));
     EXPECT_TRUE(WrongFiles(others).empty()) << Narrow(WrongFiles(others).front());
 
     ASSERT_TRUE(Uninstall(true));

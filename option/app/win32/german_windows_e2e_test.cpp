@@ -1,7 +1,8 @@
 // Every window of the real Option.exe with the German lan.dll in its folder, as the installer
-// places it for a German user: the main window's four pages, the key function dialog with each
-// of its panels, the macro manager and its delete question, the profile settings dialog, the reset
-// question and the colour dialog. A German text is longer than the English one it replaces, so
+// places it for a German user: the main window's four pages and the advanced page's drop-down,
+// the key function dialog with each of its panels and a key capture under way, a recording on
+// the macro page, the macro manager and its delete question, the profile settings dialog, the
+// reset question and the colour dialog (the German manual shows them). A German text is longer than the English one it replaces, so
 // each view is kept as a screenshot ("german_..."), for a person to look at for cut or
 // overlapping text; the cases check that the German texts are the ones shown.
 #include <gtest/gtest.h>
@@ -38,6 +39,14 @@ constexpr int kKeyDialogCancelKey = 2;
 constexpr int kManagerNewKey = 4;
 constexpr int kManagerDeleteKey = 5;
 constexpr int kKeyA = 45;
+constexpr wchar_t kCaptureSkin[] = L"Button\\skin_Keyboard_button.ini";
+constexpr wchar_t kAdvancedSkin[] = L"skin_Advance.ini";
+constexpr int kKeyDialogPanelKey = 4;
+constexpr int kCaptureBoxKey = 1;
+constexpr int kReportDelayKey = 7;
+constexpr int kManagerRecordKey = 7;
+constexpr int kMacroListId = 4096;
+constexpr int kEventListId = 4097;
 
 // The kind menu's items in their order (separators left out), by the Down presses that reach
 // them, and the name of each panel's view.
@@ -110,6 +119,16 @@ TEST_F(GermanWindows, TheMainWindowShowsItsFourPagesInGerman) {
         ShowPage(key);
         EXPECT_TRUE(Screenshot(main, name));
     }
+
+    // The advanced page's one drop-down, open.
+    ShowPage(main_key::kAdvancedPage);
+    ClickButton(main, InPage(kAdvancedSkin, kReportDelayKey));
+    HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
+    ASSERT_NE(menu, nullptr);
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot({main, menu}, L"german_advanced_page_drop_down"));
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
 }
 
 TEST_F(GermanWindows, TheKeyFunctionDialogShowsEachPanelInGerman) {
@@ -133,6 +152,60 @@ TEST_F(GermanWindows, TheKeyFunctionDialogShowsEachPanelInGerman) {
     }
     ClickButton(dialog, SkinButton(folder.Path(), kKeyDialogSkin, kKeyDialogCancelKey));
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+}
+
+// Left Shift then A captured on the keyboard key panel, the capture still under way.
+TEST_F(GermanWindows, AKeyCaptureUnderWayIsGerman) {
+    ASSERT_NE(StartOption(), nullptr);
+    HWND dialog = Open(main, InPage(kKeyPageSkin, 40 + kKeyA));
+    ASSERT_NE(dialog, nullptr);
+    ClickButton(dialog, SkinButton(folder.Path(), kKeyDialogSkin, kKindSelectorKey));
+    HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
+    ASSERT_NE(menu, nullptr);
+    Settle(option.Process());
+    PressKey(VK_DOWN);
+    PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
+    Settle(option.Process());
+
+    HWND panel = ChildAt(dialog, SkinButton(folder.Path(), kKeyDialogSkin, kKeyDialogPanelKey));
+    ASSERT_NE(panel, nullptr);
+    const SkinRect boxPlace = SkinButton(folder.Path(), kCaptureSkin, kCaptureBoxKey);
+    ClickButton(panel, boxPlace);
+    Settle(option.Process());
+    PressKey(VK_LSHIFT);
+    PressKey('A');
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot({main, dialog}, L"german_key_capture_under_way"));
+    ClickButton(panel, boxPlace);
+    Settle(option.Process());
+    ClickButton(dialog, SkinButton(folder.Path(), kKeyDialogSkin, kKeyDialogCancelKey));
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog) || !IsWindowVisible(dialog); }));
+}
+
+// A recording on the macro page, under way with its Stop button and event counter.
+TEST_F(GermanWindows, ARecordingOnTheMacroPageIsGerman) {
+    ASSERT_NE(StartOption(), nullptr);
+    ShowPage(main_key::kMacroPage);
+    const SkinRect area = SkinPosition(folder.Path(), kMainSkin, L"PAGEPOSITION", L"1");
+    HWND page = ChildAt(main, area);
+    ASSERT_NE(page, nullptr);
+    HWND macroList = GetDlgItem(page, kMacroListId);
+    HWND eventList = GetDlgItem(page, kEventListId);
+    ASSERT_NE(eventList, nullptr);
+    ClickButton(page, SkinButton(folder.Path(), kManagerSkin, kManagerNewKey));
+    ASSERT_TRUE(WaitUntil([&] { return ListLines(macroList).size() == 1; }));
+    Settle(option.Process());
+    ClickButton(page, SkinButton(folder.Path(), kManagerSkin, kManagerRecordKey));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowEnabled(macroList); })) << "recording did not start";
+    PressKey('G');
+    PressKey('G');
+    ASSERT_TRUE(WaitUntil([&] { return ListLines(eventList).size() == 4; })) << Joined(ListLines(eventList));
+    Settle(option.Process());
+    EXPECT_TRUE(Screenshot(main, L"german_macro_page_recording"));
+    ClickButton(page, SkinButton(folder.Path(), kManagerSkin, kManagerRecordKey));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(macroList) != FALSE; })) << "recording did not stop";
 }
 
 TEST_F(GermanWindows, TheMacroManagerAndItsDeleteQuestionAreGerman) {
