@@ -11,6 +11,7 @@ class Win32FileStore final : public FileStore {
 public:
     ReadResult Read(const std::filesystem::path& path, std::string& out) const override;
     bool Replace(const std::filesystem::path& target, std::string_view bytes) const override;
+    void ReplaceEach(std::span<FileReplacement> files) const override;
     RenameResult Rename(const std::filesystem::path& from, const std::filesystem::path& to) const override;
 };
 
