@@ -47,11 +47,9 @@ void ReadProfileKeys(const IniDocument& document, ProfileRecord& record) {
 }
 
 bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path, IniPorts ports) {
-    const IniFile file(path, ports);
-    std::optional<IniDocument> document = file.Load();
-    if (!document) return false;
-    WriteProfileKeys(*document, record);
-    return file.Save(*document);
+    bool saved = false;
+    SaveProfileFiles({&record, 1}, {&path, 1}, ports, {&saved, 1});
+    return saved;
 }
 
 void SaveProfileFiles(std::span<const ProfileRecord> records, std::span<const std::filesystem::path> paths,

@@ -20,7 +20,8 @@ void ReadProfileKeys(const IniDocument& document, ProfileRecord& record);
 bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path, IniPorts ports);
 void LoadProfileFile(ProfileRecord& record, const std::filesystem::path& path, IniPorts ports);
 // SaveProfileFile for `records[i]` at `paths[i]`, the files replaced together
-// (FileStore::ReplaceEach); `saved[i]` tells whether that file was saved.
+// (FileStore::ReplaceEach); `saved[i]` tells whether that file was saved. The three spans are
+// of one length.
 void SaveProfileFiles(std::span<const ProfileRecord> records, std::span<const std::filesystem::path> paths,
                       IniPorts ports, std::span<bool> saved);
 
