@@ -83,8 +83,8 @@ TEST(ConfigFileSaveTest, ALockedProfileFileIsReportedAndTheOthersAreSaved) {
     for (int i : {0, 1, 3, 4}) {
         ProfileRecord loaded;
         LoadProfileFile(loaded, files.ProfilePath(i), files.ports);
-        EXPECT_EQ(std::memcmp(&saved->profiles[i].MacroKeyInfo, &loaded.MacroKeyInfo, sizeof loaded.MacroKeyInfo), 0)
-            << i;
+        const auto& macros = saved->profiles[i].MacroKeyInfo;
+        EXPECT_EQ(std::memcmp(macros, loaded.MacroKeyInfo, sizeof macros), 0) << i;
     }
 }
 

@@ -534,7 +534,8 @@ bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
     return true;
 }
 
-bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value) {
+bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view value) {
     return WriteValue(section, key, value.size(),
                       [value](char16_t* out) { value.copy(out, value.size()); });
 }

@@ -101,7 +101,8 @@ private:
     void EncodeLine(Line& line);
     void ConvertToUtf16();
     template <typename Fill>
-    bool WriteValue(std::u16string_view section, std::u16string_view key, std::size_t length, const Fill& fill);
+    bool WriteValue(std::u16string_view section, std::u16string_view key, std::size_t length,
+                    const Fill& fill);
     bool WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     const TextCodec* codec_;

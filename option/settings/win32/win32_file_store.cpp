@@ -99,10 +99,10 @@ bool Win32FileStore::Replace(const std::filesystem::path& target, std::string_vi
     return one.replaced;
 }
 
-// Every temporary is written before the first flush and flushed before the first rename: a
-// flush that follows a rename also commits the rename and the old file's removal to the disk,
-// which the next rename's flush, or the system's own, does without waiting here. Five profile
-// files save in some 15 % less time so (measured by hand under Wine).
+// Every temporary is written before the first flush and flushed before the first rename, so that
+// no flush also has to commit an earlier file's rename and the removal of its old version: the
+// system commits those later on its own. Five profile files save in some 15 % less time so
+// (measured by hand under Wine).
 void Win32FileStore::ReplaceEach(std::span<FileReplacement> files) const {
     struct Step {
         std::filesystem::path temporary;
@@ -113,7 +113,10 @@ void Win32FileStore::ReplaceEach(std::span<FileReplacement> files) const {
         Step& step = steps[i];
         files[i].replaced = false;
         step.temporary = TemporaryFor(files[i].target);
-        step.file.Reset(CreateFileW(step.temporary.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_ALWAYS,
+        // No other writer while the bytes go in. Readers may open the file: once renamed it is
+        // the target, and the handle stays open until just after the rename.
+        step.file.Reset(CreateFileW(step.temporary.c_str(), GENERIC_WRITE | DELETE,
+                                    FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr));
         if (!step.file) ReportFailure(L"CreateFileW", step.temporary);
         if (step.file && !WriteAll(step.file.Get(), step.temporary, files[i].bytes)) step.file.Reset();
@@ -131,7 +134,8 @@ void Win32FileStore::ReplaceEach(std::span<FileReplacement> files) const {
         // Closed here rather than by the owner, so that a failure shows. After a flush the
         // bytes are on the disk: a failed close loses none of them.
         if (step.file && !CloseHandle(step.file.Release())) ReportFailure(L"CloseHandle", files[i].target);
-        if (!files[i].replaced && !DeleteFileW(step.temporary.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) {
+        if (!files[i].replaced && !DeleteFileW(step.temporary.c_str()) &&
+            GetLastError() != ERROR_FILE_NOT_FOUND) {
             ReportFailure(L"DeleteFileW", step.temporary);
         }
     }
