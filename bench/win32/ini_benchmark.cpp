@@ -2,7 +2,7 @@
 // platform's profile functions, side by side on the same machine and the same content.
 //   ini_benchmark.exe [rounds] [--parts]
 // --parts also times the pieces of IniFile's save and load alone: reading the file, parsing it,
-// the key edits, the key reads, serializing and replacing the file.
+// the key edits, the key reads, serializing, and replacing the five files together.
 #include <windows.h>
 
 #include <algorithm>
@@ -37,8 +37,11 @@ void PrintParts(const std::vector<ProfileRecord>& profiles, const std::filesyste
     std::vector<double> read, parse, edit, serialize, replace, keys;
     std::string bytes;
     ProfileRecord loaded;
+    std::vector<std::string> saved(kProfileCount);
+    std::vector<FileReplacement> files;
     for (int r = 0; r < rounds; ++r) {
         double times[6] = {};
+        files.clear();
         for (int i = 0; i < kProfileCount; ++i) {
             const auto path = folder / ("Default" + std::to_string(i) + ".gkp");
             double t = Now();
@@ -54,12 +57,13 @@ void PrintParts(const std::vector<ProfileRecord>& profiles, const std::filesyste
             WriteProfileKeys(document, profiles[(i + r + 1) % kProfileCount]);
             times[2] += Now() - t;
             t = Now();
-            const std::string saved = document.Serialize();
+            saved[i] = document.Serialize();
             times[3] += Now() - t;
-            t = Now();
-            ports.store.Replace(path, saved);
-            times[4] += Now() - t;
+            files.push_back(FileReplacement{path, saved[i]});
         }
+        const double t = Now();
+        ports.store.ReplaceEach(files);
+        times[4] = Now() - t;
         read.push_back(times[0]);
         parse.push_back(times[1]);
         edit.push_back(times[2]);
@@ -98,12 +102,18 @@ int main(int argc, char** argv) {
         SaveProfileWithPlatform(profiles[i], path("platform", i));
     }
 
+    std::vector<ProfileRecord> round(kProfileCount);
+    std::vector<std::filesystem::path> iniPaths;
+    for (int i = 0; i < kProfileCount; ++i) iniPaths.push_back(path("ini", i));
+    bool saved[kProfileCount];
     Timings ini, platform;
     for (int r = 0; r < rounds; ++r) {
         // Each round stores other content in every file, as an apply after edits does.
         auto record = [&](int i) -> const ProfileRecord& { return profiles[(i + r + 1) % kProfileCount]; };
+        for (int i = 0; i < kProfileCount; ++i) round[i] = record(i);
+        // All five at once, as the program's save of every setting does.
         double t = Now();
-        for (int i = 0; i < kProfileCount; ++i) SaveProfileFile(record(i), path("ini", i), ports);
+        SaveProfileFiles(round, iniPaths, ports, saved);
         ini.save.push_back(Now() - t);
         t = Now();
         for (int i = 0; i < kProfileCount; ++i) LoadProfileFile(loaded[i], path("ini", i), ports);

@@ -32,9 +32,11 @@ bool SaveAllSettings(const SettingsBlock& block, const SettingsFiles& files,
         if (failed != nullptr) failed->push_back(path);
     };
     note(files.Config().WriteInt(kSetting, u"CurrentProfile", block.CurrentProfile), files.ConfigPath());
-    for (int i = 0; i < kProfileCount; ++i) {
-        note(SaveProfileFile(block.profiles[i], files.ProfilePath(i), files.ports), files.ProfilePath(i));
-    }
+    std::array<std::filesystem::path, kProfileCount> paths;
+    for (int i = 0; i < kProfileCount; ++i) paths[i] = files.ProfilePath(i);
+    bool profilesSaved[kProfileCount];
+    SaveProfileFiles(block.profiles, paths, files.ports, profilesSaved);
+    for (int i = 0; i < kProfileCount; ++i) note(profilesSaved[i], paths[i]);
     return saved;
 }
 

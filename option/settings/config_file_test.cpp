@@ -4,10 +4,12 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "option/settings/profile_files.h"
 #include "option/settings/text_field.h"
 #include "testing/fake_language.h"
+#include "testing/memory_file_store.h"
 #include "testing/settings_files_test_support.h"
 
 namespace tavrin {
@@ -61,6 +63,29 @@ TEST_F(ConfigFileTest, SavedSettingsLoadBackAndAMissingProfileFileGivesDefaults)
     DefaultProfile(defaults, 1, language);
     EXPECT_EQ(std::memcmp(&defaults, &loaded->profiles[1], sizeof defaults), 0);
     EXPECT_EQ(ReadAll(files.ConfigPath()), "[Setting]\r\nCurrentProfile=3\r\n");
+}
+
+// The profile files are saved together; one that is locked is reported and keeps its bytes,
+// the others are saved all the same.
+TEST(ConfigFileSaveTest, ALockedProfileFileIsReportedAndTheOthersAreSaved) {
+    testing::MemoryFileStore store;
+    const SettingsFiles files{"C:\\program", IniPorts{kCodec, store}};
+    store.Put(files.ProfilePath(2), "[Setting]\r\nProFileName=locked\r\n");
+    store.MakeUnreadable(files.ProfilePath(2));
+    auto saved = std::make_unique<SettingsBlock>();
+    ClearSettingsBlock(*saved);
+    for (int i = 0; i < kProfileCount; ++i) FillProfile(saved->profiles[i], i);
+    std::vector<std::filesystem::path> failed;
+    EXPECT_FALSE(SaveAllSettings(*saved, files, &failed));
+    EXPECT_EQ(failed, std::vector<std::filesystem::path>{files.ProfilePath(2)});
+    store.MakeReadable(files.ProfilePath(2));
+    EXPECT_EQ(*store.Content(files.ProfilePath(2)), "[Setting]\r\nProFileName=locked\r\n");
+    for (int i : {0, 1, 3, 4}) {
+        ProfileRecord loaded;
+        LoadProfileFile(loaded, files.ProfilePath(i), files.ports);
+        const auto& macros = saved->profiles[i].MacroKeyInfo;
+        EXPECT_EQ(std::memcmp(macros, loaded.MacroKeyInfo, sizeof macros), 0) << i;
+    }
 }
 
 TEST_F(ConfigFileTest, TheDisplayBlockIsWrittenBackOnlyWhenItWasRead) {

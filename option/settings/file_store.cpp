@@ -36,6 +36,10 @@ std::filesystem::path TemporaryFor(const std::filesystem::path& target) {
     return temporary;
 }
 
+void FileStore::ReplaceEach(std::span<FileReplacement> files) const {
+    for (FileReplacement& file : files) file.replaced = Replace(file.target, file.bytes);
+}
+
 bool PortableFileStore::Replace(const std::filesystem::path& target, std::string_view bytes) const {
     const std::filesystem::path temporary = TemporaryFor(target);
     std::error_code ignored;

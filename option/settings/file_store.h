@@ -5,6 +5,7 @@
 // either the old file or the new one, never a short one.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,13 @@ inline constexpr std::uint64_t kMaxStoredFileBytes = 4u << 20;
 
 enum class RenameResult { Renamed, TargetExists, Failed };
 
+// One file of FileStore::ReplaceEach; `bytes` must outlive the call.
+struct FileReplacement {
+    std::filesystem::path target;
+    std::string_view bytes;
+    bool replaced = false;  // the result of Replace for this file
+};
+
 class FileStore {
 public:
     virtual ~FileStore() = default;
@@ -32,6 +40,10 @@ public:
     // Makes `bytes` the content of `target`. False when the old file (or its absence) stays as
     // it was; the temporary is gone either way.
     virtual bool Replace(const std::filesystem::path& target, std::string_view bytes) const = 0;
+    // Replace for each of `files`, with the same guarantee for each: a failed one leaves the
+    // others to be replaced. A store may take the same steps for all files at once, which costs
+    // less than one file after another; by default the files are replaced in turn.
+    virtual void ReplaceEach(std::span<FileReplacement> files) const;
     // Gives the file `from` the name `to` in one step. Never over an existing `to`: that is
     // TargetExists, and both files stay as they were. Failed when `from` keeps its name for any
     // other reason.

@@ -433,13 +433,32 @@ void IniDocument::StoreText(Line& line, std::u16string text, std::u16string endi
     EncodeLine(line);
 }
 
-void IniDocument::SetLine(Line& line, std::u16string text, bool mayHoldNul) {
+template <typename Fill>
+void IniDocument::SetValue(Line& line, std::size_t length, const Fill& fill) {
     const bool wasKey = IsKey(line.kind);
-    const std::u16string name(Name(line));
-    StoreText(line, std::move(text), line.ending, mayHoldNul);
+    // The text up to the value stays, the name in it: compared below without a copy.
+    const std::size_t nameBegin = line.nameBegin, nameEnd = line.nameEnd;
+    std::u16string& text = line.text;
+    if (line.kind == Kind::Key) {
+        text.resize(text.find(u'=', nameEnd) + 1);
+    } else {
+        text.resize(nameEnd);
+        text.push_back(u'=');
+    }
+    // Only the name's side can hold a NUL ("k\0x=" is the key "k"): values never do.
+    const bool mayHoldNul = text.find(u'\0') != npos;
+    const std::size_t at = text.size();
+    text.resize(at + length);
+    fill(text.data() + at);
+    // The line must read now as it will read from the file: what UTF-8 cannot hold is the
+    // replacement character in memory too.
+    if (encoding_ == IniEncoding::Utf8) ReplaceLoneSurrogates(text);
+    Classify(line, mayHoldNul);
+    EncodeLine(line);
     // A rewritten key keeps its name; only a value that makes the line read as a header (a key
     // "[k" given the value "v]") changes what the index holds.
-    if (IsKey(line.kind) != wasKey || Name(line) != name) BuildIndex();
+    const std::u16string_view oldName = std::u16string_view(text).substr(nameBegin, nameEnd - nameBegin);
+    if (IsKey(line.kind) != wasKey || Name(line) != oldName) BuildIndex();
 }
 
 // Only the ending is added: the line's bytes stay as they were read, also those that its
@@ -476,23 +495,16 @@ void IniDocument::InsertLine(std::size_t at, std::u16string text) {
     }
 }
 
-bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
-                             std::u16string_view value) {
+template <typename Fill>
+bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key, std::size_t length,
+                             const Fill& fill) {
     section = UpToNul(section);
     key = UpToNul(key);
     const std::u16string_view trimmedKey = Trim(key);
     if (!trimmedKey.empty() && trimmedKey.front() == u';') return false;
     const std::size_t i = FindKey(section, key);
     if (i != npos) {
-        Line& line = lines_[i];
-        std::u16string text = line.kind == Kind::Key
-                                  ? line.text.substr(0, line.text.find(u'=', line.nameEnd) + 1)
-                                  : line.text.substr(0, line.nameEnd) + u"=";
-        // Only the name's side can hold a NUL ("k\0x=" is the key "k"): values never do.
-        const bool mayHoldNul = text.find(u'\0') != npos;
-        text.reserve(text.size() + value.size());
-        text += value;
-        SetLine(line, std::move(text), mayHoldNul);
+        SetValue(lines_[i], length, fill);
         return true;
     }
     const std::size_t found = FindSection(section);
@@ -502,10 +514,13 @@ bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
     // a header of its own. Its break comes first, then the place of the key is found again.
     if (at == lines_.size() && at > 0 && lines_.back().ending.empty()) {
         if (AddLineBreak(lines_.back())) BuildIndex();
-        return WriteValue(section, key, value);
+        return WriteValue(section, key, length, fill);
     }
-    std::u16string keyLine(key);
-    keyLine.append(1, u'=').append(value);
+    std::u16string keyLine;
+    keyLine.reserve(key.size() + 1 + length);
+    keyLine.append(key).push_back(u'=');
+    keyLine.resize(key.size() + 1 + length);
+    fill(keyLine.data() + key.size() + 1);
     if (found != npos) {
         // After the section's last key, so that blank lines and comments that lead into the
         // next section stay with it.
@@ -519,6 +534,12 @@ bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view ke
     return true;
 }
 
+bool IniDocument::WriteValue(std::u16string_view section, std::u16string_view key,
+                             std::u16string_view value) {
+    return WriteValue(section, key, value.size(),
+                      [value](char16_t* out) { value.copy(out, value.size()); });
+}
+
 bool IniDocument::WriteString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view text) {
     return WriteValue(section, key, StorableText(text));
@@ -530,7 +551,8 @@ bool IniDocument::WriteInt(std::u16string_view section, std::u16string_view key,
 
 bool IniDocument::WriteStruct(std::u16string_view section, std::u16string_view key, const void* source,
                               std::size_t size) {
-    // Both digits of every byte at once.
+    // Both digits of every byte at once, straight into the line: a block of a profile file
+    // is some 1,600 units.
     static constexpr std::array<std::array<char16_t, 2>, 256> kPairs = [] {
         constexpr char16_t kDigits[] = u"0123456789ABCDEF";
         std::array<std::array<char16_t, 2>, 256> pairs{};
@@ -538,14 +560,14 @@ bool IniDocument::WriteStruct(std::u16string_view section, std::u16string_view k
         return pairs;
     }();
     const auto* bytes = static_cast<const unsigned char*>(source);
-    std::u16string value(2 * size + 2, u'0');
-    unsigned sum = 0;
-    for (std::size_t k = 0; k < size; ++k) {
-        std::memcpy(&value[2 * k], kPairs[bytes[k]].data(), 2 * sizeof(char16_t));
-        sum += bytes[k];
-    }
-    std::memcpy(&value[2 * size], kPairs[sum & 0xFF].data(), 2 * sizeof(char16_t));
-    return WriteValue(section, key, value);
+    return WriteValue(section, key, 2 * size + 2, [bytes, size](char16_t* out) {
+        unsigned sum = 0;
+        for (std::size_t k = 0; k < size; ++k) {
+            std::memcpy(out + 2 * k, kPairs[bytes[k]].data(), 2 * sizeof(char16_t));
+            sum += bytes[k];
+        }
+        std::memcpy(out + 2 * size, kPairs[sum & 0xFF].data(), 2 * sizeof(char16_t));
+    });
 }
 
 }  // namespace tavrin

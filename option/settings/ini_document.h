@@ -93,11 +93,16 @@ private:
     std::size_t FindKey(std::u16string_view section, std::u16string_view key) const;
     // Texts that the writer makes: NUL-free but for the name of a line taken over.
     void StoreText(Line& line, std::u16string text, std::u16string ending, bool mayHoldNul);
-    void SetLine(Line& line, std::u16string text, bool mayHoldNul);
+    // The value of a key line becomes the `length` units that `fill` writes at its pointer.
+    template <typename Fill>
+    void SetValue(Line& line, std::size_t length, const Fill& fill);
     bool AddLineBreak(Line& line);
     void InsertLine(std::size_t at, std::u16string text);  // `text` holds no NUL
     void EncodeLine(Line& line);
     void ConvertToUtf16();
+    template <typename Fill>
+    bool WriteValue(std::u16string_view section, std::u16string_view key, std::size_t length,
+                    const Fill& fill);
     bool WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value);
 
     const TextCodec* codec_;

@@ -1,5 +1,8 @@
 #include "option/settings/profile_files.h"
 
+#include <string>
+#include <vector>
+
 #include "option/settings/profile_keys.h"
 #include "option/settings/text_field.h"
 
@@ -44,11 +47,27 @@ void ReadProfileKeys(const IniDocument& document, ProfileRecord& record) {
 }
 
 bool SaveProfileFile(const ProfileRecord& record, const std::filesystem::path& path, IniPorts ports) {
-    const IniFile file(path, ports);
-    std::optional<IniDocument> document = file.Load();
-    if (!document) return false;
-    WriteProfileKeys(*document, record);
-    return file.Save(*document);
+    bool saved = false;
+    SaveProfileFiles({&record, 1}, {&path, 1}, ports, {&saved, 1});
+    return saved;
+}
+
+void SaveProfileFiles(std::span<const ProfileRecord> records, std::span<const std::filesystem::path> paths,
+                      IniPorts ports, std::span<bool> saved) {
+    std::vector<std::string> bytes(records.size());
+    std::vector<FileReplacement> files;
+    std::vector<std::size_t> fileOf;  // the record of each replacement
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        saved[i] = false;
+        std::optional<IniDocument> document = IniFile(paths[i], ports).Load();
+        if (!document) continue;
+        WriteProfileKeys(*document, records[i]);
+        bytes[i] = document->Serialize();
+        files.push_back(FileReplacement{paths[i], bytes[i]});
+        fileOf.push_back(i);
+    }
+    ports.store.ReplaceEach(files);
+    for (std::size_t k = 0; k < files.size(); ++k) saved[fileOf[k]] = files[k].replaced;
 }
 
 void LoadProfileFile(ProfileRecord& record, const std::filesystem::path& path, IniPorts ports) {

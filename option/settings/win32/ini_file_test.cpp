@@ -493,6 +493,30 @@ TEST(Win32FileStoreTest, ReplacesOrLeavesTheOldFileAndNoTemporary) {
     EXPECT_FALSE(std::filesystem::exists(TemporaryFor(target)));
 }
 
+// Files replaced together: one that cannot be replaced keeps its content, the others still
+// take theirs, and no temporary stays beside any of them.
+TEST(Win32FileStoreTest, ReplacesEachFileOfABatchOrLeavesItsOldFile) {
+    ScratchFolder folder;
+    std::vector<std::filesystem::path> targets;
+    for (int i = 0; i < 4; ++i) {
+        targets.push_back(folder / ("Default" + std::to_string(i) + ".gkp"));
+        if (i != 3) WriteAll(targets.back(), "old");  // the last one is new
+    }
+    const HANDLE held = CreateFileW(targets[1].c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const std::string bytes[] = {"new 0", "new 1", std::string(3'000'000, 'z'), "new 3"};
+    std::vector<FileReplacement> files;
+    for (int i = 0; i < 4; ++i) files.push_back(FileReplacement{targets[i], bytes[i]});
+    kStore.ReplaceEach(files);
+    CloseHandle(held);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(files[i].replaced, i != 1) << i;
+        EXPECT_EQ(ReadAll(targets[i]), i == 1 ? "old" : bytes[i]) << i;
+        EXPECT_FALSE(std::filesystem::exists(TemporaryFor(targets[i]))) << i;
+    }
+}
+
 TEST(Win32FileStoreTest, RenamesOnlyToAFreeName) {
     ScratchFolder folder;
     const auto damaged = folder / "sequence.dat";
