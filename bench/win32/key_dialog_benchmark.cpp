@@ -1,6 +1,8 @@
 // A timed program, not a test: the key function dialog from the call that opens it until it is
-// painted (every panel made, the current one shown), against a bare skinned dialog of the same
-// skin without controls or panels, opened the same way; the two alternate, run after run.
+// painted (its own controls and the current kind's panel), against a bare skinned dialog of the
+// same skin without controls or panels, opened the same way; they alternate, run after run.
+// The phases below the ratios say where the time goes: the dialog opened on no kind (no panel
+// made), and the decoding of the pictures each skin names, timed on their own in the same runs.
 //   wine key_dialog_benchmark.exe [RUNS]     (default 30; run in build/win32/bin, the staged folder)
 // "Painted" is the moment the dialog's thread has no paint left to do: a thread timer that is
 // already due fires only once the queue holds no posted message and no paint.
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "bench/win32/benchmark_timing.h"
+#include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
+#include "option/keys/key_function_model.h"
 #include "option/keys/win32/key_function_dialog.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/skinned_window.h"
@@ -82,6 +86,19 @@ double Time(Open open) {
     return timing.end != 0 ? timing.end - start : -1;
 }
 
+// Seconds to decode the five pictures that the "SCREEN" section of `file` names.
+double TimePictures(const SkinContext& context, std::u16string_view file) {
+    const SkinIni ini(context.reader, SkinFolderPath(context.skinFolder, SkinFolderKind::Button), file);
+    const ScreenPictures paths = ini.ReadScreen();
+    const double start = benchmark::Now();
+    for (const std::u16string* path :
+         {&paths.mask, &paths.normal, &paths.over, &paths.down, &paths.disable}) {
+        const Picture picture = LoadPicture(ToWide(*path).c_str());
+        if (!picture) std::fprintf(stderr, "could not decode %ls\n", ToWide(*path).c_str());
+    }
+    return benchmark::Now() - start;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,13 +122,22 @@ int main(int argc, char** argv) {
         const char* name;
         KeyCode code;
         AssignmentKind kind;
+        std::u16string_view panelSkin;
         std::vector<double> times;
+        std::vector<double> pictures;
     } variants[] = {
-        {"default key panel", 4, AssignmentKind::DefaultKey, {}},
-        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, {}},
-        {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, {}},
+        {"default key panel", 4, AssignmentKind::DefaultKey, u"skin_default.ini", {}, {}},
+        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, kMediaChoices.skinFile, {}, {}},
+        {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, kShortcutChoices.skinFile, {}, {}},
     };
-    std::vector<double> bare;
+    std::vector<double> bare, noPanel, dialogPictures;
+    const auto openKeyDialog = [&](KeyCode code, int kind, std::uint8_t entryKind) {
+        KeyFunctionEdit edit;
+        edit.state = KeyFunctionState{code, 4, 45, kind};
+        edit.entry.kind = entryKind;
+        edit.entry.action = 53;
+        return Time([&] { RunKeyFunctionDialog(nullptr, services, edit, profile); });
+    };
     for (int i = 0; i < runs; ++i) {
         const double plain = Time([&] {
             BareDialog window(skin.context);
@@ -123,18 +149,17 @@ int main(int argc, char** argv) {
         }
         bare.push_back(plain);
         for (Variant& variant : variants) {
-            KeyFunctionState state{variant.code, 4, 45, static_cast<int>(variant.kind)};
-            KeyAssignment pending{};
-            pending.kind = static_cast<std::uint8_t>(variant.kind);
-            pending.action = 53;
-            const double full =
-                Time([&] { RunKeyFunctionDialog(nullptr, services, state, pending, profile); });
+            const double full = openKeyDialog(variant.code, static_cast<int>(variant.kind),
+                                              static_cast<std::uint8_t>(variant.kind));
             if (full < 0) {
                 std::fprintf(stderr, "run %d: the key function dialog did not come up\n", i);
                 return 1;
             }
             variant.times.push_back(full);
+            variant.pictures.push_back(TimePictures(skin.context, variant.panelSkin));
         }
+        noPanel.push_back(openKeyDialog(4, 0, 0));
+        dialogPictures.push_back(TimePictures(skin.context, u"skin_set_button.ini"));
     }
     const double bareMedian = benchmark::Median(bare);
     std::printf("opened to painted, median of %d runs each, run in turn\n", runs);
@@ -143,6 +168,18 @@ int main(int argc, char** argv) {
         const double median = benchmark::Median(variant.times);
         std::printf("  key function dialog on the %-27s %7.2f ms  ratio %.2f (goal: at most 2)\n",
                     (std::string(variant.name) + ":").c_str(), median * 1e3, median / bareMedian);
+    }
+    const double noPanelMedian = benchmark::Median(noPanel);
+    std::printf("phases (medians)\n");
+    std::printf("  the dialog's five pictures decoded:                     %7.2f ms\n",
+                benchmark::Median(dialogPictures) * 1e3);
+    std::printf(
+        "  key function dialog on no kind (no panel made):        %7.2f ms  (%+.2f ms over the baseline)\n",
+        noPanelMedian * 1e3, (noPanelMedian - bareMedian) * 1e3);
+    for (const Variant& variant : variants) {
+        const double median = benchmark::Median(variant.times);
+        std::printf("  %-27s made and shown: %7.2f ms, of it its five pictures decoded %6.2f ms\n",
+                    variant.name, (median - noPanelMedian) * 1e3, benchmark::Median(variant.pictures) * 1e3);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ bool ChoicePanel::CreateControls(const SkinSource& skin) {
     return true;
 }
 
-void ChoicePanel::Show() { Light(ShowChoice(table_, Site().state, Site().pending)); }
+void ChoicePanel::Show() { Light(ShowChoice(table_, Site().state, Site().entry)); }
 
 std::optional<int> ChoicePanel::LitButton() const {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -45,7 +45,7 @@ void ChoicePanel::Light(std::optional<int> button) {
 LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         const int button = static_cast<int>(LOWORD(wParam)) - kFirstButtonId;
-        if (ChooseChoice(table_, button, Site().state, Site().pending)) {
+        if (ChooseChoice(table_, button, Site().state, Site().entry)) {
             Light(button);
             return 0;
         }

@@ -46,12 +46,12 @@ constexpr std::size_t kPanelCount = static_cast<std::size_t>(KindPanel::Shortcut
 
 class KeyFunctionDialog final : public SkinnedWindow {
 public:
-    KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionState& state, KeyAssignment& pending,
+    KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionEdit& edit,
                       const ProfileRecord& profile)
         : SkinnedWindow(services.skin),
           services_(services),
-          state_(state),
-          pending_(pending),
+          state_(edit.state),
+          entry_(edit.entry),
           profile_(profile) {}
     ~KeyFunctionDialog() override { ClosePanels(); }
 
@@ -82,7 +82,7 @@ private:
 
     KeyFunctionDialogServices& services_;
     KeyFunctionState& state_;
-    KeyAssignment& pending_;
+    KeyAssignment& entry_;
     const ProfileRecord& profile_;
     std::u16string keyName_;
     BitmapButton confirm_{Context()};
@@ -126,7 +126,7 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
     keyName_ = KeyDisplayName(state_.defaultCode, layout, Context().language);
 
     site_.emplace(KeyFunctionPanelSite{Handle(), ToRect(skin.ButtonPosition(kPanelAreaKey).rect), Context(),
-                                       state_, pending_, profile_, services_.dropDownGate});
+                                       state_, entry_, profile_, services_.dropDownGate});
     ShowKind();
     return true;
 }
@@ -243,10 +243,11 @@ LRESULT KeyFunctionDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-bool RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services, KeyFunctionState& state,
-                          KeyAssignment& pending, const ProfileRecord& profile) {
-    KeyFunctionDialog dialog(services, state, pending, profile);
-    return dialog.Run(owner);
+std::optional<KeyFunctionResult> RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services,
+                                                      KeyFunctionEdit& edit, const ProfileRecord& profile) {
+    KeyFunctionDialog dialog(services, edit, profile);
+    if (!dialog.Run(owner)) return std::nullopt;
+    return ResultOf(edit);
 }
 
 }  // namespace tavrin
