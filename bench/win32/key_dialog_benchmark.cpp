@@ -19,7 +19,9 @@
 #include "option/keys/assignment_entry.h"
 #include "option/keys/key_function_model.h"
 #include "option/keys/win32/key_function_dialog.h"
+#include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/skinned_button.h"
 #include "option/skin/win32/skinned_window.h"
 #include "testing/win32/ui_test_support.h"
 
@@ -41,6 +43,57 @@ protected:
         }
         return SkinnedWindow::OnMessage(message, wParam, lParam);
     }
+};
+
+// The baseline with four child windows on the key function dialog's button rectangles, to tell
+// the platform's cost of a child window from what the skinned buttons add to it.
+enum class Children { HiddenStatic, Static, BareButton, CaptionedButton };
+constexpr const char* kChildrenNames[] = {"hidden static windows", "static windows",
+                                          "buttons without pictures", "buttons as the dialog's"};
+
+class ChildrenDialog final : public SkinnedWindow {
+public:
+    ChildrenDialog(SkinContext& context, Children children) : SkinnedWindow(context), children_(children) {}
+
+protected:
+    SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    std::u16string SkinFileName() const override { return u"skin_set_button.ini"; }
+    bool CreateControls(const SkinSource& skin) override {
+        WindowDc reference(Handle());
+        PictureCutter cutter(reference.Get());
+        for (const int key : {1, 2, 3, 5}) {
+            const RECT r = ToRect(skin.ButtonPosition(key).rect);
+            if (children_ == Children::HiddenStatic || children_ == Children::Static) {
+                const DWORD shown = children_ == Children::Static ? WS_VISIBLE : 0;
+                if (CreateWindowExW(0, L"STATIC", L"", WS_CHILD | shown, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, Handle(), nullptr, nullptr, nullptr) == nullptr)
+                    return false;
+                continue;
+            }
+            auto button = std::make_unique<BitmapButton>(Context());
+            if (children_ == Children::BareButton) {
+                if (!button->Create(Handle(), r, 100 + key)) return false;
+            } else {
+                if (!PlaceSkinnedButton(*button, Handle(), skin, key, 100 + key,
+                                        CaptionStyle{caption_palette::kPages, kCaptionCentred}, &cutter))
+                    return false;
+                button->SetCaption(u"Cancel");
+            }
+            buttons_.push_back(std::move(button));
+        }
+        return true;
+    }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CLOSE) {
+            EndModal(0);
+            return 0;
+        }
+        return SkinnedWindow::OnMessage(message, wParam, lParam);
+    }
+
+private:
+    Children children_;
+    std::vector<std::unique_ptr<BitmapButton>> buttons_;
 };
 
 // One timing: the timer procedure has no other way in.
@@ -131,6 +184,7 @@ int main(int argc, char** argv) {
         {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, kShortcutChoices.skinFile, {}, {}},
     };
     std::vector<double> bare, noPanel, dialogPictures;
+    std::vector<double> withChildren[4];
     const auto openKeyDialog = [&](KeyCode code, int kind, std::uint8_t entryKind) {
         KeyFunctionEdit edit;
         edit.state = KeyFunctionState{code, 4, 45, kind};
@@ -159,6 +213,12 @@ int main(int argc, char** argv) {
             variant.pictures.push_back(TimePictures(skin.context, variant.panelSkin));
         }
         noPanel.push_back(openKeyDialog(4, 0, 0));
+        for (int c = 0; c < 4; ++c) {
+            withChildren[c].push_back(Time([&] {
+                ChildrenDialog window(skin.context, static_cast<Children>(c));
+                window.RunModal(nullptr);
+            }));
+        }
         dialogPictures.push_back(TimePictures(skin.context, u"skin_set_button.ini"));
     }
     const double bareMedian = benchmark::Median(bare);
@@ -176,6 +236,11 @@ int main(int argc, char** argv) {
     std::printf(
         "  key function dialog on no kind (no panel made):        %7.2f ms  (%+.2f ms over the baseline)\n",
         noPanelMedian * 1e3, (noPanelMedian - bareMedian) * 1e3);
+    for (int c = 0; c < 4; ++c) {
+        std::printf("  the baseline with four %-28s %7.2f ms  (%+.2f ms)\n",
+                    (std::string(kChildrenNames[c]) + ":").c_str(), benchmark::Median(withChildren[c]) * 1e3,
+                    (benchmark::Median(withChildren[c]) - bareMedian) * 1e3);
+    }
     for (const Variant& variant : variants) {
         const double median = benchmark::Median(variant.times);
         std::printf("  %-27s made and shown: %7.2f ms, of it its five pictures decoded %6.2f ms\n",

@@ -85,6 +85,7 @@ private:
     KeyAssignment& entry_;
     const ProfileRecord& profile_;
     std::u16string keyName_;
+    Font titleFont_;  // made at the first paint, kept for the others
     BitmapButton confirm_{Context()};
     BitmapButton cancel_{Context()};
     BitmapButton kind_{Context()};
@@ -111,10 +112,13 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
         {kind_, kKindKey, 0, kCaptionAfterMark},
         {close_, kCloseKey, 0, kCaptionCentred},
     };
+    // One cutter for the four: a context of its own for each button costs more than its pieces.
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
     for (const Placed& placed : buttons) {
         const std::optional<PositionEntry> entry =
             PlaceSkinnedButton(placed.button, Handle(), skin, placed.key, kControlIdBase + placed.key,
-                               CaptionStyle{caption_palette::kPages, placed.placement});
+                               CaptionStyle{caption_palette::kPages, placed.placement}, &cutter);
         if (!entry) return false;
         if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
         if (placed.key == kCloseKey) placed.button.SetTooltip(entry->tip, true);
@@ -196,8 +200,8 @@ void KeyFunctionDialog::ClosePanels() noexcept {
 }
 
 void KeyFunctionDialog::PaintExtra(HDC dc) {
-    Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
-    Selection selected(dc, font.Get());
+    if (!titleFont_) titleFont_ = Font(CreateArialFont(15, 0, DEFAULT_CHARSET));
+    Selection selected(dc, titleFont_.Get());
     SetBkMode(dc, TRANSPARENT);
     const std::wstring heading = ToWide(Context().language.Text(kHeadingString));
     RECT box = kHeadingBox;
