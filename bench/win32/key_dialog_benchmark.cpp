@@ -1,6 +1,7 @@
 // A timed program, not a test: the key function dialog from the call that opens it until it is
-// painted (its own controls and the current kind's panel), against a bare skinned dialog of the
-// same skin without controls or panels, opened the same way; they alternate, run after run.
+// painted (its own controls and the current kind's panel), on every panel, against a bare skinned
+// dialog of the same skin without controls or panels, opened the same way; they alternate, run
+// after run.
 // The phases below the ratios say where the time goes: the dialog opened on no kind (no panel
 // made), and the decoding of the pictures each skin names, timed on their own in the same runs.
 //   wine key_dialog_benchmark.exe [RUNS]     (default 30; run in build/win32/bin, the staged folder)
@@ -18,7 +19,12 @@
 #include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
 #include "option/keys/key_function_model.h"
+#include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/key_function_dialog.h"
+#include "option/keys/win32/low_level_keyboard_hook.h"
+#include "option/keys/win32/system_keyboard_layout.h"
+#include "option/macros/win32/set_macro_panel.h"
+#include "option/settings/text_field.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/skinned_button.h"
@@ -164,32 +170,75 @@ int main(int argc, char** argv) {
     MenuFrameHook menuFrames;
     menuFrames.Install();
     DropDownGate gate;
-    KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
+    // The panels of the factories as the program makes them: the hook is installed only while
+    // a capture runs, so none is here.
+    LowLevelKeyboardHook hook;
+    SystemKeyboardLayout layout;
+    MacroLibrary library;
+    for (int i = 1; i <= 12; ++i) {
+        MacroRecord record{};
+        SetText(record.name, u"Macro" + std::u16string(1, static_cast<char16_t>(u'0' + i / 10)) +
+                                 std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+        record.repeatCount = 1;
+        library.Append(record);
+    }
+    KeyFunctionDialogServices services{
+        skin.context, gate,   MakeKeyCapturePanelFactory(hook, layout), MakeSetMacroPanelFactory(library), {},
+        {},           nullptr};
     auto block = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*block);
     ResetToDefaults(*block, skin.language);
     const ProfileRecord& profile = block->profiles[0];
 
-    // The dialog opened on three kinds: a panel without controls, a row of six, a row of nine.
+    // The dialog opened on each panel's kind (disable shares the default key's panel), as a key
+    // that holds that kind opens it.
     struct Variant {
         const char* name;
         KeyCode code;
         AssignmentKind kind;
+        std::uint8_t action;  // of the entry, for the kinds that keep one
         std::u16string_view panelSkin;
         std::vector<double> times;
         std::vector<double> pictures;
     } variants[] = {
-        {"default key panel", 4, AssignmentKind::DefaultKey, u"skin_default.ini", {}, {}},
-        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, kMediaChoices.skinFile, {}, {}},
-        {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, kShortcutChoices.skinFile, {}, {}},
+        {"default key panel", 4, AssignmentKind::DefaultKey, 0, u"skin_default.ini", {}, {}},
+        {"keyboard key panel", 20, AssignmentKind::KeyboardKey, 0, u"skin_Keyboard_button.ini", {}, {}},
+        {"mouse panel (7 buttons)", 241, AssignmentKind::MouseFunction, 0, kMouseChoices.skinFile, {}, {}},
+        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, 0, kMediaChoices.skinFile, {}, {}},
+        {"macro panel (12 macros)", 152, AssignmentKind::Macro, kActionMacro, u"skin_set_macro.ini", {}, {}},
+        {"launch panel",
+         152,
+         AssignmentKind::LaunchApplication,
+         kActionLaunch,
+         u"skin_launchApp.ini",
+         {},
+         {}},
+        {"profile panel (3 buttons)",
+         152,
+         AssignmentKind::ProfileFunction,
+         kActionFirstProfileFunction,
+         kProfileFunctionChoices.skinFile,
+         {},
+         {}},
+        {"shortcut panel (9 buttons)",
+         152,
+         AssignmentKind::Shortcut,
+         kActionFirstShortcut + 4,
+         kShortcutChoices.skinFile,
+         {},
+         {}},
     };
     std::vector<double> bare, noPanel, dialogPictures;
     std::vector<double> withChildren[4];
-    const auto openKeyDialog = [&](KeyCode code, int kind, std::uint8_t entryKind) {
+    const auto openKeyDialog = [&](KeyCode code, AssignmentKind kind, std::uint8_t action) {
         KeyFunctionEdit edit;
-        edit.state = KeyFunctionState{code, 4, 45, kind};
-        edit.entry.kind = entryKind;
-        edit.entry.action = 53;
+        edit.state = KeyFunctionState{code, 4, 45, static_cast<int>(kind)};
+        if (action != 0) {
+            edit.entry.kind = static_cast<std::uint8_t>(kind);
+            edit.entry.action = action;
+            if (kind == AssignmentKind::Macro) SetText(edit.entry.macroName, u"Macro07");
+            if (kind == AssignmentKind::LaunchApplication) SetText(edit.entry.path, u"C:\\Games\\game.exe");
+        }
         return Time([&] { RunKeyFunctionDialog(nullptr, services, edit, profile); });
     };
     for (int i = 0; i < runs; ++i) {
@@ -203,8 +252,7 @@ int main(int argc, char** argv) {
         }
         bare.push_back(plain);
         for (Variant& variant : variants) {
-            const double full = openKeyDialog(variant.code, static_cast<int>(variant.kind),
-                                              static_cast<std::uint8_t>(variant.kind));
+            const double full = openKeyDialog(variant.code, variant.kind, variant.action);
             if (full < 0) {
                 std::fprintf(stderr, "run %d: the key function dialog did not come up\n", i);
                 return 1;
@@ -212,7 +260,7 @@ int main(int argc, char** argv) {
             variant.times.push_back(full);
             variant.pictures.push_back(TimePictures(skin.context, variant.panelSkin));
         }
-        noPanel.push_back(openKeyDialog(4, 0, 0));
+        noPanel.push_back(openKeyDialog(4, AssignmentKind{}, 0));
         for (int c = 0; c < 4; ++c) {
             withChildren[c].push_back(Time([&] {
                 ChildrenDialog window(skin.context, static_cast<Children>(c));
