@@ -1,6 +1,9 @@
 // A timed program, not a test: the key function dialog from the call that opens it until it is
-// painted (every panel made, the current one shown), against a bare skinned dialog of the same
-// skin without controls or panels, opened the same way; the two alternate, run after run.
+// painted (its own controls and the current kind's panel), on every panel, against a bare skinned
+// dialog of the same skin without controls or panels, opened the same way; they alternate, run
+// after run.
+// The phases below the ratios say where the time goes: the dialog opened on no kind (no panel
+// made), and the decoding of the pictures each skin names, timed on their own in the same runs.
 //   wine key_dialog_benchmark.exe [RUNS]     (default 30; run in build/win32/bin, the staged folder)
 // "Painted" is the moment the dialog's thread has no paint left to do: a thread timer that is
 // already due fires only once the queue holds no posted message and no paint.
@@ -13,9 +16,18 @@
 #include <vector>
 
 #include "bench/win32/benchmark_timing.h"
+#include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
+#include "option/keys/key_function_model.h"
+#include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/key_function_dialog.h"
+#include "option/keys/win32/low_level_keyboard_hook.h"
+#include "option/keys/win32/system_keyboard_layout.h"
+#include "option/macros/win32/set_macro_panel.h"
+#include "option/settings/text_field.h"
+#include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/menu_frame_hook.h"
+#include "option/skin/win32/skinned_button.h"
 #include "option/skin/win32/skinned_window.h"
 #include "testing/win32/ui_test_support.h"
 
@@ -37,6 +49,57 @@ protected:
         }
         return SkinnedWindow::OnMessage(message, wParam, lParam);
     }
+};
+
+// The baseline with four child windows on the key function dialog's button rectangles, to tell
+// the platform's cost of a child window from what the skinned buttons add to it.
+enum class Children { HiddenStatic, Static, BareButton, CaptionedButton };
+constexpr const char* kChildrenNames[] = {"hidden static windows", "static windows",
+                                          "buttons without pictures", "buttons as the dialog's"};
+
+class ChildrenDialog final : public SkinnedWindow {
+public:
+    ChildrenDialog(SkinContext& context, Children children) : SkinnedWindow(context), children_(children) {}
+
+protected:
+    SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    std::u16string SkinFileName() const override { return u"skin_set_button.ini"; }
+    bool CreateControls(const SkinSource& skin) override {
+        WindowDc reference(Handle());
+        PictureCutter cutter(reference.Get());
+        for (const int key : {1, 2, 3, 5}) {
+            const RECT r = ToRect(skin.ButtonPosition(key).rect);
+            if (children_ == Children::HiddenStatic || children_ == Children::Static) {
+                const DWORD shown = children_ == Children::Static ? WS_VISIBLE : 0;
+                if (CreateWindowExW(0, L"STATIC", L"", WS_CHILD | shown, r.left, r.top, r.right - r.left,
+                                    r.bottom - r.top, Handle(), nullptr, nullptr, nullptr) == nullptr)
+                    return false;
+                continue;
+            }
+            auto button = std::make_unique<BitmapButton>(Context());
+            if (children_ == Children::BareButton) {
+                if (!button->Create(Handle(), r, 100 + key)) return false;
+            } else {
+                if (!PlaceSkinnedButton(*button, Handle(), skin, key, 100 + key,
+                                        CaptionStyle{caption_palette::kPages, kCaptionCentred}, &cutter))
+                    return false;
+                button->SetCaption(u"Cancel");
+            }
+            buttons_.push_back(std::move(button));
+        }
+        return true;
+    }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CLOSE) {
+            EndModal(0);
+            return 0;
+        }
+        return SkinnedWindow::OnMessage(message, wParam, lParam);
+    }
+
+private:
+    Children children_;
+    std::vector<std::unique_ptr<BitmapButton>> buttons_;
 };
 
 // One timing: the timer procedure has no other way in.
@@ -82,6 +145,19 @@ double Time(Open open) {
     return timing.end != 0 ? timing.end - start : -1;
 }
 
+// Seconds to decode the five pictures that the "SCREEN" section of `file` names.
+double TimePictures(const SkinContext& context, std::u16string_view file) {
+    const SkinIni ini(context.reader, SkinFolderPath(context.skinFolder, SkinFolderKind::Button), file);
+    const ScreenPictures paths = ini.ReadScreen();
+    const double start = benchmark::Now();
+    for (const std::u16string* path :
+         {&paths.mask, &paths.normal, &paths.over, &paths.down, &paths.disable}) {
+        const Picture picture = LoadPicture(ToWide(*path).c_str());
+        if (!picture) std::fprintf(stderr, "could not decode %ls\n", ToWide(*path).c_str());
+    }
+    return benchmark::Now() - start;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,24 +170,77 @@ int main(int argc, char** argv) {
     MenuFrameHook menuFrames;
     menuFrames.Install();
     DropDownGate gate;
-    KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
+    // The panels of the factories as the program makes them: the hook is installed only while
+    // a capture runs, so none is here.
+    LowLevelKeyboardHook hook;
+    SystemKeyboardLayout layout;
+    MacroLibrary library;
+    for (int i = 1; i <= 12; ++i) {
+        MacroRecord record{};
+        SetText(record.name, u"Macro" + std::u16string(1, static_cast<char16_t>(u'0' + i / 10)) +
+                                 std::u16string(1, static_cast<char16_t>(u'0' + i % 10)));
+        record.repeatCount = 1;
+        library.Append(record);
+    }
+    KeyFunctionDialogServices services{
+        skin.context, gate,   MakeKeyCapturePanelFactory(hook, layout), MakeSetMacroPanelFactory(library), {},
+        {},           nullptr};
     auto block = std::make_unique<SettingsBlock>();
     ClearSettingsBlock(*block);
     ResetToDefaults(*block, skin.language);
     const ProfileRecord& profile = block->profiles[0];
 
-    // The dialog opened on three kinds: a panel without controls, a row of six, a row of nine.
+    // The dialog opened on each panel's kind (disable shares the default key's panel), as a key
+    // that holds that kind opens it.
     struct Variant {
         const char* name;
         KeyCode code;
         AssignmentKind kind;
+        std::uint8_t action;  // of the entry, for the kinds that keep one
+        std::u16string_view panelSkin;
         std::vector<double> times;
+        std::vector<double> pictures;
     } variants[] = {
-        {"default key panel", 4, AssignmentKind::DefaultKey, {}},
-        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, {}},
-        {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, {}},
+        {"default key panel", 4, AssignmentKind::DefaultKey, 0, u"skin_default.ini", {}, {}},
+        {"keyboard key panel", 20, AssignmentKind::KeyboardKey, 0, u"skin_Keyboard_button.ini", {}, {}},
+        {"mouse panel (7 buttons)", 241, AssignmentKind::MouseFunction, 0, kMouseChoices.skinFile, {}, {}},
+        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, 0, kMediaChoices.skinFile, {}, {}},
+        {"macro panel (12 macros)", 152, AssignmentKind::Macro, kActionMacro, u"skin_set_macro.ini", {}, {}},
+        {"launch panel",
+         152,
+         AssignmentKind::LaunchApplication,
+         kActionLaunch,
+         u"skin_launchApp.ini",
+         {},
+         {}},
+        {"profile panel (3 buttons)",
+         152,
+         AssignmentKind::ProfileFunction,
+         kActionFirstProfileFunction,
+         kProfileFunctionChoices.skinFile,
+         {},
+         {}},
+        {"shortcut panel (9 buttons)",
+         152,
+         AssignmentKind::Shortcut,
+         kActionFirstShortcut + 4,
+         kShortcutChoices.skinFile,
+         {},
+         {}},
     };
-    std::vector<double> bare;
+    std::vector<double> bare, noPanel, dialogPictures;
+    std::vector<double> withChildren[4];
+    const auto openKeyDialog = [&](KeyCode code, AssignmentKind kind, std::uint8_t action) {
+        KeyFunctionEdit edit;
+        edit.state = KeyFunctionState{code, 4, 45, static_cast<int>(kind)};
+        if (action != 0) {
+            edit.entry.kind = static_cast<std::uint8_t>(kind);
+            edit.entry.action = action;
+            if (kind == AssignmentKind::Macro) SetText(edit.entry.macroName, u"Macro07");
+            if (kind == AssignmentKind::LaunchApplication) SetText(edit.entry.path, u"C:\\Games\\game.exe");
+        }
+        return Time([&] { RunKeyFunctionDialog(nullptr, services, edit, profile); });
+    };
     for (int i = 0; i < runs; ++i) {
         const double plain = Time([&] {
             BareDialog window(skin.context);
@@ -123,18 +252,22 @@ int main(int argc, char** argv) {
         }
         bare.push_back(plain);
         for (Variant& variant : variants) {
-            KeyFunctionState state{variant.code, 4, 45, static_cast<int>(variant.kind)};
-            KeyAssignment pending{};
-            pending.kind = static_cast<std::uint8_t>(variant.kind);
-            pending.action = 53;
-            const double full =
-                Time([&] { RunKeyFunctionDialog(nullptr, services, state, pending, profile); });
+            const double full = openKeyDialog(variant.code, variant.kind, variant.action);
             if (full < 0) {
                 std::fprintf(stderr, "run %d: the key function dialog did not come up\n", i);
                 return 1;
             }
             variant.times.push_back(full);
+            variant.pictures.push_back(TimePictures(skin.context, variant.panelSkin));
         }
+        noPanel.push_back(openKeyDialog(4, AssignmentKind{}, 0));
+        for (int c = 0; c < 4; ++c) {
+            withChildren[c].push_back(Time([&] {
+                ChildrenDialog window(skin.context, static_cast<Children>(c));
+                window.RunModal(nullptr);
+            }));
+        }
+        dialogPictures.push_back(TimePictures(skin.context, u"skin_set_button.ini"));
     }
     const double bareMedian = benchmark::Median(bare);
     std::printf("opened to painted, median of %d runs each, run in turn\n", runs);
@@ -143,6 +276,23 @@ int main(int argc, char** argv) {
         const double median = benchmark::Median(variant.times);
         std::printf("  key function dialog on the %-27s %7.2f ms  ratio %.2f (goal: at most 2)\n",
                     (std::string(variant.name) + ":").c_str(), median * 1e3, median / bareMedian);
+    }
+    const double noPanelMedian = benchmark::Median(noPanel);
+    std::printf("phases (medians)\n");
+    std::printf("  the dialog's five pictures decoded:                     %7.2f ms\n",
+                benchmark::Median(dialogPictures) * 1e3);
+    std::printf(
+        "  key function dialog on no kind (no panel made):        %7.2f ms  (%+.2f ms over the baseline)\n",
+        noPanelMedian * 1e3, (noPanelMedian - bareMedian) * 1e3);
+    for (int c = 0; c < 4; ++c) {
+        std::printf("  the baseline with four %-28s %7.2f ms  (%+.2f ms)\n",
+                    (std::string(kChildrenNames[c]) + ":").c_str(), benchmark::Median(withChildren[c]) * 1e3,
+                    (benchmark::Median(withChildren[c]) - bareMedian) * 1e3);
+    }
+    for (const Variant& variant : variants) {
+        const double median = benchmark::Median(variant.times);
+        std::printf("  %-27s made and shown: %7.2f ms, of it its five pictures decoded %6.2f ms\n",
+                    variant.name, (median - noPanelMedian) * 1e3, benchmark::Median(variant.pictures) * 1e3);
     }
     return 0;
 }

@@ -32,7 +32,9 @@ public:
     MacroLibrary& Macros() { return macros_; }
     const MacroLibrary& Macros() const { return macros_; }
 
-    // The one entry that the key function dialog edits before it is stored.
+    // The entry of the key that the key function dialog last opened on, or the entry a confirmed
+    // dialog gave that key: the macro manager selects its macro first. The dialog itself edits a
+    // copy of its own (KeyFunctionEdit), which the keyboard map page copies in here.
     KeyAssignment& PendingEntry() { return pendingEntry_; }
 
     // Shared by the macro manager's page and its modal window.

@@ -85,17 +85,21 @@ bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code) {
     return true;
 }
 
-bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending) {
-    return StoreKeyResult(working, working.CurrentProfile, key, result, pending);
+KeyFunctionResult KeyResultOf(KeyCode code, const KeyAssignment& entry) {
+    if (code == kResultInPendingEntry) return entry;
+    return code;
 }
 
-bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, KeyCode result,
-                    const KeyAssignment& pending) {
+bool StoreKeyResult(SettingsBlock& working, KeyIndex key, const KeyFunctionResult& result) {
+    return StoreKeyResult(working, working.CurrentProfile, key, result);
+}
+
+bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, const KeyFunctionResult& result) {
     if (profileIndex < 0 || profileIndex >= kProfileCount || !ValidKey(key)) return false;
     ProfileRecord& profile = working.profiles[profileIndex];
-    if (result == kResultInPendingEntry) {
-        if (!StoreEntry(profile, key, pending)) return false;
-    } else if (!StorePlainCode(profile, key, result)) {
+    if (const KeyAssignment* entry = std::get_if<KeyAssignment>(&result)) {
+        if (!StoreEntry(profile, key, *entry)) return false;
+    } else if (!StorePlainCode(profile, key, std::get<KeyCode>(result))) {
         return false;
     }
     working.StandardKeysChanged[profileIndex] = 1;

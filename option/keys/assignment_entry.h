@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "common/language.h"
 #include "option/keys/keyboard_layout.h"
@@ -29,8 +30,13 @@ enum class AssignmentKind : std::uint8_t {
 // Language strings that name each kind in the key function dialog, indexed by kind.
 inline constexpr unsigned kAssignmentKindNameStrings[10] = {0, 100, 107, 101, 102, 103, 104, 108, 105, 106};
 
-// The dialog's result code that says "the assignment is in the pending entry".
+// The key function dialog's working result code that says "the assignment is the dialog's entry";
+// it stays inside the dialog's working copy and is never stored.
 inline constexpr KeyCode kResultInPendingEntry = 255;
+
+// What a confirmed key function dialog gives its key: a one-byte code for its "standardkey" byte,
+// or an assignment that needs one of the profile's entries.
+using KeyFunctionResult = std::variant<KeyCode, KeyAssignment>;
 
 inline constexpr std::uint8_t kActionPlainKey = 48;
 inline constexpr std::uint8_t kActionCombination = 2;
@@ -63,13 +69,14 @@ bool StoreEntry(ProfileRecord& profile, KeyIndex key, const KeyAssignment& pendi
 // code: it stores nothing and returns false, since it would point the key at an entry it does
 // not own and miscount "TotalMacro".
 bool StorePlainCode(ProfileRecord& profile, KeyIndex key, KeyCode code);
-// The dialog's OK: result 255 stores the pending entry, any other result the plain code; the
-// current profile's StandardKeysChanged flag is set. False when nothing could be stored.
-bool StoreKeyResult(SettingsBlock& working, KeyIndex key, KeyCode result, const KeyAssignment& pending);
+// The result that a working code and entry make: the entry for kResultInPendingEntry, else the code.
+KeyFunctionResult KeyResultOf(KeyCode code, const KeyAssignment& entry);
+// The dialog's OK: an entry result goes into the key's entry, a code into its "standardkey"
+// byte; the current profile's StandardKeysChanged flag is set. False when nothing could be stored.
+bool StoreKeyResult(SettingsBlock& working, KeyIndex key, const KeyFunctionResult& result);
 // The same for profile `profileIndex`, current or not: the dialog runs its own message loop, in
 // which the Monitor may switch profiles, and the key belongs to the profile it was opened for.
-bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, KeyCode result,
-                    const KeyAssignment& pending);
+bool StoreKeyResult(SettingsBlock& working, int profileIndex, KeyIndex key, const KeyFunctionResult& result);
 
 // Gives a macro key back its default code and frees its entry.
 void RevertMacroKey(ProfileRecord& profile, int entry);

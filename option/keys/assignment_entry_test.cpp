@@ -87,7 +87,7 @@ TEST_F(AssignmentEntryTest, AnEntryKeyCopiesItsWholeEntryIntoThePendingEntry) {
 }
 
 TEST_F(AssignmentEntryTest, ThirdShortcutOnKeyATakesEntryZero) {
-    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, kResultInPendingEntry, Shortcut(2)));
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, KeyResultOf(kResultInPendingEntry, Shortcut(2))));
     EXPECT_EQ(Profile().standardkey[kKeyA], 152);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(&Profile().MacroKeyInfo[0]);
     EXPECT_EQ(bytes[0], 45);
@@ -106,7 +106,7 @@ TEST_F(AssignmentEntryTest, StoringOnAKeyThatOwnsAnEntryReusesIt) {
     macro.action = kActionMacro;
     macro.kind = static_cast<std::uint8_t>(AssignmentKind::Macro);
     macro.libraryIndex = 3;
-    ASSERT_TRUE(StoreKeyResult(*block, 67, kResultInPendingEntry, macro));
+    ASSERT_TRUE(StoreKeyResult(*block, 67, KeyResultOf(kResultInPendingEntry, macro)));
     EXPECT_EQ(Profile().standardkey[67], CodeOfEntry(7));
     EXPECT_EQ(Profile().TotalMacro, 8);
     EXPECT_EQ(Profile().MacroKeyInfo[7].libraryIndex, 3);
@@ -116,7 +116,7 @@ TEST_F(AssignmentEntryTest, StoringOnAKeyThatOwnsAnEntryReusesIt) {
 TEST_F(AssignmentEntryTest, ReleasedEntryIsReusedFirstAndOverwrittenWhole) {
     ASSERT_TRUE(StoreEntry(Profile(), kKeyQ, Shortcut(0)));              // entry 0
     ASSERT_TRUE(StoreEntry(Profile(), kKeyA, Launch(u"C:\\tool.exe")));  // entry 1
-    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, 0, KeyAssignment{}));      // disable
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, KeyResultOf(0, KeyAssignment{})));  // disable
     EXPECT_EQ(Profile().standardkey[kKeyA], 0);
     EXPECT_EQ(Profile().TotalMacro, 1);
     EXPECT_EQ(TextIn(Profile().MacroKeyInfo[1].path), u"C:\\tool.exe");  // a released entry keeps its bytes
@@ -134,7 +134,7 @@ TEST_F(AssignmentEntryTest, WithOneEntryLeftEveryKeyIsStillOfferedTheEntryKinds)
         ASSERT_TRUE(StoreEntry(Profile(), static_cast<KeyIndex>(60 + n), Shortcut(0)));
     ASSERT_EQ(Profile().TotalMacro, 29);
     EXPECT_TRUE(OffersEntryKinds(Profile(), kKeyA));
-    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, kResultInPendingEntry, Shortcut(2)));
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA, KeyResultOf(kResultInPendingEntry, Shortcut(2))));
     EXPECT_TRUE(IsEntryCode(Profile().standardkey[kKeyA]));
     EXPECT_EQ(Profile().TotalMacro, 30);
     EXPECT_FALSE(OffersEntryKinds(Profile(), kKeyQ));
@@ -148,7 +148,7 @@ TEST_F(AssignmentEntryTest, WithAllEntriesInUseAKeyWithoutOneGetsOnlyPlainKinds)
     EXPECT_TRUE(OffersEntryKinds(Profile(), 3));  // owns entry 3
 
     const KeyCode before = Profile().standardkey[kKeyA];
-    EXPECT_FALSE(StoreKeyResult(*block, kKeyA, kResultInPendingEntry, Shortcut(1)));
+    EXPECT_FALSE(StoreKeyResult(*block, kKeyA, KeyResultOf(kResultInPendingEntry, Shortcut(1))));
     EXPECT_EQ(Profile().standardkey[kKeyA], before);
     EXPECT_EQ(Profile().TotalMacro, 30);
     EXPECT_EQ(block->StandardKeysChanged[2], 0);
@@ -173,8 +173,8 @@ TEST_F(AssignmentEntryTest, KeyCombinationsOfOneKeyTakeNoEntry) {
         for (std::size_t i = 0; i < c.count; ++i) EXPECT_EQ(pending.keys[i], c.keys[i]);
     }
     KeyAssignment pending{};
-    ASSERT_TRUE(
-        StoreKeyResult(*block, kKeyA, FillKeyCombination(pending, std::vector<KeyCode>{20}), pending));
+    ASSERT_TRUE(StoreKeyResult(*block, kKeyA,
+                               KeyResultOf(FillKeyCombination(pending, std::vector<KeyCode>{20}), pending)));
     EXPECT_EQ(Profile().standardkey[kKeyA], 20);
     EXPECT_EQ(Profile().TotalMacro, 0);
 }
@@ -211,24 +211,25 @@ TEST_F(AssignmentEntryTest, AnEntryCodeAsPlainResultStoresNothing) {
          {Case{kKeyA, CodeOfEntry(1)}, Case{kKeyA, CodeOfEntry(0)}, Case{kKeyA, kLastEntryCode},
           Case{50, CodeOfEntry(0)}, Case{50, kFirstEntryCode + 5}}) {
         const auto before = std::make_unique<SettingsBlock>(*block);
-        EXPECT_FALSE(StoreKeyResult(*block, c.key, c.result, pending)) << int(c.key) << " " << int(c.result);
+        EXPECT_FALSE(StoreKeyResult(*block, c.key, KeyResultOf(c.result, pending)))
+            << int(c.key) << " " << int(c.result);
         EXPECT_EQ(std::memcmp(block.get(), before.get(), sizeof(SettingsBlock)), 0)
             << int(c.key) << " " << int(c.result);
     }
     EXPECT_EQ(Profile().TotalMacro, 2);
     EXPECT_EQ(block->StandardKeysChanged[2], 0);
     // The neighbours of the range are plain codes.
-    EXPECT_TRUE(StoreKeyResult(*block, 50, kFirstEntryCode - 1, pending));
-    EXPECT_TRUE(StoreKeyResult(*block, kKeyA, kLastEntryCode + 1, pending));
+    EXPECT_TRUE(StoreKeyResult(*block, 50, KeyResultOf(kFirstEntryCode - 1, pending)));
+    EXPECT_TRUE(StoreKeyResult(*block, kKeyA, KeyResultOf(kLastEntryCode + 1, pending)));
     EXPECT_EQ(Profile().standardkey[kKeyA], kLastEntryCode + 1);
     EXPECT_EQ(Profile().TotalMacro, 1);
 }
 
 TEST_F(AssignmentEntryTest, OutOfRangeInputsStoreNothing) {
     block->CurrentProfile = 7;
-    EXPECT_FALSE(StoreKeyResult(*block, kKeyA, 20, KeyAssignment{}));
+    EXPECT_FALSE(StoreKeyResult(*block, kKeyA, KeyResultOf(20, KeyAssignment{})));
     block->CurrentProfile = 2;
-    EXPECT_FALSE(StoreKeyResult(*block, 104, 20, KeyAssignment{}));
+    EXPECT_FALSE(StoreKeyResult(*block, 104, KeyResultOf(20, KeyAssignment{})));
     Profile().MacroKeyInfo[0].key = 200;  // hostile owner byte
     Profile().TotalMacro = 0;
     RevertMacroKey(Profile(), 0);

@@ -14,7 +14,7 @@ constexpr std::uint32_t kEnterVirtualKey = 13;
 }  // namespace
 
 KeyCapture::~KeyCapture() {
-    // The view may be gone already; only the hook and the pending entry are seen to.
+    // The view may be gone already; only the hook and the dialog's entry are seen to.
     if (capturing_) Stop(false);
 }
 
@@ -23,7 +23,7 @@ bool KeyCapture::CombinationPossible() const { return OffersEntryKinds(site_.pro
 std::u16string KeyCapture::SlotsText(int slots) const {
     std::u16string text;
     for (int i = 0; i < slots && i < kComboKeySlots; ++i) {
-        const std::uint16_t key = site_.pending.keys[i];
+        const std::uint16_t key = site_.entry.keys[i];
         if (key == 0 || key > 0xFF) continue;  // an empty slot, or nothing a key code can be
         if (!text.empty()) text += u'+';
         text += KeyDisplayName(static_cast<KeyCode>(key), site_.layout, site_.language);
@@ -38,12 +38,12 @@ void KeyCapture::SetCaption(std::u16string text) {
 
 void KeyCapture::Show() {
     if (capturing_) Stop();
-    KeyAssignment& pending = site_.pending;
-    if (pending.kind == static_cast<std::uint8_t>(AssignmentKind::KeyboardKey)) {
+    KeyAssignment& entry = site_.entry;
+    if (entry.kind == static_cast<std::uint8_t>(AssignmentKind::KeyboardKey)) {
         SetCaption(SlotsText(kComboKeySlots));
         // One key captured earlier in this dialog is a plain code: the key itself, in slot 0.
-        site_.state.resultCode =
-            pending.action == kActionPlainKey ? static_cast<KeyCode>(pending.keys[0] & 0xFF) : kResultInPendingEntry;
+        site_.state.resultCode = entry.action == kActionPlainKey ? static_cast<KeyCode>(entry.keys[0] & 0xFF)
+                                                                 : kResultInPendingEntry;
     } else {
         // Choosing this kind and confirming without a capture keeps the key's plain code.
         SetCaption(KeyDisplayName(site_.state.resultCode, site_.layout, site_.language));
@@ -68,11 +68,11 @@ void KeyCapture::End() {
 }
 
 void KeyCapture::Start() {
-    KeyAssignment& pending = site_.pending;
-    std::copy(std::begin(pending.keys), std::end(pending.keys), startKeys_.begin());
-    startCount_ = pending.count;
+    KeyAssignment& entry = site_.entry;
+    std::copy(std::begin(entry.keys), std::end(entry.keys), startKeys_.begin());
+    startCount_ = entry.count;
     startCaption_ = caption_;
-    std::fill(std::begin(pending.keys), std::end(pending.keys), std::uint16_t{0});
+    std::fill(std::begin(entry.keys), std::end(entry.keys), std::uint16_t{0});
     SetCaption(u"");
     count_ = 0;
     capturing_ = true;
@@ -86,9 +86,9 @@ void KeyCapture::Stop(bool showIt) {
     capturing_ = false;
     if (count_ == 0) {
         // Nothing captured: the slots as they were, not an empty combination.
-        KeyAssignment& pending = site_.pending;
-        std::copy(startKeys_.begin(), startKeys_.end(), std::begin(pending.keys));
-        pending.count = startCount_;
+        KeyAssignment& entry = site_.entry;
+        std::copy(startKeys_.begin(), startKeys_.end(), std::begin(entry.keys));
+        entry.count = startCount_;
         caption_ = startCaption_;
         if (showIt) site_.view.SetBoxCaption(caption_);
     }
@@ -106,25 +106,25 @@ bool KeyCapture::OnHookedKey(HookedKey key) {
     if (flags == kHookedKeyReleased) return false;
     const std::optional<KeyCode> code = KeyCodeFromVirtualKey(virtualKey, site_.layout);
     if (!code) return false;
-    KeyAssignment& pending = site_.pending;
+    KeyAssignment& entry = site_.entry;
     // A held key repeats its press; a key goes into one slot only.
-    if (std::find(std::begin(pending.keys), std::end(pending.keys), *code) != std::end(pending.keys)) return false;
+    if (std::find(std::begin(entry.keys), std::end(entry.keys), *code) != std::end(entry.keys)) return false;
 
-    pending.kind = static_cast<std::uint8_t>(AssignmentKind::KeyboardKey);
+    entry.kind = static_cast<std::uint8_t>(AssignmentKind::KeyboardKey);
     // Without an entry to hold a combination the key gets a plain code: its first key ends it.
     const bool plainOnly = !CombinationPossible();
     const int slot = plainOnly ? 0 : count_;
     const bool last = plainOnly || slot == kMaxKeys - 1;
-    pending.keys[slot] = *code;
+    entry.keys[slot] = *code;
 
     if (slot > 0) {
-        pending.action = kActionCombination;
+        entry.action = kActionCombination;
         site_.state.resultCode = kResultInPendingEntry;
     } else {
         site_.state.resultCode = *code;
-        pending.action = kActionPlainKey;
+        entry.action = kActionPlainKey;
     }
-    pending.count = static_cast<std::uint16_t>(slot + 1);
+    entry.count = static_cast<std::uint16_t>(slot + 1);
     SetCaption(SlotsText(slot + 1));
     count_ = slot + 1;
     if (last) {

@@ -2,7 +2,7 @@
 // The key capture of the keyboard-key kind: the user turns the capture box on and presses the
 // key, or two to four keys one after another, that the edited key shall send. The keys come
 // from the program's keyboard hook, which keeps them from every application meanwhile. One key
-// becomes a plain code (the dialog's result), two to four a combination in the pending entry.
+// becomes a plain code (the dialog's result), two to four a combination in the dialog's entry.
 //
 // The box and its caption belong to the window; this object tells it what to show through a
 // view, so that the capture can be driven by a fake hook without any window.
@@ -34,7 +34,7 @@ struct KeyCaptureSite {
     const KeyboardLayout& layout;
     const LanguageLookup& language;
     KeyFunctionState& state;
-    KeyAssignment& pending;
+    KeyAssignment& entry;  // the dialog's working entry
     const ProfileRecord& profile;
     KeyCaptureView& view;
 };
@@ -49,7 +49,7 @@ public:
     KeyCapture(const KeyCapture&) = delete;
     KeyCapture& operator=(const KeyCapture&) = delete;
 
-    // The keyboard-key kind became current: shows what the pending entry or the result holds,
+    // The keyboard-key kind became current: shows what the dialog's entry or the result holds,
     // with the box off. A capture still running ends first.
     void Show();
     // The box was clicked; `boxOn` is its on-state after the click. On: a new capture starts

@@ -49,6 +49,19 @@ const ChoiceTable kProfileFunctionChoices{AssignmentKind::ProfileFunction, u"ski
 const ChoiceTable kShortcutChoices{AssignmentKind::Shortcut, u"skin_set_shortcut.ini", 91, kShortcutValues,
                                    true};
 
+KeyFunctionEdit OpenKeyFunctionEdit(const ProfileRecord& profile, KeyIndex key) {
+    KeyFunctionEdit edit;
+    edit.state.resultCode = key < kKeyCount ? profile.standardkey[key] : KeyCode{0};
+    edit.state.defaultCode = key < kKeyCount ? DefaultKeyTable[key] : KeyCode{0};
+    edit.state.keyIndex = key;
+    edit.state.kind = static_cast<int>(DeriveAssignmentKind(profile, key, edit.entry));
+    return edit;
+}
+
+KeyFunctionResult ResultOf(const KeyFunctionEdit& edit) {
+    return KeyResultOf(edit.state.resultCode, edit.entry);
+}
+
 std::vector<KindMenuItem> KindMenuItems(const ProfileRecord& profile, KeyIndex key) {
     std::vector<KindMenuItem> items = {Item(1001), kSeparator, Item(1002), Item(1003), Item(1004)};
     if (OffersEntryKinds(profile, key)) {
@@ -98,12 +111,12 @@ const ChoiceTable* ChoiceTableOf(KindPanel panel) {
     }
 }
 
-std::optional<int> ShowChoice(const ChoiceTable& table, KeyFunctionState& state, KeyAssignment& pending) {
+std::optional<int> ShowChoice(const ChoiceTable& table, KeyFunctionState& state, KeyAssignment& entry) {
     if (table.inPendingEntry) {
         state.resultCode = kResultInPendingEntry;
-        if (pending.kind == AsByte(table.kind)) return ButtonOf(table, pending.action);
-        pending.kind = AsByte(table.kind);
-        pending.action = table.values[0];
+        if (entry.kind == AsByte(table.kind)) return ButtonOf(table, entry.action);
+        entry.kind = AsByte(table.kind);
+        entry.action = table.values[0];
         return 0;
     }
     const KeyCode code = state.resultCode;
@@ -116,38 +129,38 @@ std::optional<int> ShowChoice(const ChoiceTable& table, KeyFunctionState& state,
     return 0;
 }
 
-bool ChooseChoice(const ChoiceTable& table, int button, KeyFunctionState& state, KeyAssignment& pending) {
+bool ChooseChoice(const ChoiceTable& table, int button, KeyFunctionState& state, KeyAssignment& entry) {
     if (button < 0 || static_cast<std::size_t>(button) >= table.values.size()) return false;
     const std::uint8_t value = table.values[static_cast<std::size_t>(button)];
     if (table.inPendingEntry) {
-        pending.action = value;
+        entry.action = value;
     } else {
         state.resultCode = value;
     }
     return true;
 }
 
-std::u16string ShowLaunch(KeyFunctionState& state, KeyAssignment& pending) {
+std::u16string ShowLaunch(KeyFunctionState& state, KeyAssignment& entry) {
     state.resultCode = kResultInPendingEntry;
-    if (pending.kind == AsByte(AssignmentKind::LaunchApplication)) return LaunchPathOf(pending);
-    pending.kind = AsByte(AssignmentKind::LaunchApplication);
-    pending.action = kActionLaunch;
+    if (entry.kind == AsByte(AssignmentKind::LaunchApplication)) return LaunchPathOf(entry);
+    entry.kind = AsByte(AssignmentKind::LaunchApplication);
+    entry.action = kActionLaunch;
     return {};
 }
 
-std::u16string LaunchPathOf(const KeyAssignment& pending) {
-    const char16_t* begin = pending.path;
+std::u16string LaunchPathOf(const KeyAssignment& entry) {
+    const char16_t* begin = entry.path;
     const char16_t* end = std::find(begin, begin + kLaunchPathUnits, u'\0');
     return std::u16string(begin, end);
 }
 
-bool AdoptProgramPath(KeyAssignment& pending, std::u16string_view path) {
+bool AdoptProgramPath(KeyAssignment& entry, std::u16string_view path) {
     // The field keeps its terminating zero, so 259 units is the longest path it holds.
     if (path.size() >= static_cast<std::size_t>(kLaunchPathUnits)) return false;
-    std::fill(std::begin(pending.path), std::end(pending.path), u'\0');
-    std::copy(path.begin(), path.end(), pending.path);
-    pending.kind = AsByte(AssignmentKind::LaunchApplication);
-    pending.action = kActionLaunch;
+    std::fill(std::begin(entry.path), std::end(entry.path), u'\0');
+    std::copy(path.begin(), path.end(), entry.path);
+    entry.kind = AsByte(AssignmentKind::LaunchApplication);
+    entry.action = kActionLaunch;
     return true;
 }
 

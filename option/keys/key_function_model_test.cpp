@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "option/settings/text_field.h"
 
@@ -56,6 +58,32 @@ TEST_F(KindMenuTest, ThirtyEntriesWithholdTheEntryKindsFromAKeyWithoutOne) {
     EXPECT_EQ(Commands(KindMenuItems(Profile(), kKeyA)),
               (std::vector<int>{1001, kSep, 1002, 1003, 1004, kSep, 1009}));
     EXPECT_EQ(Commands(KindMenuItems(Profile(), 7)).size(), 12u);
+}
+
+// The dialog's working copy starts from the key; what it gives back is the code, or the entry
+// once a panel has set the result code to "the entry".
+TEST_F(KindMenuTest, TheWorkingCopyStartsFromTheKeyAndGivesBackACodeOrItsEntry) {
+    UseEntries(1);  // key 0 owns entry 0
+    const KeyFunctionEdit plain = OpenKeyFunctionEdit(Profile(), kKeyA);
+    EXPECT_EQ(plain.state.resultCode, 4);
+    EXPECT_EQ(plain.state.defaultCode, 4);
+    EXPECT_EQ(plain.state.keyIndex, kKeyA);
+    EXPECT_EQ(plain.state.kind, kKindOf(AssignmentKind::DefaultKey));
+    const KeyAssignment zero{};
+    EXPECT_EQ(std::memcmp(&plain.entry, &zero, sizeof zero), 0);
+    const KeyFunctionResult plainResult = ResultOf(plain);
+    ASSERT_TRUE(std::holds_alternative<KeyCode>(plainResult));
+    EXPECT_EQ(std::get<KeyCode>(plainResult), 4);
+
+    KeyFunctionEdit owner = OpenKeyFunctionEdit(Profile(), 0);
+    EXPECT_EQ(owner.state.resultCode, kFirstEntryCode);
+    EXPECT_EQ(owner.state.kind, kKindOf(AssignmentKind::Shortcut));
+    EXPECT_EQ(std::memcmp(&owner.entry, &Profile().MacroKeyInfo[0], sizeof(KeyAssignment)), 0);
+    owner.state.resultCode = kResultInPendingEntry;
+    owner.entry.action = kActionFirstShortcut + 3;
+    const KeyFunctionResult entryResult = ResultOf(owner);
+    ASSERT_TRUE(std::holds_alternative<KeyAssignment>(entryResult));
+    EXPECT_EQ(std::memcmp(&std::get<KeyAssignment>(entryResult), &owner.entry, sizeof(KeyAssignment)), 0);
 }
 
 TEST(KindCommandTest, CommandsPanelsAndCaptions) {

@@ -130,9 +130,8 @@ int RunOption(HINSTANCE instance) {
         PageKind::Keyboard,
         std::make_unique<KeyboardMapPage>(
             context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
-            [&keyFunctions](HWND owner, KeyFunctionState& state, KeyAssignment& pending,
-                            const ProfileRecord& profile) {
-                return RunKeyFunctionDialog(owner, keyFunctions, state, pending, profile);
+            [&keyFunctions](HWND owner, KeyFunctionEdit& edit, const ProfileRecord& profile) {
+                return RunKeyFunctionDialog(owner, keyFunctions, edit, profile);
             }));
     window.SetPage(PageKind::Advanced,
                    std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));

@@ -1,5 +1,7 @@
 #include "option/keys/win32/choice_panel.h"
 
+#include "common/win32/gdi_handles.h"
+#include "option/skin/win32/picture.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -14,11 +16,14 @@ ChoicePanel::ChoicePanel(const KeyFunctionPanelSite& site, const ChoiceTable& ta
     : KeyPanelWindow(site), table_(table) {}
 
 bool ChoicePanel::CreateControls(const SkinSource& skin) {
+    // One cutter for the row: a context of its own for each button costs more than its pieces.
+    WindowDc reference(SkinnedWindow::Handle());
+    PictureCutter cutter(reference.Get());
     for (std::size_t i = 0; i < table_.values.size(); ++i) {
         const int number = static_cast<int>(i);
         auto button = std::make_unique<BitmapButton>(Context());
         if (!PlaceSkinnedButton(*button, SkinnedWindow::Handle(), skin, number + 1, kFirstButtonId + number,
-                                kCaptions)) {
+                                kCaptions, &cutter)) {
             return false;
         }
         button->SetCaption(Context().language.Text(table_.firstCaption + static_cast<unsigned>(i)));
@@ -27,7 +32,7 @@ bool ChoicePanel::CreateControls(const SkinSource& skin) {
     return true;
 }
 
-void ChoicePanel::Show() { Light(ShowChoice(table_, Site().state, Site().pending)); }
+void ChoicePanel::Show() { Light(ShowChoice(table_, Site().state, Site().entry)); }
 
 std::optional<int> ChoicePanel::LitButton() const {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
@@ -45,7 +50,7 @@ void ChoicePanel::Light(std::optional<int> button) {
 LRESULT ChoicePanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
         const int button = static_cast<int>(LOWORD(wParam)) - kFirstButtonId;
-        if (ChooseChoice(table_, button, Site().state, Site().pending)) {
+        if (ChooseChoice(table_, button, Site().state, Site().entry)) {
             Light(button);
             return 0;
         }

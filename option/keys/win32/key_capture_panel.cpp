@@ -15,10 +15,12 @@ constexpr RECT kHelpBox{15, 63, 288, 120};
 
 }  // namespace
 
-KeyCapturePanel::KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook& hook, const KeyboardLayout& layout)
+KeyCapturePanel::KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook& hook,
+                                 const KeyboardLayout& layout)
     : KeyPanelWindow(site),
       box_(site.skin, *this),
-      capture_(KeyCaptureSite{hook, layout, site.skin.language, site.state, site.pending, site.profile, *this}) {}
+      capture_(
+          KeyCaptureSite{hook, layout, site.skin.language, site.state, site.entry, site.profile, *this}) {}
 
 // The capture's own destructor sees to the hook; the window goes with the base.
 KeyCapturePanel::~KeyCapturePanel() = default;

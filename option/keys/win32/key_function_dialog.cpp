@@ -46,12 +46,12 @@ constexpr std::size_t kPanelCount = static_cast<std::size_t>(KindPanel::Shortcut
 
 class KeyFunctionDialog final : public SkinnedWindow {
 public:
-    KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionState& state, KeyAssignment& pending,
+    KeyFunctionDialog(KeyFunctionDialogServices& services, KeyFunctionEdit& edit,
                       const ProfileRecord& profile)
         : SkinnedWindow(services.skin),
           services_(services),
-          state_(state),
-          pending_(pending),
+          state_(edit.state),
+          entry_(edit.entry),
           profile_(profile) {}
     ~KeyFunctionDialog() override { ClosePanels(); }
 
@@ -82,9 +82,10 @@ private:
 
     KeyFunctionDialogServices& services_;
     KeyFunctionState& state_;
-    KeyAssignment& pending_;
+    KeyAssignment& entry_;
     const ProfileRecord& profile_;
     std::u16string keyName_;
+    Font titleFont_;  // made at the first paint, kept for the others
     BitmapButton confirm_{Context()};
     BitmapButton cancel_{Context()};
     BitmapButton kind_{Context()};
@@ -111,10 +112,13 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
         {kind_, kKindKey, 0, kCaptionAfterMark},
         {close_, kCloseKey, 0, kCaptionCentred},
     };
+    // One cutter for the four: a context of its own for each button costs more than its pieces.
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
     for (const Placed& placed : buttons) {
         const std::optional<PositionEntry> entry =
             PlaceSkinnedButton(placed.button, Handle(), skin, placed.key, kControlIdBase + placed.key,
-                               CaptionStyle{caption_palette::kPages, placed.placement});
+                               CaptionStyle{caption_palette::kPages, placed.placement}, &cutter);
         if (!entry) return false;
         if (placed.caption != 0) placed.button.SetCaption(Context().language.Text(placed.caption));
         if (placed.key == kCloseKey) placed.button.SetTooltip(entry->tip, true);
@@ -126,7 +130,7 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
     keyName_ = KeyDisplayName(state_.defaultCode, layout, Context().language);
 
     site_.emplace(KeyFunctionPanelSite{Handle(), ToRect(skin.ButtonPosition(kPanelAreaKey).rect), Context(),
-                                       state_, pending_, profile_, services_.dropDownGate});
+                                       state_, entry_, profile_, services_.dropDownGate});
     ShowKind();
     return true;
 }
@@ -196,8 +200,8 @@ void KeyFunctionDialog::ClosePanels() noexcept {
 }
 
 void KeyFunctionDialog::PaintExtra(HDC dc) {
-    Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
-    Selection selected(dc, font.Get());
+    if (!titleFont_) titleFont_ = Font(CreateArialFont(15, 0, DEFAULT_CHARSET));
+    Selection selected(dc, titleFont_.Get());
     SetBkMode(dc, TRANSPARENT);
     const std::wstring heading = ToWide(Context().language.Text(kHeadingString));
     RECT box = kHeadingBox;
@@ -243,10 +247,11 @@ LRESULT KeyFunctionDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 }  // namespace
 
-bool RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services, KeyFunctionState& state,
-                          KeyAssignment& pending, const ProfileRecord& profile) {
-    KeyFunctionDialog dialog(services, state, pending, profile);
-    return dialog.Run(owner);
+std::optional<KeyFunctionResult> RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services,
+                                                      KeyFunctionEdit& edit, const ProfileRecord& profile) {
+    KeyFunctionDialog dialog(services, edit, profile);
+    if (!dialog.Run(owner)) return std::nullopt;
+    return ResultOf(edit);
 }
 
 }  // namespace tavrin

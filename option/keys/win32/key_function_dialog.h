@@ -1,9 +1,9 @@
 #pragma once
 // The key function dialog: edits what one key does. The keyboard map page runs it modally for
-// one key of the current profile; on a confirm it stores the state's result code (and for
-// kResultInPendingEntry the pending entry) into the profile. Its OK changes only the working
-// image: the files and the device learn of the edit when the main window's Apply or OK applies
-// it, and its Cancel drops it.
+// one key of the current profile, on a working copy of its own (KeyFunctionEdit); a confirmed
+// dialog returns its typed result (a code or an entry), which the page stores into the profile of
+// the working image. So its OK changes only the working image: only the main window's Apply or
+// OK writes the files (and tells the device), and the dialog's Cancel drops the edit.
 #include <windows.h>
 
 #include <functional>
@@ -36,9 +36,10 @@ struct KeyFunctionDialogServices {
     const KeyboardLayout* layout = nullptr;
 };
 
-// Runs the dialog over `owner` until it ends. True when it was confirmed: `state` and `pending`
-// then hold the result. False when it was cancelled, closed or could not be created.
-bool RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services, KeyFunctionState& state,
-                          KeyAssignment& pending, const ProfileRecord& profile);
+// Runs the dialog over `owner` until it ends; its panels change `edit` meanwhile. The result
+// made from `edit` when it was confirmed; std::nullopt when it was cancelled, closed or could
+// not be created.
+std::optional<KeyFunctionResult> RunKeyFunctionDialog(HWND owner, KeyFunctionDialogServices& services,
+                                                      KeyFunctionEdit& edit, const ProfileRecord& profile);
 
 }  // namespace tavrin

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "common/wide_text.h"
@@ -113,10 +115,10 @@ protected:
             shown = window != nullptr;
             if (shown) script(window);
         });
-        const bool confirmed = RunKeyFunctionDialog(host.Handle(), services, state, pending, Profile());
+        result = RunKeyFunctionDialog(host.Handle(), services, edit, Profile());
         input.Join();
         EXPECT_TRUE(shown);
-        return confirmed;
+        return result.has_value();
     }
 
     // Rectangles of the skins, in the client coordinates of their windows.
@@ -199,8 +201,10 @@ protected:
     DropDownGate gate;
     test::RecordingHost host;
     KeyFunctionDialogServices services{skin.context, gate, {}, {}, {}, {}, nullptr};
-    KeyFunctionState state;
-    KeyAssignment pending{};
+    KeyFunctionEdit edit;  // the dialog's working copy, seen as its two parts
+    KeyFunctionState& state = edit.state;
+    KeyAssignment& pending = edit.entry;
+    std::optional<KeyFunctionResult> result;  // the last run's
     FakePanelRecord capture, macro;
     std::optional<std::u16string> chosenProgram;
     int browsed = 0;
@@ -260,6 +264,17 @@ TEST_F(KeyFunctionDialogTest, EachKindChosenFromTheMenuShowsItsPanelAndResult) {
         EXPECT_EQ(pending.kind, c.pendingKind) << c.command;
         EXPECT_EQ(pending.action, c.pendingAction) << c.command;
         EXPECT_EQ(state.defaultCode, kDefaultOfA) << c.command;
+        // The result the page stores: the entry for the kinds that fill one, else the code.
+        ASSERT_TRUE(result.has_value()) << c.command;
+        if (c.result == kResultInPendingEntry) {
+            const KeyAssignment* entry = std::get_if<KeyAssignment>(&*result);
+            ASSERT_NE(entry, nullptr) << c.command;
+            EXPECT_EQ(std::memcmp(entry, &pending, sizeof pending), 0) << c.command;
+        } else {
+            EXPECT_EQ(std::get_if<KeyCode>(&*result) != nullptr ? int(std::get<KeyCode>(*result)) : -1,
+                      c.result)
+                << c.command;
+        }
         if (ChoiceTableOf(panelKind) != nullptr) {
             EXPECT_EQ(lit, 0) << c.command;
         }

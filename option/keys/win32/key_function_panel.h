@@ -23,8 +23,9 @@ struct KeyFunctionPanelSite {
     HWND dialog = nullptr;  // the key function dialog, the panel's parent
     RECT area{};            // where every panel sits, in the dialog's client coordinates
     SkinContext& skin;
+    // The dialog's working copy (KeyFunctionEdit): what the panels change while the dialog runs.
     KeyFunctionState& state;
-    KeyAssignment& pending;         // the program's pending entry
+    KeyAssignment& entry;
     const ProfileRecord& profile;   // the current profile of the working settings
     DropDownGate& dropDownGate;     // the program's one 200 ms rule for drop-downs
 };

@@ -1,9 +1,10 @@
 #include "option/keys/win32/keyboard_map_page.h"
 
-#include <cstring>
 #include <utility>
+#include <variant>
 
 #include "option/keys/assignment_entry.h"
+#include "option/keys/key_function_model.h"
 
 namespace tavrin {
 namespace {
@@ -81,17 +82,16 @@ void KeyboardMapPage::OpenKeyFunction(KeyIndex key) {
     ProfileRecord* profile = CurrentProfileOf(working_);
     if (profile == nullptr || key >= kKeyCount) return;
     const int openedFor = working_.CurrentProfile;
-    std::memset(&pending_, 0, sizeof pending_);
-    KeyFunctionState state;
-    state.resultCode = profile->standardkey[key];
-    state.defaultCode = DefaultKeyTable[key];
-    state.keyIndex = key;
-    state.kind = static_cast<int>(DeriveAssignmentKind(*profile, key, pending_));
-    if (!runKeyFunction_ || !runKeyFunction_(GetAncestor(Handle(), GA_ROOT), state, pending_, *profile))
-        return;
+    KeyFunctionEdit edit = OpenKeyFunctionEdit(*profile, key);
+    pending_ = edit.entry;
+    if (!runKeyFunction_) return;
+    const std::optional<KeyFunctionResult> result =
+        runKeyFunction_(GetAncestor(Handle(), GA_ROOT), edit, *profile);
+    if (!result) return;
+    if (const KeyAssignment* entry = std::get_if<KeyAssignment>(&*result)) pending_ = *entry;
     // The Monitor may have switched profiles while the dialog ran; the page then already shows the
     // new profile, and the edit stays with the profile whose key the user saw.
-    StoreKeyResult(working_, openedFor, key, state.resultCode, pending_);
+    StoreKeyResult(working_, openedFor, key, *result);
     if (working_.CurrentProfile == openedFor) RefreshKeyButton(key, profile->standardkey[key]);
 }
 

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "option/keys/key_function_state.h"
 #include "option/keys/key_legend.h"
@@ -22,9 +23,10 @@
 
 namespace tavrin {
 
-// Runs the key function dialog over `owner` for the key `state` names; true when confirmed.
-using KeyFunctionRunner = std::function<bool(HWND owner, KeyFunctionState& state, KeyAssignment& pending,
-                                             const ProfileRecord& profile)>;
+// Runs the key function dialog over `owner` on the working copy `edit` of one key of `profile`;
+// the dialog's result when it was confirmed, std::nullopt otherwise.
+using KeyFunctionRunner = std::function<std::optional<KeyFunctionResult>(HWND owner, KeyFunctionEdit& edit,
+                                                                         const ProfileRecord& profile)>;
 
 class KeyboardMapPage final : public SkinnedPage {
 public:
@@ -34,8 +36,9 @@ public:
     static constexpr int kEnterId = kKeyIdBase + kKeyCount;
     static constexpr KeyIndex kEnterKey = 43;
 
-    // `pending` is the program's pending entry; `layout` names the keys (the thread's active
-    // layout in the program).
+    // `pending` is the program's pending entry, which the macro manager reads: the page sets it to
+    // the entry of the key the dialog opens on, and to the entry a confirmed dialog gave the key.
+    // `layout` names the keys (the thread's active layout in the program).
     KeyboardMapPage(SkinContext& context, SettingsBlock& working, KeyAssignment& pending,
                     const KeyboardLayout& layout, KeyFunctionRunner runKeyFunction);
 

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/wide_text.h"
 #include "option/keys/assignment_entry.h"
+#include "option/keys/key_function_model.h"
 #include "option/settings/text_field.h"
 #include "testing/table_keyboard_layout.h"
 #include "testing/win32/control_test_support.h"
@@ -57,9 +59,13 @@ struct OpenPage {
     OpenPage(test::StagedSkin& skin, SettingsBlock& working, KeyAssignment& pending,
              const KeyboardLayout& layout)
         : page(skin.context, working, pending, layout,
-               [this](HWND owner, KeyFunctionState& state, KeyAssignment& entry, const ProfileRecord&) {
-                   calls.push_back({owner, state, entry});
-                   return answer ? answer(state, entry) : false;
+               [this](HWND owner, KeyFunctionEdit& edit,
+                      const ProfileRecord&) -> std::optional<KeyFunctionResult> {
+                   calls.push_back({owner, edit.state, edit.entry});
+                   // Played as the dialog does: the answer changes the working copy, and a
+                   // confirmed one hands back the result made from it.
+                   if (!answer || !answer(edit.state, edit.entry)) return std::nullopt;
+                   return ResultOf(edit);
                }) {
         const SkinIni main(skin.reader, skin.context.skinFolder, u"skin_Config.ini");
         const RECT area = ToRect(main.Position(u"PAGEPOSITION", u"1").rect);

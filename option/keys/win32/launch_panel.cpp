@@ -43,12 +43,12 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
     return true;
 }
 
-void LaunchPanel::Show() { field_.SetEditText(ShowLaunch(Site().state, Site().pending)); }
+void LaunchPanel::Show() { field_.SetEditText(ShowLaunch(Site().state, Site().entry)); }
 
 void LaunchPanel::Browse() {
     const std::optional<std::u16string> chosen = chooser_(Site().dialog);
     if (!chosen) return;
-    if (!AdoptProgramPath(Site().pending, *chosen)) {
+    if (!AdoptProgramPath(Site().entry, *chosen)) {
         notice_(Site().dialog, Context().language.Text(kLaunchPathTooLongString));
         return;
     }

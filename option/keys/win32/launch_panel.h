@@ -1,6 +1,6 @@
 #pragma once
 // The launch application panel: the program's path in a field, and a browse button that asks
-// the user for a program and takes it into the pending entry.
+// the user for a program and takes it into the dialog's entry.
 #include <windows.h>
 
 #include <functional>

@@ -35,7 +35,7 @@ bool SetMacroPanel::CreateControls(const SkinSource& skin) {
 }
 
 void SetMacroPanel::Show() {
-    const SetMacroList shown = ShowSetMacroChoice(library_, site_.state, site_.pending);
+    const SetMacroList shown = ShowSetMacroChoice(library_, site_.state, site_.entry);
     SendMessageW(list_.Handle(), LB_RESETCONTENT, 0, 0);
     for (const std::u16string& name : shown.names) list_.AddItem(name, kNoIcon);
     SendMessageW(list_.Handle(), LB_SETCURSEL, static_cast<WPARAM>(shown.selected), 0);
@@ -43,7 +43,7 @@ void SetMacroPanel::Show() {
 }
 
 void SetMacroPanel::ShowPlayMode() {
-    playModeCaption_ = PlayModeCaption(site_.pending.playMode);
+    playModeCaption_ = PlayModeCaption(site_.entry.playMode);
     playMode_.SetCaption(Context().language.Text(playModeCaption_));
 }
 
@@ -60,7 +60,7 @@ LRESULT SetMacroPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         const unsigned id = LOWORD(wParam);
         if (id == kListId && HIWORD(wParam) == LBN_SELCHANGE) {
             const LRESULT line = SendMessageW(list_.Handle(), LB_GETCURSEL, 0, 0);
-            if (line != LB_ERR) ChooseMacro(library_, static_cast<int>(line), site_.pending);
+            if (line != LB_ERR) ChooseMacro(library_, static_cast<int>(line), site_.entry);
             return 0;
         }
         if (id == kPlayModeId && HIWORD(wParam) == BN_CLICKED) {
@@ -68,7 +68,7 @@ LRESULT SetMacroPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         if (HIWORD(wParam) == 0 && IsPlayModeCommand(id)) {
-            ChoosePlayMode(id, site_.pending);
+            ChoosePlayMode(id, site_.entry);
             ShowPlayMode();
             return 0;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The key function dialog's panel of the macro kind: the library's macros in a list, the
-// choice copied into the pending entry, and the play mode from a drop-down. What each action
+// choice copied into the dialog's entry, and the play mode from a drop-down. What each action
 // does to the entry is set_macro_choice's; this is its window.
 #include <windows.h>
 
@@ -20,7 +20,7 @@ public:
 
     SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& library);
 
-    // Fills the list from the library as it is now and shows the pending entry's choice.
+    // Fills the list from the library as it is now and shows the dialog's entry's choice.
     void Show() override;
 
     // For tests.
