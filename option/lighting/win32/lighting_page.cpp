@@ -33,17 +33,26 @@ std::u16string WebColour(Colour colour) {
     return std::u16string(text, text + 7);
 }
 
-// Shown and enabled, or hidden and disabled. Only a change touches the window: each hide or show
-// of a child invalidates the page below it. The control's own style decides, since the page
+// Shown and enabled, or hidden and disabled; true when its visibility changed. Only a change
+// touches the window, and without redraw: under Wine a plain show or hide costs several times
+// the same without redraw (bench/lighting-benchmark --parts) and invalidates the page below the
+// control once per control. A control that comes is invalidated alone; what one that goes
+// uncovers, the caller redraws with the page. The control's own style decides, since the page
 // itself may still be hidden. A button draws itself at once when it is enabled or disabled on
 // screen, so it changes state while hidden: enabled before it is shown, disabled after it is
-// hidden, and painted once, by the show.
-void Show(HWND control, bool shown) {
+// hidden.
+bool Show(HWND control, bool shown) {
     const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
     const bool enabled = IsWindowEnabled(control) != FALSE;
     if (shown && !enabled) EnableWindow(control, TRUE);
-    if (visible != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+    if (visible != shown) {
+        SetWindowPos(control, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                         (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        if (shown) InvalidateRect(control, nullptr, FALSE);
+    }
     if (!shown && enabled) EnableWindow(control, FALSE);
+    return visible != shown;
 }
 
 void Cover(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush, const SkinRect& area) {
@@ -149,18 +158,27 @@ void LightingPage::Refresh() {
     const ProfileRecord* profile = CurrentProfileOf(working_);
     if (profile == nullptr) return;
     const LightingView view = ViewOfLighting(*profile);
+    const auto mark = [this](const char* phase) {
+        if (phaseMark_) phaseMark_(phase);
+    };
     const HWND captured = GetCapture();
     for (int set = 0; set < kColourSets; ++set)
         for (int row = 0; row < kColourRows; ++row)
             ShowSwatch(set, row, SwatchColourOf(*profile, set, row), captured);
+    mark("swatches");
     for (int row = 0; row < kColourRows; ++row)
         rowToggles_[static_cast<std::size_t>(row)]->SetOnState(view.rowFlags[static_cast<std::size_t>(row)]);
+    mark("toggles");
     ShowRowSelectors(view.rowOn);
     ShowDirection(view.directionOn);
-    controlSlider_.SetValue(view.controlSlider);
-    pulsationSlider_.SetValue(view.pulsationSlider);
+    mark("selectors");
+    ShowSliderValue(controlSlider_, view.controlSlider);
+    ShowSliderValue(pulsationSlider_, view.pulsationSlider);
+    mark("sliders");
     for (const LightingMenuTable& table : kLightingMenus) ShowCaption(table.menu, FieldOf(*profile, table.menu));
+    mark("captions");
     ApplyLayout(view.mode);
+    mark("layout");
 }
 
 void LightingPage::ShowSwatch(int set, int row, Colour colour, HWND captured) {
@@ -170,6 +188,12 @@ void LightingPage::ShowSwatch(int set, int row, Colour colour, HWND captured) {
     // Drawn now rather than at 48 paints of their own, the most of a refresh's time.
     swatch.ShowSwatchColour(colour, captured);
     swatch.SetTooltip(WebColour(colour), true);
+}
+
+void LightingPage::ShowSliderValue(ClickSlider& slider, int value) {
+    // A slider set again repaints whole, thumb and track, even to the value it shows.
+    if (slider.StoredValue() == value && slider.Thumb().Value() == value) return;
+    slider.SetValue(value);
 }
 
 void LightingPage::ShowCaption(LightingMenu menu, std::int32_t value) {
@@ -192,14 +216,19 @@ void LightingPage::ShowDirection(int choiceOn) {
 void LightingPage::ApplyLayout(std::int32_t mode) {
     modeShown_ = mode;
     const LightingLayout layout = LayoutOfMode(mode);
+    bool changed = !layoutShown_ || layout != layout_;
     layout_ = layout;
-    for (const auto& swatch : swatches_) Show(swatch->Handle(), layout.swatches);
-    for (const auto& selector : rowSelectors_) Show(selector->Handle(), layout.rowSelectors);
-    for (const auto& toggle : rowToggles_) Show(toggle->Handle(), layout.rowToggles);
-    for (const auto& choice : directions_) Show(choice->Handle(), layout.directionChoice);
-    Show(pulsationSlider_.Handle(), layout.pulsationSlider);
-    // Invalidated only: the page paints the three areas once, together with what the hidden
-    // controls uncovered, when the queue is empty.
+    layoutShown_ = true;
+    for (const auto& swatch : swatches_) changed = Show(swatch->Handle(), layout.swatches) || changed;
+    for (const auto& selector : rowSelectors_) changed = Show(selector->Handle(), layout.rowSelectors) || changed;
+    for (const auto& toggle : rowToggles_) changed = Show(toggle->Handle(), layout.rowToggles) || changed;
+    for (const auto& choice : directions_) changed = Show(choice->Handle(), layout.directionChoice) || changed;
+    changed = Show(pulsationSlider_.Handle(), layout.pulsationSlider) || changed;
+    // The page's own pixels in the three areas follow the layout alone, and every control that
+    // comes or goes lies inside them: a layout like the last one leaves them as they are.
+    // Otherwise they are invalidated (the page clips its children, which keep their pixels) and
+    // painted once, together, when the queue is empty.
+    if (!changed) return;
     for (const SkinRect& area : kLayoutInvalidated) {
         const RECT rect = ToWinRect(area);
         InvalidateRect(Handle(), &rect, FALSE);

@@ -179,7 +179,8 @@ protected:
     }
     // How many of the grid's swatch colours the screen shows at their swatches' centres, and
     // whether any pixel of the grid area has one of them.
-    int SwatchesShowingTheirColour() {
+    int SwatchesShowingTheirColour() { return SwatchesShowingColoursOf(Current()); }
+    int SwatchesShowingColoursOf(const ProfileRecord& profile) {
         const test::Pixels screen = test::ScreenPixelsOf(page.Handle());
         int showing = 0;
         for (int set = 0; set < kColourSets; ++set) {
@@ -188,7 +189,7 @@ protected:
                 GetWindowRect(page.Swatch(set, row).Handle(), &place);
                 MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
                 const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
-                if (screen.At(x, y) == OnScreen(SwatchColourOf(Current(), set, row))) ++showing;
+                if (screen.At(x, y) == OnScreen(SwatchColourOf(profile, set, row))) ++showing;
             }
         }
         return showing;
@@ -643,6 +644,38 @@ TEST_F(LightingPageTest, AModeChangePaintsTheGridAreaOnce) {
         EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; })) << command;
         test::Settle(150);
         EXPECT_EQ(page.GridPaints(), before + 1) << command;
+    }
+}
+
+// A refresh paints the grid area at most once, and only when the layout changed: to the same
+// profile, and to another one in the same mode, the page's own pixels stay as they are (the
+// swatches draw their colours themselves); the next layout's change paints it once.
+TEST_F(LightingPageTest, ARefreshPaintsTheGridAreaOnlyForANewLayoutAndThenOnce) {
+    ShowMode(0);
+    working->profiles[2] = Current();
+    working->profiles[3] = Current();
+    for (int set = 0; set < kColourSets; ++set)
+        for (int row = 0; row < kColourRows; ++row)
+            StoreSwatchColour(working->profiles[2], set, row, RGB(10 + 30 * set, 200 - 20 * row, 90));
+    working->profiles[2].ColorOptions[0] = 5;
+    working->profiles[2].LtControl = 1;
+    working->profiles[3].LtSwitch = 5;
+    struct Case {
+        const char* what;
+        int profile;
+        int gridPaints;
+    };
+    for (const Case& c : {Case{"the same profile", kCurrent, 0}, Case{"another profile, same mode", 2, 0},
+                          Case{"another profile and mode", 3, 1}, Case{"back to the first mode", kCurrent, 1}}) {
+        SCOPED_TRACE(c.what);
+        test::Settle(100);
+        const int before = page.GridPaints();
+        working->CurrentProfile = c.profile;
+        page.Refresh();
+        if (c.gridPaints > 0) EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; }));
+        test::Settle(150);
+        EXPECT_EQ(page.GridPaints(), before + c.gridPaints);
+        EXPECT_EQ(SwatchesShowingColoursOf(working->profiles[c.profile]), 48);
     }
 }
 
