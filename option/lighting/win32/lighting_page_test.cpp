@@ -90,39 +90,12 @@ bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
-std::vector<HWND> thisThreadsTips;
-BOOL CALLBACK CollectTip(HWND window, LPARAM) {
-    wchar_t name[64] = L"";
-    GetClassNameW(window, name, 64);
-    if (std::wstring(name) == TOOLTIPS_CLASSW) thisThreadsTips.push_back(window);
-    return TRUE;
-}
-
-// The text of the tool tip that holds `tool` (a tool tip is owned by the top-level window, so
-// each of the thread's is asked whether it knows the tool).
-std::wstring TooltipOf(HWND tool) {
-    thisThreadsTips.clear();
-    EnumThreadWindows(GetCurrentThreadId(), CollectTip, 0);
-    for (HWND tip : thisThreadsTips) {
-        wchar_t text[80] = L"";
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof info;
-        info.hwnd = tool;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
-        if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) continue;
-        info.lpszText = text;
-        SendMessageW(tip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
-        return text;
-    }
-    return L"(no tool tip)";
-}
-
 // The tool tip that the pointer over `tool` brings up: its window is made on the first visit.
 std::wstring TooltipAfterVisit(HWND tool, const std::wstring& expected) {
     test::PointerTo(tool, POINT{4, 4});
     test::PointerTo(tool, POINT{5, 4});
     std::wstring shown;
-    test::PumpUntil([&] { return (shown = TooltipOf(tool)) == expected; });
+    test::PumpUntil([&] { return (shown = test::ToolTipTextOf(tool)) == expected; });
     return shown;
 }
 
@@ -672,7 +645,9 @@ TEST_F(LightingPageTest, ARefreshPaintsTheGridAreaOnlyForANewLayoutAndThenOnce) 
         const int before = page.GridPaints();
         working->CurrentProfile = c.profile;
         page.Refresh();
-        if (c.gridPaints > 0) EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; }));
+        if (c.gridPaints > 0) {
+            EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; }));
+        }
         test::Settle(150);
         EXPECT_EQ(page.GridPaints(), before + c.gridPaints);
         EXPECT_EQ(SwatchesShowingColoursOf(working->profiles[c.profile]), 48);
