@@ -36,20 +36,27 @@ std::u16string WebColour(Colour colour) {
 // Shown and enabled, or hidden and disabled; true when its visibility changed. Only a change
 // touches the window, and without redraw: under Wine a plain show or hide costs several times
 // the same without redraw (bench/lighting-benchmark --parts) and invalidates the page below the
-// control once per control. A control that comes is invalidated alone; what one that goes
-// uncovers, the caller redraws with the page. The control's own style decides, since the page
-// itself may still be hidden. A button draws itself at once when it is enabled or disabled on
-// screen, so it changes state while hidden: enabled before it is shown, disabled after it is
-// hidden.
-bool Show(HWND control, bool shown) {
+// control once per control. A control that comes is invalidated alone, with its children; the
+// place of one that goes joins `uncovered` (page coordinates), which the caller redraws with the
+// page, once. The control's own style decides, since the page itself may still be hidden. A
+// button draws itself at once when it is enabled or disabled on screen, so it changes state
+// while hidden: enabled before it is shown, disabled after it is hidden.
+bool Show(HWND control, bool shown, RECT& uncovered) {
     const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
     const bool enabled = IsWindowEnabled(control) != FALSE;
     if (shown && !enabled) EnableWindow(control, TRUE);
     if (visible != shown) {
+        if (!shown) {
+            RECT place{};
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+            UnionRect(&uncovered, &uncovered, &place);
+        }
         SetWindowPos(control, nullptr, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
                          (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
-        if (shown) InvalidateRect(control, nullptr, FALSE);
+        // With what it holds: the slider's thumb is a window of its own.
+        if (shown) RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
     if (!shown && enabled) EnableWindow(control, FALSE);
     return visible != shown;
@@ -219,16 +226,20 @@ void LightingPage::ApplyLayout(std::int32_t mode) {
     bool changed = !layoutShown_ || layout != layout_;
     layout_ = layout;
     layoutShown_ = true;
-    for (const auto& swatch : swatches_) changed = Show(swatch->Handle(), layout.swatches) || changed;
-    for (const auto& selector : rowSelectors_) changed = Show(selector->Handle(), layout.rowSelectors) || changed;
-    for (const auto& toggle : rowToggles_) changed = Show(toggle->Handle(), layout.rowToggles) || changed;
-    for (const auto& choice : directions_) changed = Show(choice->Handle(), layout.directionChoice) || changed;
-    changed = Show(pulsationSlider_.Handle(), layout.pulsationSlider) || changed;
-    // The page's own pixels in the three areas follow the layout alone, and every control that
-    // comes or goes lies inside them: a layout like the last one leaves them as they are.
-    // Otherwise they are invalidated (the page clips its children, which keep their pixels) and
-    // painted once, together, when the queue is empty.
+    RECT uncovered{};
+    for (const auto& swatch : swatches_) changed = Show(swatch->Handle(), layout.swatches, uncovered) || changed;
+    for (const auto& selector : rowSelectors_)
+        changed = Show(selector->Handle(), layout.rowSelectors, uncovered) || changed;
+    for (const auto& toggle : rowToggles_) changed = Show(toggle->Handle(), layout.rowToggles, uncovered) || changed;
+    for (const auto& choice : directions_)
+        changed = Show(choice->Handle(), layout.directionChoice, uncovered) || changed;
+    changed = Show(pulsationSlider_.Handle(), layout.pulsationSlider, uncovered) || changed;
+    // The page's own pixels in the three areas follow the layout alone: a layout like the last
+    // one leaves them as they are. Otherwise they are invalidated with what the hidden controls
+    // uncovered (the page clips its children, which keep their pixels) and painted once,
+    // together, when the queue is empty.
     if (!changed) return;
+    if (!IsRectEmpty(&uncovered)) InvalidateRect(Handle(), &uncovered, FALSE);
     for (const SkinRect& area : kLayoutInvalidated) {
         const RECT rect = ToWinRect(area);
         InvalidateRect(Handle(), &rect, FALSE);

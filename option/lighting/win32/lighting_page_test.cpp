@@ -651,6 +651,13 @@ TEST_F(LightingPageTest, ARefreshPaintsTheGridAreaOnlyForANewLayoutAndThenOnce) 
         test::Settle(150);
         EXPECT_EQ(page.GridPaints(), before + c.gridPaints);
         EXPECT_EQ(SwatchesShowingColoursOf(working->profiles[c.profile]), 48);
+        // A slider that came shows its thumb too (a window of its own): at least half of it lit.
+        if (LayoutOfMode(working->profiles[c.profile].LtSwitch).pulsationSlider) {
+            const test::Pixels thumb = test::ScreenPixelsOf(page.PulsationSlider().Thumb().Handle());
+            const auto lit = std::count_if(thumb.colours.begin(), thumb.colours.end(),
+                                           [](std::uint32_t pixel) { return pixel != 0; });
+            EXPECT_GE(2 * lit, static_cast<long>(thumb.colours.size())) << "the speed slider's thumb is missing";
+        }
     }
 }
 
