@@ -1,11 +1,15 @@
 // Timed comparison, run by hand under Wine: the lighting page's refresh (48 swatches, the row
-// lamps, the sliders, four captions and the mode's layout) against the advanced page's refresh,
-// side by side, each measured from the call until the page and its controls have painted.
+// lamps, the sliders, four captions and the mode's layout) against one forced repaint of the
+// same page in the same state (the page and every control invalidated and painted), and against
+// the advanced page's refresh, side by side, each measured from the call until the page and its
+// controls have painted.
 //   wine lighting_refresh_benchmark.exe [rounds [--parts]]
 // Each round refreshes both pages to a profile that differs in everything they show but the
 // lighting mode, to one that differs in the mode too (the lighting page hides and shows its
-// row lamps and a slider), and to the same profile again (nothing to change). With --parts it
-// then times the pieces a refresh is made of, each alone.
+// row lamps and a slider), and to the same profile again (nothing to change); after each refresh
+// of the lighting page comes its forced repaint, or before it in every other round. The phases of
+// the lighting page's refresh are printed beside. With --parts it then times the pieces a
+// refresh is made of, each alone.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -64,14 +68,46 @@ struct Timing {
     double total = 0;  // until the page and its children have painted
 };
 
+// The phases of the lighting page's refresh, each from the previous mark, in the order met.
+struct PhaseTimes {
+    std::vector<const char*> names;
+    std::vector<std::vector<double>> times;
+    double last = 0;
+    std::size_t next = 0;
+
+    void Start() {
+        next = 0;
+        last = benchmark::Now();
+    }
+    void Mark(const char* name) {
+        const double now = benchmark::Now();
+        if (next == names.size()) {
+            names.push_back(name);
+            times.emplace_back();
+        }
+        times[next++].push_back(now - last);
+        last = now;
+    }
+};
+
 // One refresh of `page`, until it and its children have painted.
-Timing TimedRefresh(SkinnedPage& page) {
+Timing TimedRefresh(SkinnedPage& page, PhaseTimes* phases = nullptr) {
+    if (phases != nullptr) phases->Start();
     const double start = benchmark::Now();
     page.Refresh();
     const double called = benchmark::Now();
     RedrawWindow(page.PageWindow(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     GdiFlush();
+    if (phases != nullptr) phases->Mark("painted");
     return {called - start, benchmark::Now() - start};
+}
+
+// The baseline: the page and every control invalidated and painted, with nothing changed.
+double TimedRepaint(SkinnedPage& page) {
+    const double start = benchmark::Now();
+    RedrawWindow(page.PageWindow(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GdiFlush();
+    return benchmark::Now() - start;
 }
 
 
@@ -216,30 +252,59 @@ int main(int argc, char** argv) {
         test::Settle(200);
 
         std::vector<Timing> lighting1, advanced1, lighting2, advanced2, lightingSame, advancedSame;
-        // Both pages to `profile`, timed into the two lists; which page goes first alternates so
-        // that neither always meets the other's warm caches.
-        const auto both = [&](int round, int profile, std::vector<Timing>* mine, std::vector<Timing>* theirs) {
+        std::vector<double> repaint1, repaint2, repaintSame;
+        PhaseTimes phases1, phases2, phasesSame;
+        struct Case {
+            std::vector<Timing>* lighting;
+            std::vector<Timing>* advanced;
+            std::vector<double>* repaint;
+            PhaseTimes* phases;
+        };
+        // Both pages to `profile`, timed into the lists; which page goes first alternates so
+        // that neither always meets the other's warm caches, and so does the lighting page's
+        // forced repaint: after its refresh in even rounds, before it in odd ones (in the state
+        // of the previous step, which for the mode change is the other mode).
+        const auto both = [&](int round, int profile, const Case* timed) {
             lightingImage->CurrentProfile = profile;
             advancedImage->CurrentProfile = profile;
             Timing a{}, b{};
+            double repaint = 0;
+            PhaseTimes* phases = timed != nullptr ? timed->phases : nullptr;
             if (round % 2 == 0) {
-                a = TimedRefresh(lighting);
+                a = TimedRefresh(lighting, phases);
+                repaint = TimedRepaint(lighting);
                 b = TimedRefresh(advanced);
             } else {
                 b = TimedRefresh(advanced);
-                a = TimedRefresh(lighting);
+                repaint = TimedRepaint(lighting);
+                a = TimedRefresh(lighting, phases);
             }
-            if (mine != nullptr) mine->push_back(a);
-            if (theirs != nullptr) theirs->push_back(b);
+            if (timed != nullptr) {
+                timed->lighting->push_back(a);
+                timed->advanced->push_back(b);
+                timed->repaint->push_back(repaint);
+            }
             test::Settle(0);
         };
+        const Case another{&lighting1, &advanced1, &repaint1, &phases1};
+        const Case modeChange{&lighting2, &advanced2, &repaint2, &phases2};
+        const Case same{&lightingSame, &advancedSame, &repaintSame, &phasesSame};
+        PhaseTimes* marking = nullptr;
+        lighting.SetPhaseMark([&](const char* phase) {
+            if (marking != nullptr) marking->Mark(phase);
+        });
         for (int round = 0; round < rounds; ++round) {
-            both(round, 0, nullptr, nullptr);
-
-            both(round, 1, &lighting1, &advanced1);
-            both(round, 2, &lighting2, &advanced2);
-            both(round, 2, &lightingSame, &advancedSame);
+            marking = nullptr;
+            both(round, 0, nullptr);
+            marking = &phases1;
+            both(round, 1, &another);
+            marking = &phases2;
+            both(round, 2, &modeChange);
+            marking = &phasesSame;
+            both(round, 2, &same);
         }
+        marking = nullptr;
+        lighting.SetPhaseMark(nullptr);
         const auto report = [](const char* what, const std::vector<Timing>& page, const std::vector<Timing>& base,
                                double Timing::*part) {
             std::vector<double> mine, theirs;
@@ -256,6 +321,26 @@ int main(int argc, char** argv) {
         report("another profile and mode, painted:", lighting2, advanced2, &Timing::total);
         report("the same profile, the call:", lightingSame, advancedSame, &Timing::call);
         report("the same profile, painted:", lightingSame, advancedSame, &Timing::total);
+        const auto against = [](const char* what, const std::vector<Timing>& page, const std::vector<double>& base) {
+            std::vector<double> mine;
+            for (const Timing& t : page) mine.push_back(t.total);
+            const double a = benchmark::Median(mine), b = benchmark::Median(base);
+            std::printf("%-42s lighting %8.3f ms   forced repaint (baseline) %8.3f ms   ratio %.2f\n", what,
+                        a * 1e3, b * 1e3, b > 0 ? a / b : 0.0);
+        };
+        std::printf("the lighting page's refresh, painted, against one forced repaint of it\n");
+        against("another profile, same mode:", lighting1, repaint1);
+        against("another profile and mode:", lighting2, repaint2);
+        against("the same profile:", lightingSame, repaintSame);
+        const auto phases = [](const char* what, const PhaseTimes& times) {
+            std::printf("phases, %s (medians, ms):", what);
+            for (std::size_t i = 0; i < times.names.size(); ++i)
+                std::printf(" %s %.3f", times.names[i], benchmark::Median(times.times[i]) * 1e3);
+            std::printf("\n");
+        };
+        phases("another profile, same mode", phases1);
+        phases("another profile and mode", phases2);
+        phases("the same profile", phasesSame);
         if (argc > 2 && std::strcmp(argv[2], "--parts") == 0) ProbeParts(lighting, rounds);
     }
     Gdiplus::GdiplusShutdown(gdiplus);

@@ -178,10 +178,15 @@ INT_PTR Window::RunModal(HWND owner, DWORD style, DWORD exStyle) noexcept {
         } catch (...) {
             TraceLine(L"exception in a dialog's message filter\n");
         }
-        if (filtered) continue;
-        if (handle_ == nullptr || !IsDialogMessageW(handle_, &message)) {
+        if (!filtered && (handle_ == nullptr || !IsDialogMessageW(handle_, &message))) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
+        }
+        if (modalEnded_ || handle_ != window) continue;
+        try {
+            AfterMessage();
+        } catch (...) {
+            TraceLine(L"exception after a dialog's message\n");
         }
     }
     // The owner comes back before the dialog goes, so activation returns to it.

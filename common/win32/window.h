@@ -81,6 +81,10 @@ protected:
     // (which would turn them into IDOK and IDCANCEL commands) and hands them straight to the
     // window they were meant for, so an edit field inside the dialog still sees them.
     virtual bool FilterMessage(MSG& message);
+    // Called by RunModal after each message of its loop has been handled, filtered or
+    // dispatched: for a look that follows state which the handling of any message, in any of the
+    // dialog's windows, may have changed.
+    virtual void AfterMessage() {}
 
     // The default processing of the window's kind; before it, notifications that belong to a
     // child Window are reflected to it (kReflectedBase): DefWindowProcW, the control's own procedure

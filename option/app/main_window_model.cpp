@@ -52,6 +52,15 @@ MainAction ActionForKey(int key) {
 
 int PageButtonKey(PageKind page) { return main_key::kKeyboardPage + static_cast<int>(page); }
 
+std::u16string ProfileSelectorTip(std::u16string_view skinTip, std::u16string_view profileName) {
+    if (profileName.empty()) return std::u16string(skinTip);
+    if (skinTip.empty()) return std::u16string(profileName);
+    std::u16string tip(skinTip);
+    tip += u": ";
+    tip += profileName;
+    return tip;
+}
+
 std::u16string ProfileDialogInitialName(std::u16string_view programFolder) {
     return std::u16string(programFolder) + u"config\\.gkp";
 }

@@ -118,6 +118,10 @@ private:
     PageKind visible_ = PageKind::Keyboard;
 };
 
+// The tool tip of a profile selector: the profile's name after the tip the skin gives the
+// selector (none for the last one), or the one without the other; empty when both are.
+std::u16string ProfileSelectorTip(std::u16string_view skinTip, std::u16string_view profileName);
+
 // The profile files' filter as the user sees it, '|' between the parts.
 inline constexpr std::u16string_view kProfileFileFilter = u"Gaming Keyboard Profile(*.gkp)|*.GKP|";
 inline constexpr std::u16string_view kProfileFileExtension = u"gkp";

@@ -115,6 +115,13 @@ TEST(MainWindowModelTest, FixedPathsHangOffTheProgramFolder) {
     EXPECT_EQ(UserManualPath(u"C:\\Tavrin\\"), u"C:\\Tavrin\\User Manual.pdf");
 }
 
+TEST(MainWindowModelTest, AProfileSelectorsTipNamesItsProfileAfterTheSkinsTip) {
+    EXPECT_EQ(ProfileSelectorTip(u"Profile 1", u"Racing"), u"Profile 1: Racing");
+    EXPECT_EQ(ProfileSelectorTip(u"", u"Racing"), u"Racing");  // the last selector, or a skin without a tip
+    EXPECT_EQ(ProfileSelectorTip(u"Profile 1", u""), u"Profile 1");
+    EXPECT_EQ(ProfileSelectorTip(u"", u""), u"");
+}
+
 TEST(MainWindowModelTest, TextIsCentredOnlyWhenLowerThanItsBox) {
     EXPECT_EQ(CentredTextTop(521, 79, 19), 551);
     EXPECT_EQ(CentredTextTop(521, 79, 79), 521);

@@ -1,5 +1,7 @@
 #include "option/device/session.h"
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "lan/string_numbers.h"
@@ -165,6 +167,18 @@ void Session::OnDeviceChanged() {
     to.ModifyKey[3] = from.ModifyKey[3];
     view_.RefreshAll();
     working.ProfileImported[p] = 0;
+}
+
+bool EditsUnapplied(const SettingsBlock& saved, const SettingsBlock& working) {
+    // A stored profile index no page can show (a first start reads none) is the first profile
+    // in the working image: the program's own repair, not the user's edit.
+    const int savedProfile = UsableProfile(saved.CurrentProfile) ? saved.CurrentProfile : 0;
+    if (savedProfile != working.CurrentProfile) return true;
+    if (std::any_of(std::begin(working.ProfileImported), std::end(working.ProfileImported),
+                    [](std::int32_t imported) { return imported != 0; })) {
+        return true;
+    }
+    return std::memcmp(saved.profiles, working.profiles, sizeof working.profiles) != 0;
 }
 
 void Session::LeaveBusy() {

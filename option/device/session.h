@@ -62,4 +62,10 @@ private:
 // Whether every page can work with this profile index.
 constexpr bool UsableProfile(int index) { return index >= 0 && index < kProfileCount; }
 
+// Whether an Apply has the user's edits to carry: `working` differs from `saved` in its current
+// profile (an unusable stored one counts as the first, as the working image takes it) or in any
+// profile's record, or a profile was imported into it since. The other change flags only repeat
+// what the records say.
+bool EditsUnapplied(const SettingsBlock& saved, const SettingsBlock& working);
+
 }  // namespace tavrin

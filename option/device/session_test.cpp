@@ -377,6 +377,62 @@ TEST(SessionMessageTest, EachOfTheMonitorsMessagesRunsItsOwnHandlerAndNoOtherIsT
     }
 }
 
+// What Apply would carry: any edit of a record, a switch of profile or an import counts until an
+// apply takes it or the edit is undone; the change flags alone count for nothing.
+TEST_F(SessionTest, EditsCountAsUnappliedUntilAppliedOrUndone) {
+    session.Start();
+    EXPECT_FALSE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings())) << "after the start";
+    struct Case {
+        const char* what;
+        void (*edit)(SettingsBlock&);
+        void (*undo)(SettingsBlock&);
+    };
+    const Case cases[] = {
+        {"a rename", [](SettingsBlock& b) { SetText(b.profiles[4].ProFileName, u"Racing"); },
+         [](SettingsBlock& b) { SetText(b.profiles[4].ProFileName, u"Profile #5"); }},
+        {"a colour", [](SettingsBlock& b) { b.profiles[0].FColor[7] ^= 1; },
+         [](SettingsBlock& b) { b.profiles[0].FColor[7] ^= 1; }},
+        {"the last field", [](SettingsBlock& b) { b.profiles[4].DeviceStatus ^= 1; },
+         [](SettingsBlock& b) { b.profiles[4].DeviceStatus ^= 1; }},
+        {"another profile", [](SettingsBlock& b) { b.CurrentProfile = 3; },
+         [](SettingsBlock& b) { b.CurrentProfile = 1; }},
+        {"an import", [](SettingsBlock& b) { b.ProfileImported[2] = 1; },
+         [](SettingsBlock& b) { b.ProfileImported[2] = 0; }},
+    };
+    for (SettingsBlock* image : {&state.SavedSettings(), &state.WorkingSettings()}) {
+        SetText(image->profiles[4].ProFileName, u"Profile #5");
+        image->CurrentProfile = 1;
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.edit(state.WorkingSettings());
+        EXPECT_TRUE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings()));
+        c.undo(state.WorkingSettings());
+        EXPECT_FALSE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings())) << "undone";
+        c.edit(state.WorkingSettings());
+        ASSERT_TRUE(session.Apply(ApplyKind::Edits));
+        EXPECT_FALSE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings())) << "applied";
+        c.undo(state.WorkingSettings());
+        ASSERT_TRUE(session.Apply(ApplyKind::Edits));
+    }
+    // Flags that a failed apply left behind say nothing the records do not.
+    MarkAllChanged(state.WorkingSettings());
+    EXPECT_FALSE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings()));
+}
+
+// A stored current profile that no page can show becomes the first one in the working image at
+// the start: that is no edit of the user's, but choosing another profile is.
+TEST_F(SessionTest, TheFirstProfileInPlaceOfAnUnusableStoredOneIsNoEdit) {
+    channel.present = false;
+    files.block->CurrentProfile = -1;
+    session.Start();
+    ASSERT_EQ(state.SavedSettings().CurrentProfile, -1);
+    ASSERT_EQ(state.WorkingSettings().CurrentProfile, 0);
+    EXPECT_FALSE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings()));
+    session.SelectProfile(2);
+    EXPECT_TRUE(EditsUnapplied(state.SavedSettings(), state.WorkingSettings()));
+}
+
 TEST_F(SessionTest, AFailedReadKeepsTheImagesAsTheyWere) {
     session.Start();
     channel.mutex = false;

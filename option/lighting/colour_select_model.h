@@ -33,9 +33,11 @@ std::optional<std::uint32_t> ParseHexColour(std::u16string_view text);
 
 class ColourSelectModel {
 public:
-    explicit ColourSelectModel(std::uint32_t colour) : colour_(colour & 0xFFFFFF) {}
+    explicit ColourSelectModel(std::uint32_t colour) : original_(colour & 0xFFFFFF), colour_(original_) {}
 
     std::uint32_t Colour() const { return colour_; }
+    // The colour the dialog was opened with, shown beside the new one.
+    std::uint32_t Original() const { return original_; }
     int Channel(ColourChannel channel) const { return ChannelOf(colour_, channel); }
     std::u16string Label() const { return HexLabel(colour_); }
 
@@ -47,10 +49,13 @@ public:
     bool SetPreset(std::size_t index);
     // Typed or pasted text (ParseHexColour); refused text changes nothing.
     bool SetHex(std::u16string_view text);
+    // Back to the colour the dialog was opened with.
+    bool Restore() { return Replace(original_); }
 
 private:
     bool Replace(std::uint32_t colour);
 
+    std::uint32_t original_;
     std::uint32_t colour_;
 };
 

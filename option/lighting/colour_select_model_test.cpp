@@ -107,5 +107,30 @@ TEST(ColourSelectModelTest, APickOfTheSameColourChangesNothing) {
     EXPECT_EQ(model.Colour(), 0x008FFEu);
 }
 
+// The opening colour stays while every way of choosing moves the current one, and Restore takes
+// it back from each of them; the bits above the colour never come back with it.
+TEST(ColourSelectModelTest, RestoreTakesTheOpeningColourBackFromAnyChange) {
+    const struct {
+        const char* what;
+        bool (*change)(ColourSelectModel&);
+    } changes[] = {
+        {"pick", [](ColourSelectModel& m) { return m.Pick(0x123456); }},
+        {"channel", [](ColourSelectModel& m) { return m.SetChannel(kBlueFieldId, 7); }},
+        {"preset", [](ColourSelectModel& m) { return m.SetPreset(3); }},
+        {"hex", [](ColourSelectModel& m) { return m.SetHex(u"#00FF80"); }},
+    };
+    for (const auto& c : changes) {
+        ColourSelectModel model(0xAB8FFF20);
+        EXPECT_EQ(model.Original(), 0x8FFF20u) << c.what;
+        ASSERT_TRUE(c.change(model)) << c.what;
+        EXPECT_NE(model.Colour(), 0x8FFF20u) << c.what;
+        EXPECT_EQ(model.Original(), 0x8FFF20u) << c.what;
+        EXPECT_TRUE(model.Restore()) << c.what;
+        EXPECT_EQ(model.Colour(), 0x8FFF20u) << c.what;
+        EXPECT_EQ(model.Label(), u"20FF8F") << c.what;
+        EXPECT_FALSE(model.Restore()) << c.what << ": restored twice";
+    }
+}
+
 }  // namespace
 }  // namespace tavrin

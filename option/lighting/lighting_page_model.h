@@ -123,7 +123,7 @@ LightingLayout LayoutOfMode(std::int32_t mode);
 inline constexpr SkinRect kGridCover{240, 50, 780, 345};
 inline constexpr SkinRect kDirectionCover{41, 110, 282, 153};
 inline constexpr SkinRect kSliderCover{41, 218, 241, 282};
-// Drawn again after every layout, whatever changed.
+// Drawn again, with the controls in them, after a layout that changes what the page shows.
 inline constexpr std::array<SkinRect, 3> kLayoutInvalidated{{
     {240, 50, 780, 345},
     {41, 110, 241, 155},

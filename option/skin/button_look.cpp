@@ -9,14 +9,14 @@ ButtonPicture ChooseBitmapButtonPicture(const BitmapButtonLook& look) {
             picture = ButtonPicture::Down;
         else if (look.disabled)
             picture = ButtonPicture::Disabled;
-        else if (look.hovered)
+        else if (look.hovered || look.lit)
             picture = ButtonPicture::Over;
     } else {
         if (look.disabled)
             picture = ButtonPicture::Disabled;
         else if (look.onState || look.pressed)
             picture = ButtonPicture::Down;
-        else if (look.hovered)
+        else if (look.hovered || look.lit)
             picture = ButtonPicture::Over;
     }
     if (!look.parentActive && !look.normalLookWhenInactive) picture = ButtonPicture::Normal;
@@ -28,6 +28,7 @@ ButtonPicture ChooseBitmapButtonCaptionColour(const BitmapButtonLook& look) {
     if (look.hovered) return ButtonPicture::Over;
     if (look.disabled) return ButtonPicture::Disabled;
     if (look.pressed || look.onState) return ButtonPicture::Down;
+    if (look.lit) return ButtonPicture::Over;
     return ButtonPicture::Normal;
 }
 

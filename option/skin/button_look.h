@@ -20,11 +20,13 @@ struct BitmapButtonLook {
     bool disabled = false;  // from the drawing request
     bool parentActive = true;
     bool normalLookWhenInactive = true;
+    // Shows that it has something to do (Apply with edits to apply): the over look at rest.
+    bool lit = false;
 };
 
 ButtonPicture ChooseBitmapButtonPicture(const BitmapButtonLook& look);
 // Normal, replaced by over when hovered, otherwise by disabled when disabled, otherwise by down
-// when pressed or on.
+// when pressed or on, otherwise by over when lit.
 ButtonPicture ChooseBitmapButtonCaptionColour(const BitmapButtonLook& look);
 ButtonPicture ChooseColourSwatchPicture(const BitmapButtonLook& look);
 

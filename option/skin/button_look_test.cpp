@@ -15,7 +15,7 @@ struct LookCase {
 };
 
 TEST(ButtonLookTest, BitmapButtonPictureAndCaptionColour) {
-    // toggle, on, hovered, pressed, disabled, parentActive, normalLookWhenInactive
+    // toggle, on, hovered, pressed, disabled, parentActive, normalLookWhenInactive, lit
     const LookCase cases[] = {
         {"idle", {false, false, false, false, false, true, true}, P::Normal, P::Normal},
         {"hovered", {false, false, true, false, false, true, true}, P::Over, P::Over},
@@ -34,6 +34,10 @@ TEST(ButtonLookTest, BitmapButtonPictureAndCaptionColour) {
          {false, false, false, false, true, false, false},
          P::Disabled,
          P::Disabled},
+        {"lit at rest", {false, false, false, false, false, true, true, true}, P::Over, P::Over},
+        {"lit and pressed", {false, false, true, true, false, true, true, true}, P::Down, P::Over},
+        {"lit but disabled (busy)", {false, false, false, false, true, true, true, true}, P::Disabled, P::Disabled},
+        {"lit, inactive parent, look kept", {false, false, false, false, false, false, true, true}, P::Over, P::Over},
     };
     for (const LookCase& c : cases) {
         EXPECT_EQ(ChooseBitmapButtonPicture(c.look), c.picture) << c.what;

@@ -139,6 +139,32 @@ std::wstring ShownToolTipText(DWORD thread) {
     return std::wstring(text.data());
 }
 
+std::wstring ToolTipTextOf(HWND tool) {
+    // A tool tip is owned by the tool's top-level window: each of the thread's is asked.
+    std::vector<HWND> tips;
+    EnumThreadWindows(
+        GetWindowThreadProcessId(tool, nullptr),
+        [](HWND window, LPARAM data) WINAPI -> BOOL {
+            wchar_t name[64]{};
+            GetClassNameW(window, name, 64);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&tips));
+    for (HWND tip : tips) {
+        TTTOOLINFOW info{};
+        info.cbSize = sizeof info;
+        info.hwnd = tool;
+        info.uId = reinterpret_cast<UINT_PTR>(tool);
+        if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) continue;
+        std::vector<wchar_t> text(1024);
+        info.lpszText = text.data();
+        SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+        return std::wstring(text.data());
+    }
+    return L"(no tool tip)";
+}
+
 std::wstring TextOf(HWND window) {
     wchar_t text[1024] = {};
     DWORD_PTR ignored = 0;

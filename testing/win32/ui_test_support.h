@@ -60,6 +60,9 @@ void TypeText(std::wstring_view text);
 std::wstring TextOf(HWND window);
 // The text of the tool tip that `thread` shows now; empty while it shows none.
 std::wstring ShownToolTipText(DWORD thread);
+// The text that the tool tip holding `tool` (a window registered by its handle) has for it,
+// shown or not; "(no tool tip)" while none of the tool's thread holds it.
+std::wstring ToolTipTextOf(HWND tool);
 
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
 // folder) once the windows over it have painted (WaitAreaPainted); true when written. Names are

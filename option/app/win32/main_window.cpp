@@ -9,6 +9,7 @@
 #include "option/app/win32/confirm_dialog.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
+#include "option/settings/text_field.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -83,7 +84,13 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
             if (!PlaceSkinnedButton(*button, Handle(), skin, control.key, id, kCaptions)) return false;
             button->SetToggleMode(control.toggle);
             if (!caption.empty()) button->SetCaption(caption);
-            if (control.tooltip) button->SetTooltip(entry.tip, true);
+            const int profile = control.key - main_key::kFirstProfile;
+            if (control.action.command == MainCommand::SelectProfile && UsableProfile(profile)) {
+                // Shown with the profile's name once the settings are loaded.
+                selectorSkinTips_[static_cast<std::size_t>(profile)] = control.tooltip ? entry.tip : u"";
+            } else if (control.tooltip) {
+                button->SetTooltip(entry.tip, true);
+            }
             buttons_[control.key] = std::move(button);
         }
     }
@@ -148,6 +155,22 @@ void MainWindow::RefreshAll() {
     }
     for (const PageKind kind : kPageRefreshOrder)
         if (SkinnedPage* page = Page(kind)) page->Refresh();
+    ShowEditState();
+}
+
+void MainWindow::ShowEditState() {
+    ProgramState& state = services_.State();
+    if (auto* apply = buttons_[main_key::kApply].get())
+        apply->SetLit(EditsUnapplied(state.SavedSettings(), state.WorkingSettings()));
+    for (int i = 0; i < kProfileCount; ++i) {
+        BitmapButton* selector = buttons_[ProfileSelectorKey(i)].get();
+        const std::size_t index = static_cast<std::size_t>(i);
+        std::u16string tip = ProfileSelectorTip(selectorSkinTips_[index],
+                                                TextIn(state.WorkingSettings().profiles[i].ProFileName));
+        if (selector == nullptr || tip == selectorTips_[index]) continue;
+        selector->SetTooltip(tip, !tip.empty());
+        selectorTips_[index] = std::move(tip);
+    }
 }
 
 void MainWindow::HideEveryPage() {
@@ -239,6 +262,7 @@ void MainWindow::RunCommand(int key) {
     case MainCommand::MacroManager: RunMacroManager(); break;
     case MainCommand::None: break;
     }
+    ShowEditState();
 }
 
 void MainWindow::RunMacroManager() {

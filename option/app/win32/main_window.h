@@ -75,6 +75,8 @@ protected:
     bool CreateControls(const SkinSource& skin) override;
     void PaintExtra(HDC dc) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Any message may have edited the settings (the pages edit them in place).
+    void AfterMessage() override { ShowEditState(); }
 
 private:
     void Initialise();
@@ -83,6 +85,9 @@ private:
     void PaintMinimised();
     // The bottom line says that the device service has not answered the apply yet, or not.
     void ShowAnswerOverdue(bool overdue);
+    // Apply lit while there are edits to apply; each profile selector's tip with its profile's
+    // name.
+    void ShowEditState();
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
 
@@ -97,6 +102,9 @@ private:
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
+    // The tip of each profile selector that the skin gives it, and the tip it shows.
+    std::array<std::u16string, kProfileCount> selectorSkinTips_;
+    std::array<std::u16string, kProfileCount> selectorTips_;
     bool answerOverdue_ = false;
     std::deque<std::u16string> notices_;
     unsigned startUpFailure_ = kMainWindowFailedReasonString;

@@ -16,6 +16,7 @@
 #include "common/win32/handles.h"
 #include "option/app/session_view_relay.h"
 #include "option/app/win32/profile_file_dialogs.h"
+#include "option/keys/win32/profile_settings_dialog.h"
 #include "option/settings/text_field.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "testing/scratch_folder.h"
@@ -49,15 +50,26 @@ public:
 // page's picture will do.
 class FakePage final : public SkinnedPage {
 public:
+    // Posted to a page: it runs `edit`, as a page edits the working settings in place.
+    static constexpr UINT kMsgEdit = WM_APP + 40;
+
     FakePage(SkinContext& context, char name, std::string& log)
         : SkinnedPage(context), name_(name), log_(log) {}
     void Refresh() override { log_.push_back(name_); }
     void AskForRefreshAll() { Host().RefreshAll(); }
     void AskForKeyButtons() { Host().RefreshAllKeyButtons(); }
+    std::function<void()> edit;
 
 protected:
     const wchar_t* PageClassName() const override { return L"TavrinFakePage"; }
     std::u16string SkinFileName() const override { return u"skin_Advance.ini"; }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == kMsgEdit) {
+            if (edit) edit();
+            return 0;
+        }
+        return SkinnedPage::OnMessage(message, wParam, lParam);
+    }
 
 private:
     char name_;
@@ -86,7 +98,7 @@ protected:
         ASSERT_FALSE(services.Language().Text(14).empty());
     }
     // The four pages, or the three besides the keyboard page, which the program does not have yet.
-    void Open(bool withKeyboardPage = true) {
+    void GivePages(bool withKeyboardPage = true) {
         for (const PageKind kind :
              {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
             if (kind == PageKind::Keyboard && !withKeyboardPage) continue;
@@ -95,6 +107,9 @@ protected:
             window.SetPage(kind, std::move(page));
         }
         relay.Bind(&window);
+    }
+    void Open(bool withKeyboardPage = true) {
+        GivePages(withKeyboardPage);
         ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
         ShowWindow(window.Handle(), SW_SHOW);
         Pump();
@@ -253,6 +268,134 @@ TEST_F(MainWindowTest, OkAndApplyAreDisabledAndLookItUntilTheMonitorAnswers) {
     EXPECT_TRUE(IsWindowEnabled(window.Button(main_key::kOk)->Handle()));
     EXPECT_TRUE(IsWindowEnabled(window.Button(main_key::kApply)->Handle()));
     EXPECT_TRUE(WaitForScreen([&] { return looks(normal, disabled); })) << "after the answer";
+}
+
+// The tip that the pointer over `tool` brings up (its window is made on the first visit), once
+// it reads `expected`, or what it reads after five seconds.
+std::wstring TipAfterVisit(HWND tool, const std::wstring& expected) {
+    test::PointerTo(tool, POINT{4, 4});
+    test::PointerTo(tool, POINT{5, 4});
+    std::wstring shown;
+    for (const DWORD start = GetTickCount(); (shown = test::ToolTipTextOf(tool)) != expected;) {
+        if (GetTickCount() - start > 5000) break;
+        Pump();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+    return shown;
+}
+
+// Each profile selector names its profile in its tip, after the skin's tip where the window
+// shows one (the last selector has none); the tip follows a rename in the profile settings
+// dialog and a profile file import.
+TEST_F(MainWindowTest, TheProfileSelectorsTipsNameTheirProfilesAndFollowARenameAndAnImport) {
+    Open();
+    const SkinIni skinFile(reader, context.skinFolder, u"skin_Config.ini");
+    SettingsBlock& working = services.State().WorkingSettings();
+    const auto expected = [&](int profile) {
+        const std::u16string skinTip =
+            profile < 4 ? skinFile.ButtonPosition(ProfileSelectorKey(profile)).tip : u"";
+        const std::u16string name(TextIn(working.profiles[profile].ProFileName));
+        return ToWide(skinTip.empty() ? name : skinTip + u": " + name);
+    };
+    for (int profile = 0; profile < kProfileCount; ++profile) {
+        ASSERT_FALSE(TextIn(working.profiles[profile].ProFileName).empty());
+        const HWND selector = window.Button(ProfileSelectorKey(profile))->Handle();
+        EXPECT_EQ(TipAfterVisit(selector, expected(profile)), expected(profile)) << profile;
+    }
+    EXPECT_EQ(expected(0), L"Profile 1: Profile #1");  // the staged skin's tip and the default name
+    EXPECT_EQ(expected(4), L"Profile #5");
+
+    // Renamed in the profile settings dialog, as a user does it.
+    Command(ProfileSelectorKey(2));
+    const DWORD thread = GetCurrentThreadId();
+    bool renamed = false;
+    test::InputScript script([&] {
+        HWND dialog = test::WaitForWindow(thread, L"#32770", window.Handle());
+        if (dialog == nullptr) return;
+        HWND name = GetDlgItem(dialog, ProfileSettingsDialog::kFieldId);
+        SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"Racing"));
+        HWND confirm = GetDlgItem(dialog, ProfileSettingsDialog::kConfirmId);
+        RECT client{};
+        GetClientRect(confirm, &client);
+        test::LeftClick(confirm, POINT{client.right / 2, client.bottom / 2});
+        for (int tries = 0; tries < 250 && IsWindow(dialog); ++tries) Sleep(20);
+        renamed = !IsWindow(dialog);
+        if (!renamed) PostMessageW(dialog, WM_CLOSE, 0, 0);
+    });
+    Command(main_key::kEditProfile);
+    script.Join();
+    ASSERT_TRUE(renamed);
+    ASSERT_EQ(TextIn(working.profiles[2].ProFileName), u"Racing");
+    const HWND third = window.Button(ProfileSelectorKey(2))->Handle();
+    EXPECT_EQ(TipAfterVisit(third, expected(2)), L"Profile 3: Racing");
+
+    // The renamed profile exported, then imported into the last one.
+    const fs::path race = folder.Path() / L"Race.gkp";
+    picker.exportFile = race;
+    Command(main_key::kExport);
+    ASSERT_TRUE(fs::exists(race));
+    Command(ProfileSelectorKey(4));
+    picker.importFile = race;
+    Command(main_key::kImport);
+    ASSERT_EQ(TextIn(working.profiles[4].ProFileName), u"Racing");
+    const HWND last = window.Button(ProfileSelectorKey(4))->Handle();
+    EXPECT_EQ(TipAfterVisit(last, L"Racing"), L"Racing");
+}
+
+// Apply wears its lit look (the skin's over picture) while edits wait, whichever window made
+// them, until an apply takes them; closing with edits waiting closes at once and drops them.
+// Through the window's own modal loop, as the program runs it.
+TEST_F(MainWindowTest, ApplyIsLitWhileEditsWaitAndClosingDropsThem) {
+    SetCursorPos(0, 0);  // off the window: no button lit by the pointer
+    GivePages();
+    const Picture normal = SkinPicture(u"Normal");
+    const Picture over = SkinPicture(u"Over");
+    ASSERT_TRUE(normal && over);
+    SettingsBlock& working = services.State().WorkingSettings();
+    FakePage& lighting = *pages[static_cast<int>(PageKind::Lighting)];
+    lighting.edit = [&] { working.profiles[working.CurrentProfile].AColor[3] ^= 0x00FF00; };
+    // Read across threads: the script's thread looks at the screen.
+    const auto applyShows = [&](const Picture& expected, const Picture& other) {
+        HWND apply = window.Button(main_key::kApply)->Handle();
+        RECT place{};
+        GetWindowRect(apply, &place);
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        const test::Pixels screen = test::ScreenPixelsOf(window.Handle());
+        return test::ShowsRatherThan(screen.Part(place), test::PicturePixels(expected, place),
+                                     test::PicturePixels(other, place));
+    };
+    const auto waitFor = [](const std::function<bool()>& state) {
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(20))
+            if (state()) return true;
+        return state();
+    };
+    const DWORD thread = GetCurrentThreadId();
+    bool atStart = false, litByEdit = false, appliedLooksIt = false, litAgain = false;
+    test::InputScript script([&] {
+        if (test::WaitForWindow(thread, L"#32770", nullptr) == nullptr) return;
+        atStart = waitFor([&] { return applyShows(normal, over); });
+        PostMessageW(lighting.PageWindow(), FakePage::kMsgEdit, 0, 0);
+        litByEdit = waitFor([&] { return applyShows(over, normal); });
+        RECT area{};
+        GetWindowRect(window.Handle(), &area);
+        EXPECT_TRUE(test::SaveScreenshot(area, L"main_window_apply_lit"));
+        PostMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(MainControlId(main_key::kApply), BN_CLICKED), 0);
+        appliedLooksIt = waitFor([&] { return applyShows(normal, over); });
+        PostMessageW(lighting.PageWindow(), FakePage::kMsgEdit, 0, 0);
+        litAgain = waitFor([&] { return applyShows(over, normal); });
+        PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    });
+    const INT_PTR result = window.Run();
+    script.Join();
+    EXPECT_TRUE(atStart) << "lit before any edit";
+    EXPECT_TRUE(litByEdit) << "an edit of a page did not light Apply";
+    EXPECT_TRUE(appliedLooksIt) << "still lit after the apply";
+    EXPECT_TRUE(litAgain) << "the next edit did not light Apply";
+    EXPECT_EQ(result, IDCANCEL) << "the close did not end the window at once";
+    // Each edit flips the same bits: the saved image holds the first, the working one the second.
+    const SettingsBlock& saved = services.State().SavedSettings();
+    EXPECT_EQ(saved.profiles[saved.CurrentProfile].AColor[3] ^ working.profiles[working.CurrentProfile].AColor[3],
+              0x00FF00u);
 }
 
 // The product line stands centred in its box under the profile commands, the bottom line at the

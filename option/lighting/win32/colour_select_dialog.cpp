@@ -1,5 +1,9 @@
 #include "option/lighting/win32/colour_select_dialog.h"
 
+#include <utility>
+
+#include "common/win32/back_buffer.h"
+#include "common/win32/gdi_handles.h"
 #include "option/skin/win32/colour_change.h"
 #include "option/skin/win32/skinned_button.h"
 
@@ -32,7 +36,53 @@ void AddStyle(HWND window, int index, LONG_PTR flags) {
     SetWindowLongPtrW(window, index, GetWindowLongPtrW(window, index) | flags);
 }
 
+// The swatch's place holds the new colour at its left and the opening colour at its right, each
+// in a frame of its own.
+std::pair<RECT, RECT> SplitSwatchPlace(const RECT& place) {
+    const int middle = place.left + (place.right - place.left) / 2;
+    return {RECT{place.left, place.top, middle, place.bottom}, RECT{middle, place.top, place.right, place.bottom}};
+}
+
 }  // namespace
+
+bool OpeningColourSwatch::Create(const RECT& rectangle, HWND parent, int controlId, COLORREF colour) {
+    colour_ = colour;
+    WNDCLASSEXW windowClass{};
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_HAND);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterWindowClass(windowClass)) return false;
+    return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE, rectangle, parent, controlId);
+}
+
+// Drawn as the colour controls' swatch draws the new colour, so the two read as a pair.
+void OpeningColourSwatch::Paint() {
+    PaintDc paint(Handle());
+    if (paint.Get() == nullptr) return;
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    BackBuffer back(paint.Get(), client.right, client.bottom);
+    if (!back) return;
+    Brush background(CreateSolidBrush(kColourControlBackground));
+    FillRect(back.Get(), &client, background.Get());
+    RECT patch{2, 2, client.right, client.bottom};
+    Brush colour(CreateSolidBrush(colour_));
+    FillRect(back.Get(), &patch, colour.Get());
+    Brush frame(CreateSolidBrush(kColourControlFrame));
+    FrameRect(back.Get(), &client, frame.Get());
+    back.Show();
+}
+
+LRESULT OpeningColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: Paint(); return 0;
+    case WM_ERASEBKGND: return 1;
+    case WM_LBUTTONDOWN:
+        SendMessageW(GetParent(Handle()), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED), reinterpret_cast<LPARAM>(Handle()));
+        return 0;
+    default: return Default(message, wParam, lParam);
+    }
+}
 
 ColourSelectDialog::ColourSelectDialog(SkinContext& context, std::uint32_t colour)
     : SkinnedWindow(context), model_(colour) {}
@@ -70,9 +120,11 @@ bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
 }
 
 bool ColourSelectDialog::CreateColourControls(const SkinSource& skin) {
+    const auto [newPlace, openingPlace] = SplitSwatchPlace(ToRect(skin.ButtonPosition(kSwatchKey).rect));
     if (!plane_.Create(ToRect(skin.ButtonPosition(kPlaneKey).rect), Handle(), kPlaneId) ||
         !bar_.Create(ToRect(skin.ButtonPosition(kBarKey).rect), Handle(), kBarId) ||
-        !swatch_.Create(ToRect(skin.ButtonPosition(kSwatchKey).rect), Handle(), kSwatchId)) {
+        !swatch_.Create(newPlace, Handle(), kSwatchId) ||
+        !opening_.Create(openingPlace, Handle(), kOpeningColourId, model_.Original())) {
         return false;
     }
     plane_.SetMode(kColourMode);
@@ -183,6 +235,11 @@ LRESULT ColourSelectDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
         const int id = LOWORD(wParam);
         if (id >= kFirstPresetKey && id < kFirstPresetKey + static_cast<int>(presets_.size())) {
             if (model_.SetPreset(static_cast<std::size_t>(id - kFirstPresetKey))) MovePlane();
+            ShowColour();
+            return 0;
+        }
+        if (id == kOpeningColourId) {
+            if (model_.Restore()) MovePlane();
             ShowColour();
             return 0;
         }

@@ -23,6 +23,24 @@ namespace tavrin {
 // `colour` set to the chosen colour; false, `colour` untouched, when cancelled or closed.
 bool RunColourSelectDialog(HWND owner, SkinContext& skin, std::uint32_t& colour);
 
+// The colour the dialog was opened with, in the right part of the swatch's place: a click takes it
+// back (WM_COMMAND, id, BN_CLICKED to the parent).
+class OpeningColourSwatch final : public Window {
+public:
+    static constexpr wchar_t kClassName[] = L"Tavrin Opening Colour";
+
+    bool Create(const RECT& rectangle, HWND parent, int controlId, COLORREF colour);
+    COLORREF Colour() const { return colour_; }
+
+protected:
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void Paint();
+
+    COLORREF colour_ = RGB(0, 0, 0);
+};
+
 // The dialog behind RunColourSelectDialog, for callers (and tests) that need to reach its
 // controls while it runs.
 //
@@ -34,6 +52,7 @@ public:
     static constexpr int kPlaneId = 100;
     static constexpr int kBarId = 101;
     static constexpr int kSwatchId = 102;
+    static constexpr int kOpeningColourId = 103;
     // Saturation across and value upwards on the plane, hue on the bar, mirrored.
     static constexpr int kColourMode = 131;
     // The hexadecimal value and the buttons carry their skin keys as ids: clear of the dialog
@@ -52,6 +71,7 @@ public:
     const ColourPlane& Plane() const { return plane_; }
     const ColourBar& Bar() const { return bar_; }
     const ColourSwatch& Swatch() const { return swatch_; }
+    const OpeningColourSwatch& OpeningSwatch() const { return opening_; }
     // The edit field of a channel's spin.
     HWND ChannelField(ColourChannel channel) const;
     HWND HexField() const { return hex_.Handle(); }
@@ -79,6 +99,7 @@ private:
     ColourPlane plane_;
     ColourBar bar_;
     ColourSwatch swatch_;
+    OpeningColourSwatch opening_;
     NumberSpin red_{Context()};
     NumberSpin green_{Context()};
     NumberSpin blue_{Context()};

@@ -72,6 +72,7 @@ struct DialogWindows {
     HWND Plane() const { return Control(ColourSelectDialog::kPlaneId); }
     HWND Bar() const { return Control(ColourSelectDialog::kBarId); }
     HWND Swatch() const { return Control(ColourSelectDialog::kSwatchId); }
+    HWND Opening() const { return Control(ColourSelectDialog::kOpeningColourId); }
     HWND Hex() const { return Control(ColourSelectDialog::kHexId); }
     HWND Channel(int index) const { return GetDlgItem(Control(kRedSpinId + index), kNumberEditId); }
     HWND Button(int key) const { return Control(key); }
@@ -209,6 +210,53 @@ TEST_F(ColourSelectDialogTest, APresetMovesThePlaneAndCancelLeavesTheCallersColo
     EXPECT_EQ(dialog.Plane().Point(), yellow);
     EXPECT_EQ(dialog.Plane().GetColour(), 0x00FFFFu);
     EXPECT_EQ(dialog.Bar().Value(), BarComponentEnd(3) - yellow.z);
+}
+
+// Beside the new colour, in the other half of the swatch's place, the opening colour stays
+// whatever is chosen; one click on it takes it back into the plane, the fields and the value, and
+// confirm returns it.
+TEST_F(ColourSelectDialogTest, TheOpeningColourStandsBesideTheNewOneAndAClickTakesItBack) {
+    std::uint32_t colour = 0x40A0C0;  // shows as C0A040
+    bool confirmed = false;
+    Drive([&] { confirmed = RunColourSelectDialog(host.Handle(), skin.context, colour); },
+          [&](const DialogWindows& windows) {
+              // Every pixel of a patch inside its frame has the colour.
+              const auto patchIs = [](HWND swatch, std::uint32_t pixel) {
+                  const test::Pixels shown = test::ScreenPixelsOf(swatch);
+                  if (shown.width < 8 || shown.height < 8) return false;
+                  for (int y = 2; y < shown.height - 1; ++y)
+                      for (int x = 2; x < shown.width - 1; ++x)
+                          if (shown.At(x, y) != pixel) return false;
+                  return true;
+              };
+              ASSERT_NE(windows.Opening(), nullptr);
+              // The two share the skin's place of the swatch, side by side, the new one at the left.
+              RECT newPlace{}, openingPlace{};
+              GetWindowRect(windows.Swatch(), &newPlace);
+              GetWindowRect(windows.Opening(), &openingPlace);
+              EXPECT_EQ(newPlace.right, openingPlace.left);
+              EXPECT_EQ(newPlace.top, openingPlace.top);
+              EXPECT_EQ(newPlace.bottom, openingPlace.bottom);
+              EXPECT_EQ(newPlace.right - newPlace.left, openingPlace.right - openingPlace.left);
+              EXPECT_TRUE(WaitFor([&] { return patchIs(windows.Swatch(), 0xC0A040) && patchIs(windows.Opening(), 0xC0A040); }))
+                  << "both show the opening colour";
+
+              ClickOn(windows.Button(ColourSelectDialog::kFirstPresetKey + 5));  // magenta
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"FF00FF", L"255,0,255", 0xFF00FF); }));
+              EXPECT_TRUE(WaitFor([&] { return patchIs(windows.Swatch(), 0xFF00FF); }));
+              EXPECT_TRUE(patchIs(windows.Opening(), 0xC0A040)) << "the opening colour moved with the new one";
+              RECT area{};
+              GetWindowRect(windows.dialog, &area);
+              EXPECT_TRUE(test::SaveScreenshot(area, L"colour_dialog_opening_colour"));
+
+              ClickOn(windows.Opening());
+              EXPECT_TRUE(WaitFor([&] { return windows.Shows(L"C0A040", L"192,160,64", 0xC0A040); }))
+                  << "taken back: " << windows.Label().c_str();
+              EXPECT_TRUE(WaitFor([&] { return patchIs(windows.Swatch(), 0xC0A040); }));
+              ClickOn(windows.Button(ColourSelectDialog::kConfirmKey));
+          });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(colour, 0x40A0C0u);
 }
 
 // Typed, pasted, committed by Enter or by the focus leaving; whatever is refused gives way to

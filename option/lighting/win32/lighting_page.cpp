@@ -33,17 +33,33 @@ std::u16string WebColour(Colour colour) {
     return std::u16string(text, text + 7);
 }
 
-// Shown and enabled, or hidden and disabled. Only a change touches the window: each hide or show
-// of a child invalidates the page below it. The control's own style decides, since the page
-// itself may still be hidden. A button draws itself at once when it is enabled or disabled on
-// screen, so it changes state while hidden: enabled before it is shown, disabled after it is
-// hidden, and painted once, by the show.
-void Show(HWND control, bool shown) {
+// Shown and enabled, or hidden and disabled; true when its visibility changed. Only a change
+// touches the window, and without redraw: under Wine a plain show or hide costs several times
+// the same without redraw (bench/lighting-benchmark --parts) and invalidates the page below the
+// control once per control. A control that comes is invalidated alone, with its children; the
+// place of one that goes joins `uncovered` (page coordinates), which the caller redraws with the
+// page, once. The control's own style decides, since the page itself may still be hidden. A
+// button draws itself at once when it is enabled or disabled on screen, so it changes state
+// while hidden: enabled before it is shown, disabled after it is hidden.
+bool Show(HWND control, bool shown, RECT& uncovered) {
     const bool visible = (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0;
     const bool enabled = IsWindowEnabled(control) != FALSE;
     if (shown && !enabled) EnableWindow(control, TRUE);
-    if (visible != shown) ShowWindow(control, shown ? SW_SHOWNA : SW_HIDE);
+    if (visible != shown) {
+        if (!shown) {
+            RECT place{};
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+            UnionRect(&uncovered, &uncovered, &place);
+        }
+        SetWindowPos(control, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW |
+                         (shown ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+        // With what it holds: the slider's thumb is a window of its own.
+        if (shown) RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
     if (!shown && enabled) EnableWindow(control, FALSE);
+    return visible != shown;
 }
 
 void Cover(Gdiplus::Graphics& graphics, const Gdiplus::Brush& brush, const SkinRect& area) {
@@ -149,18 +165,27 @@ void LightingPage::Refresh() {
     const ProfileRecord* profile = CurrentProfileOf(working_);
     if (profile == nullptr) return;
     const LightingView view = ViewOfLighting(*profile);
+    const auto mark = [this](const char* phase) {
+        if (phaseMark_) phaseMark_(phase);
+    };
     const HWND captured = GetCapture();
     for (int set = 0; set < kColourSets; ++set)
         for (int row = 0; row < kColourRows; ++row)
             ShowSwatch(set, row, SwatchColourOf(*profile, set, row), captured);
+    mark("swatches");
     for (int row = 0; row < kColourRows; ++row)
         rowToggles_[static_cast<std::size_t>(row)]->SetOnState(view.rowFlags[static_cast<std::size_t>(row)]);
+    mark("toggles");
     ShowRowSelectors(view.rowOn);
     ShowDirection(view.directionOn);
-    controlSlider_.SetValue(view.controlSlider);
-    pulsationSlider_.SetValue(view.pulsationSlider);
+    mark("selectors");
+    ShowSliderValue(controlSlider_, view.controlSlider);
+    ShowSliderValue(pulsationSlider_, view.pulsationSlider);
+    mark("sliders");
     for (const LightingMenuTable& table : kLightingMenus) ShowCaption(table.menu, FieldOf(*profile, table.menu));
+    mark("captions");
     ApplyLayout(view.mode);
+    mark("layout");
 }
 
 void LightingPage::ShowSwatch(int set, int row, Colour colour, HWND captured) {
@@ -170,6 +195,12 @@ void LightingPage::ShowSwatch(int set, int row, Colour colour, HWND captured) {
     // Drawn now rather than at 48 paints of their own, the most of a refresh's time.
     swatch.ShowSwatchColour(colour, captured);
     swatch.SetTooltip(WebColour(colour), true);
+}
+
+void LightingPage::ShowSliderValue(ClickSlider& slider, int value) {
+    // A slider set again repaints whole, thumb and track, even to the value it shows.
+    if (slider.StoredValue() == value && slider.Thumb().Value() == value) return;
+    slider.SetValue(value);
 }
 
 void LightingPage::ShowCaption(LightingMenu menu, std::int32_t value) {
@@ -192,14 +223,23 @@ void LightingPage::ShowDirection(int choiceOn) {
 void LightingPage::ApplyLayout(std::int32_t mode) {
     modeShown_ = mode;
     const LightingLayout layout = LayoutOfMode(mode);
+    bool changed = !layoutShown_ || layout != layout_;
     layout_ = layout;
-    for (const auto& swatch : swatches_) Show(swatch->Handle(), layout.swatches);
-    for (const auto& selector : rowSelectors_) Show(selector->Handle(), layout.rowSelectors);
-    for (const auto& toggle : rowToggles_) Show(toggle->Handle(), layout.rowToggles);
-    for (const auto& choice : directions_) Show(choice->Handle(), layout.directionChoice);
-    Show(pulsationSlider_.Handle(), layout.pulsationSlider);
-    // Invalidated only: the page paints the three areas once, together with what the hidden
-    // controls uncovered, when the queue is empty.
+    layoutShown_ = true;
+    RECT uncovered{};
+    for (const auto& swatch : swatches_) changed = Show(swatch->Handle(), layout.swatches, uncovered) || changed;
+    for (const auto& selector : rowSelectors_)
+        changed = Show(selector->Handle(), layout.rowSelectors, uncovered) || changed;
+    for (const auto& toggle : rowToggles_) changed = Show(toggle->Handle(), layout.rowToggles, uncovered) || changed;
+    for (const auto& choice : directions_)
+        changed = Show(choice->Handle(), layout.directionChoice, uncovered) || changed;
+    changed = Show(pulsationSlider_.Handle(), layout.pulsationSlider, uncovered) || changed;
+    // The page's own pixels in the three areas follow the layout alone: a layout like the last
+    // one leaves them as they are. Otherwise they are invalidated with what the hidden controls
+    // uncovered (the page clips its children, which keep their pixels) and painted once,
+    // together, when the queue is empty.
+    if (!changed) return;
+    if (!IsRectEmpty(&uncovered)) InvalidateRect(Handle(), &uncovered, FALSE);
     for (const SkinRect& area : kLayoutInvalidated) {
         const RECT rect = ToWinRect(area);
         InvalidateRect(Handle(), &rect, FALSE);

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "option/lighting/lighting_page_model.h"
@@ -54,6 +55,8 @@ public:
     int ModeShown() const { return modeShown_; }
     // Paints of the page that reached into the colour grid's area.
     int GridPaints() const { return gridPaints_; }
+    // For the benchmark: called with a phase's name as each phase of a refresh ends.
+    void SetPhaseMark(std::function<void(const char*)> mark) { phaseMark_ = std::move(mark); }
 
 protected:
     const wchar_t* PageClassName() const override { return kClassName; }
@@ -71,6 +74,7 @@ private:
     void OpenMenu(LightingMenu menu);
     void PickSwatchColour(int set, int row);
     void ShowSwatch(int set, int row, Colour colour, HWND captured);
+    void ShowSliderValue(ClickSlider& slider, int value);
     void ShowCaption(LightingMenu menu, std::int32_t value);
     void ShowRowSelectors(int rowOn);
     void ShowDirection(int choiceOn);
@@ -90,7 +94,9 @@ private:
     std::array<unsigned, 4> captions_{};
     int modeShown_ = 0;
     LightingLayout layout_;
+    bool layoutShown_ = false;  // layout_ is on the page
     int gridPaints_ = 0;
+    std::function<void(const char*)> phaseMark_;
 };
 
 }  // namespace tavrin

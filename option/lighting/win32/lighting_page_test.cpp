@@ -90,39 +90,12 @@ bool WaitUntil(const std::function<bool()>& done) {
     return true;
 }
 
-std::vector<HWND> thisThreadsTips;
-BOOL CALLBACK CollectTip(HWND window, LPARAM) {
-    wchar_t name[64] = L"";
-    GetClassNameW(window, name, 64);
-    if (std::wstring(name) == TOOLTIPS_CLASSW) thisThreadsTips.push_back(window);
-    return TRUE;
-}
-
-// The text of the tool tip that holds `tool` (a tool tip is owned by the top-level window, so
-// each of the thread's is asked whether it knows the tool).
-std::wstring TooltipOf(HWND tool) {
-    thisThreadsTips.clear();
-    EnumThreadWindows(GetCurrentThreadId(), CollectTip, 0);
-    for (HWND tip : thisThreadsTips) {
-        wchar_t text[80] = L"";
-        TTTOOLINFOW info{};
-        info.cbSize = sizeof info;
-        info.hwnd = tool;
-        info.uId = reinterpret_cast<UINT_PTR>(tool);
-        if (!SendMessageW(tip, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&info))) continue;
-        info.lpszText = text;
-        SendMessageW(tip, TTM_GETTEXTW, 80, reinterpret_cast<LPARAM>(&info));
-        return text;
-    }
-    return L"(no tool tip)";
-}
-
 // The tool tip that the pointer over `tool` brings up: its window is made on the first visit.
 std::wstring TooltipAfterVisit(HWND tool, const std::wstring& expected) {
     test::PointerTo(tool, POINT{4, 4});
     test::PointerTo(tool, POINT{5, 4});
     std::wstring shown;
-    test::PumpUntil([&] { return (shown = TooltipOf(tool)) == expected; });
+    test::PumpUntil([&] { return (shown = test::ToolTipTextOf(tool)) == expected; });
     return shown;
 }
 
@@ -179,7 +152,8 @@ protected:
     }
     // How many of the grid's swatch colours the screen shows at their swatches' centres, and
     // whether any pixel of the grid area has one of them.
-    int SwatchesShowingTheirColour() {
+    int SwatchesShowingTheirColour() { return SwatchesShowingColoursOf(Current()); }
+    int SwatchesShowingColoursOf(const ProfileRecord& profile) {
         const test::Pixels screen = test::ScreenPixelsOf(page.Handle());
         int showing = 0;
         for (int set = 0; set < kColourSets; ++set) {
@@ -188,7 +162,7 @@ protected:
                 GetWindowRect(page.Swatch(set, row).Handle(), &place);
                 MapWindowPoints(nullptr, page.Handle(), reinterpret_cast<POINT*>(&place), 2);
                 const int x = (place.left + place.right) / 2, y = (place.top + place.bottom) / 2;
-                if (screen.At(x, y) == OnScreen(SwatchColourOf(Current(), set, row))) ++showing;
+                if (screen.At(x, y) == OnScreen(SwatchColourOf(profile, set, row))) ++showing;
             }
         }
         return showing;
@@ -643,6 +617,47 @@ TEST_F(LightingPageTest, AModeChangePaintsTheGridAreaOnce) {
         EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; })) << command;
         test::Settle(150);
         EXPECT_EQ(page.GridPaints(), before + 1) << command;
+    }
+}
+
+// A refresh paints the grid area at most once, and only when the layout changed: to the same
+// profile, and to another one in the same mode, the page's own pixels stay as they are (the
+// swatches draw their colours themselves); the next layout's change paints it once.
+TEST_F(LightingPageTest, ARefreshPaintsTheGridAreaOnlyForANewLayoutAndThenOnce) {
+    ShowMode(0);
+    working->profiles[2] = Current();
+    working->profiles[3] = Current();
+    for (int set = 0; set < kColourSets; ++set)
+        for (int row = 0; row < kColourRows; ++row)
+            StoreSwatchColour(working->profiles[2], set, row, RGB(10 + 30 * set, 200 - 20 * row, 90));
+    working->profiles[2].ColorOptions[0] = 5;
+    working->profiles[2].LtControl = 1;
+    working->profiles[3].LtSwitch = 5;
+    struct Case {
+        const char* what;
+        int profile;
+        int gridPaints;
+    };
+    for (const Case& c : {Case{"the same profile", kCurrent, 0}, Case{"another profile, same mode", 2, 0},
+                          Case{"another profile and mode", 3, 1}, Case{"back to the first mode", kCurrent, 1}}) {
+        SCOPED_TRACE(c.what);
+        test::Settle(100);
+        const int before = page.GridPaints();
+        working->CurrentProfile = c.profile;
+        page.Refresh();
+        if (c.gridPaints > 0) {
+            EXPECT_TRUE(WaitUntil([&] { return page.GridPaints() > before; }));
+        }
+        test::Settle(150);
+        EXPECT_EQ(page.GridPaints(), before + c.gridPaints);
+        EXPECT_EQ(SwatchesShowingColoursOf(working->profiles[c.profile]), 48);
+        // A slider that came shows its thumb too (a window of its own): at least half of it lit.
+        if (LayoutOfMode(working->profiles[c.profile].LtSwitch).pulsationSlider) {
+            const test::Pixels thumb = test::ScreenPixelsOf(page.PulsationSlider().Thumb().Handle());
+            const auto lit = std::count_if(thumb.colours.begin(), thumb.colours.end(),
+                                           [](std::uint32_t pixel) { return pixel != 0; });
+            EXPECT_GE(2 * lit, static_cast<long>(thumb.colours.size())) << "the speed slider's thumb is missing";
+        }
     }
 }
 

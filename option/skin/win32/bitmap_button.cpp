@@ -158,6 +158,12 @@ void BitmapButton::SetOnState(bool on) {
     Redraw();
 }
 
+void BitmapButton::SetLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
+    Redraw();
+}
+
 void BitmapButton::SetHovered(bool hovered) {
     hovered_ = hovered;
     Notify(hovered);
@@ -222,6 +228,7 @@ BitmapButtonLook BitmapButton::Look(bool pressed, bool disabled) const {
     look.disabled = disabled;
     look.parentActive = GetActiveWindow() == RootOf(Handle());
     look.normalLookWhenInactive = normalLookWhenInactive_;
+    look.lit = lit_;
     return look;
 }
 

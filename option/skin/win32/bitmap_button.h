@@ -54,12 +54,15 @@ public:
     // Also sends the hover notifications.
     void SetHovered(bool hovered);
     void SetNormalLookWhenInactive(bool normal) { normalLookWhenInactive_ = normal; }
+    // Lit: the over look at rest, for a button that has something to do.
+    void SetLit(bool lit);
     void SetHint(int number, std::u16string text);
     // The tip window itself is made when the pointer first moves over an active tip.
     void SetTooltip(std::u16string text, bool active);
 
     const std::u16string& Caption() const { return caption_; }
     bool OnState() const { return onState_; }
+    bool Lit() const { return lit_; }
     bool Hovered() const { return hovered_; }
     bool ToggleMode() const { return toggleMode_; }
     // The picture the button would draw now (for tests and for look-alike controls).
@@ -104,6 +107,7 @@ private:
     bool hovered_ = false;
     int hoverStartX_ = 0;
     bool normalLookWhenInactive_ = true;
+    bool lit_ = false;
     int hintNumber_ = 0;
     std::u16string hintText_;
     OwnedWindow tooltip_;
