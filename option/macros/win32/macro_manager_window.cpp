@@ -121,6 +121,9 @@ bool MacroManagerWindow::CreateButtons(const SkinSource& skin) {
         } else if (!entry->tip.empty()) {
             button->SetTooltip(entry->tip, true);
         }
+        // The two check boxes are named by the labels beside them.
+        if (row.key == kDelaysKey) button->SetAccessibleName(ToWide(Context().language.Text(kRecordDelaysLabel)));
+        if (row.key == kRepeatToggleKey) button->SetAccessibleName(ToWide(Context().language.Text(kRepeatLabel)));
         buttons_[row.key - 1] = std::move(button);
     }
     return true;
@@ -132,9 +135,10 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
         int key;
         int id;
         int editing;
+        unsigned label;  // the heading over it, also its name for screen readers
     };
-    const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1},
-                            {eventList_, kEventListKey, kEventListId, 0}};
+    const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1, kMacroListLabel},
+                            {eventList_, kEventListKey, kEventListId, 0, kEventListLabel}};
     for (const ListRow& row : rows) {
         if (!row.list.Create(Handle(), ToRect(skin.ButtonPosition(row.key).rect), row.id, kListStyle))
             return false;
@@ -142,6 +146,7 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
         row.list.SetEditing(row.editing);
         row.list.SetColours(kListSelection, kListBackground);
         row.list.SetTextColours(kWhite, kBlack);
+        row.list.SetAccessibleName(ToWide(Context().language.Text(row.label)));
     }
     return true;
 }
@@ -153,6 +158,7 @@ bool MacroManagerWindow::CreateRepeatEdit(const SkinSource& skin) {
     repeatEdit_.SetColours(kWhite, kBlack);
     repeatEdit_.SetDecimalFilter(true);
     repeatEdit_.ApplyFont();
+    repeatEdit_.SetAccessibleName(ToWide(Context().language.Text(kRepeatCountLabelString)));
     SendMessageW(repeatEdit_.Handle(), EM_LIMITTEXT, kRepeatLimit, 0);
     return true;
 }

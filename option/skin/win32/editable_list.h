@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
 #include "option/skin/list_item_layout.h"
@@ -26,7 +27,8 @@ inline constexpr UINT kMsgListRenamed = WM_USER + 502;
 inline constexpr UINT kMsgListRightClick = WM_USER + 700;
 inline constexpr int kInPlaceEditLimit = 20;
 
-class EditableList final : public Window {
+// Accessibility tools read it as a list of its lines' texts, named by the window that places it.
+class EditableList final : public Window, public AccessibleSource {
 public:
     static constexpr DWORD kDefaultStyle =
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY;
@@ -61,6 +63,13 @@ public:
     bool Renaming() const { return rename_; }
     // The open editor, or nullptr.
     HWND Editor() const;
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_LIST; }
+    bool HasAccessibleItems() const override { return true; }
+    int AccessibleItemCount() const override { return Count(); }
+    std::wstring AccessibleItemName(int index) const override;
+    bool AccessibleItemSelected(int index) const override;
+    RECT AccessibleItemRect(int index) const override;
 
 protected:
     bool OnCreate() override;
