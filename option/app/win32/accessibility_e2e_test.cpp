@@ -311,21 +311,24 @@ TEST_F(AccessibilityEndToEnd, TheMainWindowAndEveryPageNameEachControlWithItsKin
     for (int k = 0; k < kKeyCount; ++k) caps += Find(rows, KeyCap(static_cast<KeyIndex>(k))) != nullptr ? 1 : 0;
     EXPECT_EQ(caps, kKeyCount);
 
-    // The macro page: both lists with their lines, as the lists hold them.
+    // The macro page: both lists with their lines, an event's line with what its marker shows.
     ShowPage(main_key::kMacroPage);
     rows = ReadAll(Page());
     WriteTable(rows, L"macro_page");
     EXPECT_EQ(Unnamed(rows), L"");
-    int lists = 0;
+    std::vector<std::wstring> listNames;
     for (const Row& row : rows) {
         if (row.facts.role != ROLE_SYSTEM_LIST) continue;
-        ++lists;
-        EXPECT_EQ(row.facts.items, ListLines(row.window)) << row.facts.name;
+        listNames.push_back(row.facts.name);
         if (row.facts.name == L"Macro list") {
+            EXPECT_EQ(row.facts.items, ListLines(row.window));
             EXPECT_EQ(row.facts.items, (std::vector<std::wstring>{L"Greeting", L"Copy twice"}));
+        } else {
+            EXPECT_EQ(ListLines(row.window), (std::vector<std::wstring>{L"A", L"A", L"30 ms"}));
+            EXPECT_EQ(row.facts.items, (std::vector<std::wstring>{L"A, Press", L"A, Release", L"30 ms"}));
         }
     }
-    EXPECT_EQ(lists, 2);
+    EXPECT_EQ(listNames, (std::vector<std::wstring>{L"Macro list", L"Key events"}));
 
     ShowPage(main_key::kAdvancedPage);
     rows = ReadAll(Page());

@@ -6,6 +6,7 @@
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
+#include "option/macros/event_lines.h"
 #include "option/macros/win32/event_list_menu.h"
 #include "option/skin/win32/skinned_button.h"
 
@@ -47,6 +48,10 @@ constexpr unsigned kNewCaption = 28;
 constexpr unsigned kDeleteCaption = 29;
 constexpr unsigned kOkCaption = 17;
 constexpr unsigned kCancelCaption = 18;
+// The mouse events menu's words for a press and a release, also what the event list's markers
+// say.
+constexpr unsigned kPressString = 1064;
+constexpr unsigned kReleaseString = 1065;
 
 // The count while recording sits at the right end of the event list's heading.
 constexpr RECT kRecordCountBox{536, 12, 636, 30};
@@ -148,6 +153,9 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
         row.list.SetTextColours(kWhite, kBlack);
         row.list.SetAccessibleName(ToWide(Context().language.Text(row.label)));
     }
+    // The markers in front of a key's lines tell a press from a release.
+    eventList_.SetIconName(kLineKeyPressed, ToWide(Context().language.Text(kPressString)));
+    eventList_.SetIconName(kLineKeyReleased, ToWide(Context().language.Text(kReleaseString)));
     return true;
 }
 

@@ -262,7 +262,13 @@ void EditableList::CancelEdit() {
     rename_ = false;
 }
 
-std::wstring EditableList::AccessibleItemName(int index) const { return ToWide(ItemText(index)); }
+std::wstring EditableList::AccessibleItemName(int index) const {
+    std::wstring name = ToWide(ItemText(index));
+    const std::uint16_t icon = ItemIconId(ItemData(index));
+    for (const auto& [id, word] : iconNames_)
+        if (id == icon) return name + L", " + word;
+    return name;
+}
 
 bool EditableList::AccessibleItemSelected(int index) const {
     return SendMessageW(Handle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;

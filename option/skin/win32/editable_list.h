@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
@@ -51,6 +53,9 @@ public:
     void SetKeysLocked(bool locked) { keysLocked_ = locked; }
     void SetListId(int id) { listId_ = id; }
     void SetNotifyWindow(HWND window) { notify_ = window; }
+    // What a line's icon says, spoken after its text ("A, Press"): the icon's picture id and
+    // its word.
+    void SetIconName(std::uint16_t icon, std::wstring name) { iconNames_.emplace_back(icon, std::move(name)); }
     // Edits the selected item in a numbers-only editor; a rename only when editing is enabled,
     // otherwise the item counts as a new one (Escape or empty text removes it).
     void BeginRenameCurrent();
@@ -104,6 +109,7 @@ private:
     bool keepOpen_ = true;
     bool keysLocked_ = false;
     bool leaveTracking_ = false;
+    std::vector<std::pair<std::uint16_t, std::wstring>> iconNames_;
 };
 
 }  // namespace tavrin
