@@ -46,6 +46,9 @@ constexpr int kBluePresetKey = 11;
 constexpr int kColourConfirmKey = 14;
 constexpr KeyIndex kKeyA = 45;
 constexpr int kCurrent = 0;
+constexpr int kSecond = 1;
+constexpr KeyCode kCodeQ = 20;
+constexpr COLORREF kSecondFirstSwatch = RGB(0x12, 0x34, 0x56);
 
 // What a screen reader reads of one window's client object.
 struct Facts {
@@ -206,6 +209,10 @@ void WriteFolder(const fs::path& folder) {
         for (int row = 0; row < kColourRows; ++row)
             StoreSwatchColour(block->profiles[kCurrent], set, row, RGB(200 + set * 9, 40 + row * 25, 250 - set * 30));
     block->profiles[kCurrent].LtSwitch = 0;
+    // The second profile: key A sends Q, the first swatch another colour.
+    block->profiles[kSecond].standardkey[kKeyA] = kCodeQ;
+    block->profiles[kSecond].LtSwitch = 0;
+    StoreSwatchColour(block->profiles[kSecond], 0, 0, kSecondFirstSwatch);
     ASSERT_TRUE(SaveAllSettings(*block, SettingsFiles{folder, {codec, store}}));
     MacroLibrary library;
     library.Append(Macro(u"Greeting"));
@@ -281,7 +288,7 @@ protected:
     HRESULT com_ = E_FAIL;
 };
 
-TEST_F(AccessibilityEndToEnd, TheMainWindowAndEveryPageNameEachControlWithItsKindAndValue) {
+TEST_F(AccessibilityEndToEnd, TheMainWindowAndEveryPageNameEachControlWithItsKindAndValueAlsoForAnotherProfile) {
     ASSERT_NE(StartOption(), nullptr);
 
     // The main window's own buttons: the page buttons by their captions, the shown page's
@@ -371,6 +378,16 @@ TEST_F(AccessibilityEndToEnd, TheMainWindowAndEveryPageNameEachControlWithItsKin
         EXPECT_FALSE(row.facts.value.empty());
     }
     EXPECT_GE(sliders, 1);
+
+    // Another profile: the pages refreshed for it, and the names with them.
+    ClickMain(ProfileSelectorKey(kSecond));
+    Settle(option.Process());
+    EXPECT_TRUE(WaitName(Swatch(0, 0), L"#123456")) << Read(Swatch(0, 0)).name;
+    EXPECT_EQ(ColourText(ShownAt(Swatch(0, 0))), L"#123456");
+    ShowPage(main_key::kKeyboardPage);
+    EXPECT_TRUE(WaitName(KeyCap(kKeyA), L"A: Q")) << Read(KeyCap(kKeyA)).name;
+    EXPECT_EQ(Read(KeyCap(kKeyA)).description, L"Keyboard key: Q");
+    EXPECT_NE(Read(MainControl(ProfileSelectorKey(kSecond))).state & STATE_SYSTEM_CHECKED, 0);
 }
 
 TEST_F(AccessibilityEndToEnd, TheDialogsNameTheirControlsAndAReassignedKeyAndARecolouredSwatchTheirNewState) {
