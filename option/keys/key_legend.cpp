@@ -100,9 +100,11 @@ std::u16string NumberText(int value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
+// The tool tip is "kind: detail", or the kind alone when there is no detail.
 struct Description {
     std::u16string doesNow;
-    std::u16string toolTip;
+    std::u16string kind;
+    std::u16string detail;
 };
 
 Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layout,
@@ -111,7 +113,7 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
     switch (static_cast<AssignmentKind>(entry.kind)) {
     case AssignmentKind::KeyboardKey: {
         const std::u16string keys = KeyCombinationText(entry, layout, language);
-        return {CapCombinationText(entry, layout, language), Joined(kindText(AssignmentKind::KeyboardKey), keys)};
+        return {CapCombinationText(entry, layout, language), kindText(AssignmentKind::KeyboardKey), keys};
     }
     case AssignmentKind::Macro: {
         KeyAssignment copy = entry;
@@ -125,7 +127,7 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
             if (entry.playMode == 0) detail += u" " + NumberText(entry.repeatCount);
         }
         return {name.empty() ? kindText(AssignmentKind::Macro) : name,
-                Joined(kindText(AssignmentKind::Macro), detail)};
+                kindText(AssignmentKind::Macro), detail};
     }
     case AssignmentKind::LaunchApplication: {
         KeyAssignment copy = entry;
@@ -133,7 +135,7 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
         const std::u16string_view path = TextIn(copy.path);
         const std::u16string file = FileNameOf(path);
         return {file.empty() ? kindText(AssignmentKind::LaunchApplication) : ProgramName(file),
-                Joined(kindText(AssignmentKind::LaunchApplication), path)};
+                kindText(AssignmentKind::LaunchApplication), std::u16string(path)};
     }
     case AssignmentKind::ProfileFunction: {
         const std::u16string text = ActionText(entry.action, kActionFirstProfileFunction, kProfileFunctions,
@@ -141,17 +143,17 @@ Description DescribeEntry(const KeyAssignment& entry, const KeyboardLayout& layo
         return {text.empty() ? kindText(AssignmentKind::ProfileFunction)
                              : ActionText(entry.action, kActionFirstProfileFunction, kProfileFunctions,
                                           kFirstCapProfileFunctionString, language),
-                Joined(kindText(AssignmentKind::ProfileFunction), text)};
+                kindText(AssignmentKind::ProfileFunction), text};
     }
     case AssignmentKind::Shortcut: {
         const std::u16string text =
             ActionText(entry.action, kActionFirstShortcut, kShortcuts, kFirstShortcutString, language);
         return {text.empty() ? kindText(AssignmentKind::Shortcut) : text,
-                Joined(kindText(AssignmentKind::Shortcut), text)};
+                kindText(AssignmentKind::Shortcut), text};
     }
     default:
         // An entry of no kind the dialog makes: the key is taken, but says nothing more.
-        return {u"", kindText(AssignmentKind::KeyboardKey)};
+        return {u"", kindText(AssignmentKind::KeyboardKey), u""};
     }
 }
 
@@ -160,24 +162,24 @@ Description Describe(const ProfileRecord& profile, KeyIndex key, const KeyboardL
     const KeyCode code = profile.standardkey[key];
     const auto kindText = [&](AssignmentKind kind) { return language.Text(KindString(kind)); };
     if (IsEntryCode(code)) return DescribeEntry(profile.MacroKeyInfo[EntryOfCode(code)], layout, language);
-    if (code == DefaultKeyTable[key]) return {u"", kindText(AssignmentKind::DefaultKey)};
+    if (code == DefaultKeyTable[key]) return {u"", kindText(AssignmentKind::DefaultKey), u""};
     KeyAssignment scratch{};
     switch (DeriveAssignmentKind(profile, key, scratch)) {
     case AssignmentKind::MouseFunction: {
         const std::u16string text = MouseText(code, language);
         return {text.empty() ? kindText(AssignmentKind::MouseFunction) : MouseText(code, language, true),
-                Joined(kindText(AssignmentKind::MouseFunction), text)};
+                kindText(AssignmentKind::MouseFunction), text};
     }
     case AssignmentKind::MediaFunction: {
         const std::u16string text = MediaText(code, language);
         return {text.empty() ? kindText(AssignmentKind::MediaFunction) : MediaText(code, language, true),
-                Joined(kindText(AssignmentKind::MediaFunction), text)};
+                kindText(AssignmentKind::MediaFunction), text};
     }
     case AssignmentKind::Disable:
-        return {language.Text(kDisabledKeyLegendString), kindText(AssignmentKind::Disable)};
+        return {language.Text(kDisabledKeyLegendString), kindText(AssignmentKind::Disable), u""};
     default: {
         const std::u16string name = KeyDisplayName(code, layout, language);
-        return {name, Joined(kindText(AssignmentKind::KeyboardKey), name)};
+        return {name, kindText(AssignmentKind::KeyboardKey), name};
     }
     }
 }
@@ -232,8 +234,20 @@ KeyFace FaceOfKey(const ProfileRecord& profile, KeyIndex key, const KeyboardLayo
     face.legend = PositionName(key, layout, language);
     Description description = Describe(profile, key, layout, language);
     face.doesNow = std::move(description.doesNow);
-    face.toolTip = std::move(description.toolTip);
+    face.toolTip = Joined(description.kind, description.detail);
+    if (!description.detail.empty()) {
+        face.doesInFull = std::move(description.detail);
+    } else if (!face.doesNow.empty()) {
+        face.doesInFull = face.doesNow;
+    } else if (face.assigned) {
+        face.doesInFull = std::move(description.kind);  // taken, but says nothing more
+    }
     return face;
+}
+
+std::u16string SpokenName(const KeyFace& face) {
+    if (face.doesInFull.empty()) return face.legend;
+    return face.legend + u": " + face.doesInFull;
 }
 
 std::vector<KeyIndex> KeyFaces::Refresh(const ProfileRecord& profile, const KeyboardLayout& layout,

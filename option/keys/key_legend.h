@@ -26,11 +26,18 @@ struct KeyFace {
     // without ".exe"); empty while the key does its own job.
     std::u16string doesNow;
     std::u16string toolTip;
+    // The same in full words, as the tool tip says it after the kind ("Previous profile" where
+    // the cap says "Prof -"); empty while the key does its own job.
+    std::u16string doesInFull;
     bool operator==(const KeyFace&) const = default;
 };
 
 KeyFace FaceOfKey(const ProfileRecord& profile, KeyIndex key, const KeyboardLayout& layout,
                   const LanguageLookup& language);
+
+// What a screen reader calls the key: its legend, and what it does instead in full words when it
+// no longer does its own job ("A: L_Ctrl+C"); the tool tip is its longer description.
+std::u16string SpokenName(const KeyFace& face);
 
 // The faces of all 104 keys as last refreshed.
 class KeyFaces {

@@ -104,7 +104,7 @@ TEST_F(KeyLegendTest, EveryPositionIsNamedByItsLayout) {
 // The second line says what the key does in the fewest letters that tell it: a combination
 // without the sides of its modifiers, a program without ".exe", the short form of a choice; the
 // tool tip says it in full.
-TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTip) {
+TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineInItsToolTipAndToScreenReaders) {
     KeyAssignment combination{};
     FillKeyCombination(combination, std::vector<KeyCode>{225, 4});
     Give(50, combination);
@@ -143,36 +143,38 @@ TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTi
     p.standardkey[63] = 0;
     p.standardkey[64] = DefaultKeyTable[64];
 
+    // The spoken name says in full words what the cap says in short.
     struct Case {
         KeyIndex key;
         bool assigned;
         const char16_t* doesNow;
         const char16_t* toolTip;
+        const char16_t* spoken;  // after the legend and ": "; nullptr: the legend alone
     } cases[] = {
-        {64, false, u"", u"Default key"},
-        {kKeyA, true, u"Q", u"Keyboard key: Q"},
-        {46, true, u"F1", u"Keyboard key: F1"},
-        {50, true, u"Shift+A", u"Keyboard key: L_Shift+A"},
-        {65, true, u"Ctrl+C", u"Keyboard key: L_Ctrl+C"},
-        {66, true, u"Ctrl+Alt+Insert", u"Keyboard key: R_Ctrl+R_Alt+Insert"},
-        {69, true, u"Close", u"Shortcut: Close"},  // the last of each row
-        {70, true, u"Prof 1", u"Profile function: First profile"},
-        {51, true, u"Burst", u"Macro: Burst, Repeat count 3"},
-        {52, true, u"Burst", u"Macro: Burst, While held"},
-        {53, true, u"calc", u"Launch application: C:\\Tools\\calc.exe"},
-        {67, true, u"Space", u"Launch application: D:/Games/Space.EXE"},
-        {68, true, u"run.bat", u"Launch application: C:\\Tools\\run.bat"},
-        {54, true, u"Prof -", u"Profile function: Previous profile"},
-        {55, true, u"Copy", u"Shortcut: Copy"},
-        {56, true, u"Shortcut", u"Shortcut"},
-        {59, true, u"", u"Keyboard key"},
-        {47, true, u"L Btn", u"Mouse function: L Button"},
-        {48, true, u"Wh Dn", u"Mouse function: Wheel Down"},
-        {49, true, u"Mouse function", u"Mouse function"},
-        {60, true, u"Play", u"Media function: Play/Pause"},
-        {61, true, u"Vol +", u"Media function: Volume +"},
-        {62, true, u"Media function", u"Media function"},
-        {63, true, u"Disabled", u"Disable"},
+        {64, false, u"", u"Default key", nullptr},
+        {kKeyA, true, u"Q", u"Keyboard key: Q", u"Q"},
+        {46, true, u"F1", u"Keyboard key: F1", u"F1"},
+        {50, true, u"Shift+A", u"Keyboard key: L_Shift+A", u"L_Shift+A"},
+        {65, true, u"Ctrl+C", u"Keyboard key: L_Ctrl+C", u"L_Ctrl+C"},
+        {66, true, u"Ctrl+Alt+Insert", u"Keyboard key: R_Ctrl+R_Alt+Insert", u"R_Ctrl+R_Alt+Insert"},
+        {69, true, u"Close", u"Shortcut: Close", u"Close"},  // the last of each row
+        {70, true, u"Prof 1", u"Profile function: First profile", u"First profile"},
+        {51, true, u"Burst", u"Macro: Burst, Repeat count 3", u"Burst, Repeat count 3"},
+        {52, true, u"Burst", u"Macro: Burst, While held", u"Burst, While held"},
+        {53, true, u"calc", u"Launch application: C:\\Tools\\calc.exe", u"C:\\Tools\\calc.exe"},
+        {67, true, u"Space", u"Launch application: D:/Games/Space.EXE", u"D:/Games/Space.EXE"},
+        {68, true, u"run.bat", u"Launch application: C:\\Tools\\run.bat", u"C:\\Tools\\run.bat"},
+        {54, true, u"Prof -", u"Profile function: Previous profile", u"Previous profile"},
+        {55, true, u"Copy", u"Shortcut: Copy", u"Copy"},
+        {56, true, u"Shortcut", u"Shortcut", u"Shortcut"},
+        {59, true, u"", u"Keyboard key", u"Keyboard key"},
+        {47, true, u"L Btn", u"Mouse function: L Button", u"L Button"},
+        {48, true, u"Wh Dn", u"Mouse function: Wheel Down", u"Wheel Down"},
+        {49, true, u"Mouse function", u"Mouse function", u"Mouse function"},
+        {60, true, u"Play", u"Media function: Play/Pause", u"Play/Pause"},
+        {61, true, u"Vol +", u"Media function: Volume +", u"Volume +"},
+        {62, true, u"Media function", u"Media function", u"Media function"},
+        {63, true, u"Disabled", u"Disable", u"Disabled"},
     };
     for (const Case& c : cases) {
         const KeyFace face = FaceOfKey(p, c.key, us, Language());
@@ -180,6 +182,8 @@ TEST_F(KeyLegendTest, EachKindSaysWhatTheKeyDoesNowOnItsSecondLineAndInItsToolTi
         EXPECT_EQ(face.legend, PositionName(c.key, us, Language())) << int(c.key);
         EXPECT_EQ(face.doesNow, c.doesNow) << int(c.key);
         EXPECT_EQ(face.toolTip, c.toolTip) << int(c.key);
+        EXPECT_EQ(SpokenName(face), c.spoken == nullptr ? face.legend : face.legend + u": " + c.spoken)
+            << int(c.key);
     }
     // The other key's name is the layout's too.
     EXPECT_EQ(FaceOfKey(p, kKeyA, french, Language()).doesNow, u"A");

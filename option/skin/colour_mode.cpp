@@ -12,6 +12,11 @@ std::uint8_t Byte(double c) { return static_cast<std::uint8_t>(std::clamp(std::l
 
 }  // namespace
 
+std::u16string_view ComponentLetters(int model) {
+    static constexpr std::u16string_view kLetters[] = {u"RBG", u"GBR", u"BRG", u"HSV", u"SHV", u"VHS"};
+    return model >= 0 && model <= 5 ? kLetters[model] : u"???";
+}
+
 std::optional<ColourMode> ParseColourMode(int mode) {
     const bool reversed = (mode & kColourModeReversed) != 0;
     const int model = mode & ~kColourModeReversed;

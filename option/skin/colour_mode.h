@@ -8,6 +8,7 @@
 // 0..1000 thousandths. A mode value may carry kColourModeReversed: the bar runs the other way.
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "option/skin/mask_runs.h"
 
@@ -23,6 +24,10 @@ struct ColourMode {
 
 // None for anything but 0..5, with or without the reverse flag.
 std::optional<ColourMode> ParseColourMode(int mode);
+
+// The letters of the model's components as the picker names them, bar first: "RBG" for model 0
+// (z red, x blue, y green); "???" for a model outside 0..5.
+std::u16string_view ComponentLetters(int model);
 
 // Last value of each component (all start at 0).
 int BarComponentEnd(int model);

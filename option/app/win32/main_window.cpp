@@ -91,6 +91,8 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
             } else if (control.tooltip) {
                 button->SetTooltip(entry.tip, true);
             }
+            // The logo says what the window is.
+            if (control.key == main_key::kDecoration) button->SetAccessibleName(kOptionWindowTitle);
             buttons_[control.key] = std::move(button);
         }
     }
@@ -102,7 +104,9 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
             pages_[static_cast<int>(kind)].reset();
     }
     if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
-    if (auto* tab = regions_[PageButtonKey(PageKind::Keyboard)].get()) tab->SetOnState(true);
+    // Every page button is one of the choice of pages from the start, for screen readers too.
+    for (const PageKind each : kPageButtonOrder)
+        if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == PageKind::Keyboard);
 
     Initialise();
     return true;

@@ -154,7 +154,11 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
     toolTips_.Set(Handle(), face_.toolTip);
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
+    NotifyAccessibleNameChanged(Handle());
 }
+
+std::wstring KeyCapButton::AccessibleName() const { return ToWide(SpokenName(face_)); }
+std::wstring KeyCapButton::AccessibleDescription() const { return ToWide(face_.toolTip); }
 
 ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(), face_.assigned); }
 
@@ -190,7 +194,11 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     toolTips_.Set(Handle(), face_.toolTip);
     InvalidateRect(Handle(), nullptr, TRUE);
     UpdateWindow(Handle());
+    NotifyAccessibleNameChanged(Handle());
 }
+
+std::wstring EnterKeyButton::AccessibleName() const { return ToWide(SpokenName(face_)); }
+std::wstring EnterKeyButton::AccessibleDescription() const { return ToWide(face_.toolTip); }
 
 ButtonPicture EnterKeyButton::ShownPicture() const {
     const ButtonPicture which = IsWindowEnabled(Handle()) ? ChooseRegionButtonPicture(OnState(), LookState())

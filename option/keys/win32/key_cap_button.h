@@ -7,7 +7,8 @@
 //
 // KeyCapButton is the rectangular cap; EnterKeyButton the shaped Enter cap, which reacts only
 // inside its outline. Both show their face as their window text too (legend, then the second
-// line after a line break), so that other programs can read what a key shows.
+// line after a line break), so that other programs can read what a key shows; accessibility
+// tools read them as push buttons named "A: Ctrl+C", described by their tool tip.
 #include <windows.h>
 
 #include <array>
@@ -72,6 +73,9 @@ public:
     ButtonPicture ShownPicture() const;
     bool LegendFits() const { return layout_.legend.fits; }
 
+    std::wstring AccessibleName() const override;
+    std::wstring AccessibleDescription() const override;
+
 protected:
     void Draw(const DRAWITEMSTRUCT& item) override;
 
@@ -91,6 +95,9 @@ public:
     void ShowFace(const KeyFace& face);
     ButtonPicture ShownPicture() const;
     bool LegendFits() const { return layout_.legend.fits; }
+
+    std::wstring AccessibleName() const override;
+    std::wstring AccessibleDescription() const override;
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

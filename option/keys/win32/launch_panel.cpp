@@ -5,6 +5,7 @@
 #include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
+#include "option/keys/assignment_entry.h"
 #include "option/keys/key_function_model.h"
 #include "option/keys/profile_settings.h"
 #include "option/keys/win32/program_file_dialog.h"
@@ -36,6 +37,9 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
         return false;
     field_.SetColours(kFieldText, kFieldBackground);
     field_.ApplyFont();
+    // The path field is named by the kind it is the panel of.
+    const unsigned kindName = kAssignmentKindNameStrings[static_cast<int>(AssignmentKind::LaunchApplication)];
+    field_.SetAccessibleName(ToWide(Context().language.Text(kindName)));
     const std::optional<PositionEntry> entry =
         PlaceSkinnedButton(browse_, SkinnedWindow::Handle(), skin, kBrowseId, kBrowseId);
     if (!entry) return false;

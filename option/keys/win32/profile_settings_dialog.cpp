@@ -74,6 +74,9 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
         field->SetColours(kFieldText, kFieldBackground);
         field->ApplyFont();
     }
+    // Named by the labels beside them.
+    name_.SetAccessibleName(ToWide(Context().language.Text(136)));
+    gameFile_.SetAccessibleName(ToWide(Context().language.Text(138)));
     LimitText(name_.Handle(), kProfileNameInputLimit);
     LimitText(gameFile_.Handle(), kGameFileInputLimit);
 

@@ -147,6 +147,8 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
                               kDownArrow);
         spin.SetRange(0, 255);
         spin.SetFilters(true, false);
+        // The letters the picture writes beside the fields.
+        spin.SetAccessibleName(std::wstring(1, L"RGB"[i]));
         // Tab steps into the spin's number field.
         AddStyle(spin.Handle(), GWL_EXSTYLE, WS_EX_CONTROLPARENT);
     }
@@ -158,6 +160,7 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
         return false;
     }
     SendMessageW(hex_.Handle(), EM_LIMITTEXT, kHexInputLimit, 0);
+    hex_.SetAccessibleName(L"#");
     return true;
 }
 

@@ -131,6 +131,9 @@ bool LightingPage::CreateControls(const SkinSource& skin) {
         !CreateSlider(pulsationSlider_, skin, kPulsationSliderKey, kPulsationSliderId)) {
         return false;
     }
+    // Named by their headings, brightness and speed.
+    controlSlider_.SetAccessibleName(ToWide(Context().language.Text(78)));
+    pulsationSlider_.SetAccessibleName(ToWide(Context().language.Text(59)));
     if (!makeChooser(3)) return false;
     for (int set = 0; set < kColourSets; ++set) {
         for (int row = 0; row < kColourRows; ++row) {
@@ -142,6 +145,12 @@ bool LightingPage::CreateControls(const SkinSource& skin) {
     for (int row = 0; row < kColourRows; ++row)
         if (!CreateButton(*rowSelectors_[static_cast<std::size_t>(row)], skin, kFirstRowSelectorKey + row))
             return false;
+    // A row's selector and toggle are named by the row column's heading and the row's number.
+    for (int row = 0; row < kColourRows; ++row) {
+        const std::wstring name = ToWide(Context().language.Text(57)) + L" " + std::to_wstring(row + 1);
+        rowSelectors_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
+        rowToggles_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
+    }
     for (int row = 0; row < kColourRows; ++row) {
         BitmapButton& toggle = *rowToggles_[static_cast<std::size_t>(row)];
         if (!CreateButton(toggle, skin, kFirstRowToggleKey + row)) return false;

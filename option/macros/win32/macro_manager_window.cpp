@@ -6,6 +6,7 @@
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
+#include "option/macros/event_lines.h"
 #include "option/macros/win32/event_list_menu.h"
 #include "option/skin/win32/skinned_button.h"
 
@@ -47,6 +48,10 @@ constexpr unsigned kNewCaption = 28;
 constexpr unsigned kDeleteCaption = 29;
 constexpr unsigned kOkCaption = 17;
 constexpr unsigned kCancelCaption = 18;
+// The mouse events menu's words for a press and a release, also what the event list's markers
+// say.
+constexpr unsigned kPressString = 1064;
+constexpr unsigned kReleaseString = 1065;
 
 // The count while recording sits at the right end of the event list's heading.
 constexpr RECT kRecordCountBox{536, 12, 636, 30};
@@ -121,6 +126,9 @@ bool MacroManagerWindow::CreateButtons(const SkinSource& skin) {
         } else if (!entry->tip.empty()) {
             button->SetTooltip(entry->tip, true);
         }
+        // The two check boxes are named by the labels beside them.
+        if (row.key == kDelaysKey) button->SetAccessibleName(ToWide(Context().language.Text(kRecordDelaysLabel)));
+        if (row.key == kRepeatToggleKey) button->SetAccessibleName(ToWide(Context().language.Text(kRepeatLabel)));
         buttons_[row.key - 1] = std::move(button);
     }
     return true;
@@ -132,9 +140,10 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
         int key;
         int id;
         int editing;
+        unsigned label;  // the heading over it, also its name for screen readers
     };
-    const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1},
-                            {eventList_, kEventListKey, kEventListId, 0}};
+    const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1, kMacroListLabel},
+                            {eventList_, kEventListKey, kEventListId, 0, kEventListLabel}};
     for (const ListRow& row : rows) {
         if (!row.list.Create(Handle(), ToRect(skin.ButtonPosition(row.key).rect), row.id, kListStyle))
             return false;
@@ -142,7 +151,11 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
         row.list.SetEditing(row.editing);
         row.list.SetColours(kListSelection, kListBackground);
         row.list.SetTextColours(kWhite, kBlack);
+        row.list.SetAccessibleName(ToWide(Context().language.Text(row.label)));
     }
+    // The markers in front of a key's lines tell a press from a release.
+    eventList_.SetIconName(kLineKeyPressed, ToWide(Context().language.Text(kPressString)));
+    eventList_.SetIconName(kLineKeyReleased, ToWide(Context().language.Text(kReleaseString)));
     return true;
 }
 
@@ -153,6 +166,7 @@ bool MacroManagerWindow::CreateRepeatEdit(const SkinSource& skin) {
     repeatEdit_.SetColours(kWhite, kBlack);
     repeatEdit_.SetDecimalFilter(true);
     repeatEdit_.ApplyFont();
+    repeatEdit_.SetAccessibleName(ToWide(Context().language.Text(kRepeatCountLabelString)));
     SendMessageW(repeatEdit_.Handle(), EM_LIMITTEXT, kRepeatLimit, 0);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "common/wide_text.h"
 #include "option/macros/set_macro_choice.h"
 #include "option/skin/win32/drop_down.h"
 #include "option/skin/win32/skinned_button.h"
@@ -10,6 +11,8 @@ namespace tavrin {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+// The macro manager's heading over its list of the same macros: the list's name.
+constexpr unsigned kMacroListString = 21;
 // Right of the chevron at the drop-down's left end, as the other drop-downs place it.
 constexpr CaptionStyle kCaptions{caption_palette::kKeyPanels, kCaptionAfterMark};
 // The list sits in the skin's black well; the chosen line is lit in the buttons' blue.
@@ -30,6 +33,7 @@ bool SetMacroPanel::CreateControls(const SkinSource& skin) {
     list_.SetTextColours(kWhite, kWhite);
     list_.SetEditing(0);
     list_.SetListId(kListId);
+    list_.SetAccessibleName(ToWide(Context().language.Text(kMacroListString)));
     ShowPlayMode();
     return true;
 }

@@ -125,8 +125,10 @@ void BitmapButton::SetPictures(Picture normal, Picture over, Picture down, Pictu
 }
 
 void BitmapButton::SetCaption(std::u16string caption) {
+    const bool changed = caption != caption_;
     caption_ = std::move(caption);
     Redraw();
+    if (changed) NotifyAccessibleNameChanged(Handle());
 }
 
 void BitmapButton::SetFont(int height, int width) {
@@ -153,9 +155,11 @@ void BitmapButton::SetLayout(int leftIndent, bool multiLine, int indicatorMode, 
 void BitmapButton::SetCaptionRect(std::optional<SkinRect> rect) { captionRect_ = rect; }
 
 void BitmapButton::SetOnState(bool on) {
+    choice_ = true;
     if (on == onState_) return;
     onState_ = on;
     Redraw();
+    if (Handle() != nullptr) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void BitmapButton::SetLit(bool lit) {
@@ -177,13 +181,36 @@ void BitmapButton::SetHint(int number, std::u16string text) {
 
 void BitmapButton::SetTooltip(std::u16string text, bool active) {
     if (Handle() == nullptr) return;
-    tooltipText_ = ToWide(text);
+    std::wstring wide = ToWide(text);
+    // Without a caption the tip is the button's name.
+    const bool renamed = caption_.empty() && wide != tooltipText_;
+    tooltipText_ = std::move(wide);
     tooltipActive_ = active;
+    if (renamed) NotifyAccessibleNameChanged(Handle());
     if (!tooltip_) return;  // made with what is set now once the pointer first comes by
     TTTOOLINFOW tool = ToolInfo(Handle(), tooltipText_);
     SendMessageW(tooltip_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     SendMessageW(tooltip_.Get(), TTM_ACTIVATE, active ? TRUE : FALSE, 0);
 }
+
+LONG BitmapButton::AccessibleRole() const {
+    if (toggleMode_) return ROLE_SYSTEM_CHECKBUTTON;
+    return choice_ ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_PUSHBUTTON;
+}
+
+std::wstring BitmapButton::AccessibleName() const {
+    if (!caption_.empty()) return ToWide(caption_);
+    if (!tooltipText_.empty()) return tooltipText_;
+    if (!GivenAccessibleName().empty()) return GivenAccessibleName();
+    return ToWide(hintText_);
+}
+
+// The tip says more than the caption it is shown beside.
+std::wstring BitmapButton::AccessibleDescription() const {
+    return !caption_.empty() && tooltipText_ != ToWide(caption_) ? tooltipText_ : std::wstring();
+}
+
+LONG BitmapButton::AccessibleState() const { return onState_ ? STATE_SYSTEM_CHECKED : 0; }
 
 // A tool tip window costs more than the button itself, and a window of buttons opens with
 // many that the pointer never visits, or that have no tip to show.
@@ -365,6 +392,9 @@ void BitmapButton::RelayToTooltip(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) RelayToTooltip(message, wParam, lParam);
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_PAINT: Paint(); return 0;
     case WM_NCPAINT:
@@ -399,6 +429,7 @@ LRESULT BitmapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         onState_ = !onState_;
         SendMessageW(Handle(), BM_SETSTATE, FALSE, 0);  // the press is over; its look must not stay
         Redraw();
+        NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
         SendMessageW(GetParent(Handle()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED),
                      reinterpret_cast<LPARAM>(Handle()));
         return 0;

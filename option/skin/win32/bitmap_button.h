@@ -8,11 +8,16 @@
 // toggle release; kMsgButtonHover (1 / 0, hint number) posted to the parent and
 // kMsgHintChanged (1 / 0) posted to the main window when hovering starts or ends and once when
 // the button is created; every mouse move is posted on to the parent in screen coordinates.
+//
+// Accessibility tools read it as a push button named by its caption, or by its tool tip when it
+// shows no caption; in toggle mode as a check box, and once its window sets its on-state (one lit
+// choice of a group) as a radio button, checked while on.
 #include <windows.h>
 
 #include <optional>
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/handles.h"
 #include "common/win32/window.h"
 #include "option/skin/button_look.h"
@@ -23,7 +28,7 @@ namespace tavrin {
 
 class SkinSource;
 
-class BitmapButton : public Window {
+class BitmapButton : public Window, public AccessibleSource {
 public:
     explicit BitmapButton(SkinContext& context) : context_(context) {}
 
@@ -68,6 +73,11 @@ public:
     // The picture the button would draw now (for tests and for look-alike controls).
     ButtonPicture CurrentPicture() const;
 
+    LONG AccessibleRole() const override;
+    std::wstring AccessibleName() const override;
+    std::wstring AccessibleDescription() const override;
+    LONG AccessibleState() const override;
+
 protected:
     bool OnCreate() override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -104,6 +114,7 @@ private:
     COLORREF colourDisabled_ = RGB(150, 150, 150);
     bool toggleMode_ = false;
     bool onState_ = false;
+    bool choice_ = false;  // its on-state was set: one of a group of choices
     bool hovered_ = false;
     int hoverStartX_ = 0;
     bool normalLookWhenInactive_ = true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/wide_text.h"
 #include "common/win32/trace.h"
 #include "option/skin/win32/bitmap_button.h"
 
@@ -159,6 +160,14 @@ void BitmapEdit::ApplyFont() {
     if (Handle() != nullptr) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
 }
 
+std::optional<std::wstring> BitmapEdit::AccessibleValue() const { return ToWide(Text()); }
+
+std::wstring BitmapEdit::AccessibleName() const {
+    if (!GivenAccessibleName().empty() || Handle() == nullptr) return GivenAccessibleName();
+    const auto* around = dynamic_cast<const AccessibleSource*>(Window::FromHandle(GetParent(Handle())));
+    return around != nullptr ? around->AccessibleName() : std::wstring();
+}
+
 std::u16string BitmapEdit::Text() const {
     HWND window = Handle();
     if (window == nullptr) return {};
@@ -238,6 +247,9 @@ LRESULT BitmapEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT BitmapEdit::Respond(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case kReflectedBase + WM_CTLCOLOREDIT:
     case kReflectedBase + WM_CTLCOLORSTATIC: {
         background_.Reset(CreateSolidBrush(backgroundColour_));

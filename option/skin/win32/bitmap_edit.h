@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
 #include "option/skin/edit_filter.h"
@@ -27,7 +28,9 @@ struct BitmapEditMessages {
     static BitmapEditMessages Register() noexcept;
 };
 
-class BitmapEdit : public Window {
+// Accessibility tools read it as an editable text named by the window that places it, its value
+// the text.
+class BitmapEdit : public Window, public AccessibleSource {
 public:
     static constexpr DWORD kDefaultStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL;
 
@@ -48,6 +51,11 @@ public:
     const BitmapEditMessages& Messages() const { return messages_; }
     COLORREF TextColour() const { return textColour_; }
     COLORREF BackgroundColour() const { return backgroundColour_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_TEXT; }
+    // The given name; inside a control that has one (a spin), that control's.
+    std::wstring AccessibleName() const override;
+    std::optional<std::wstring> AccessibleValue() const override;
 
 protected:
     bool OnCreate() override;

@@ -72,7 +72,13 @@ void SliderThumb::Paint() {
     back.Show();
 }
 
+std::wstring SliderThumb::AccessibleName() const { return track_.AccessibleName(); }
+
 LRESULT SliderThumb::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
+    }
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
     case WM_PAINT: Paint(); return 0;
@@ -145,6 +151,7 @@ void ClickSlider::SetValue(int value) {
     stored_ = value;
     thumb_.SetValue(value);
     InvalidateRect(Handle(), nullptr, FALSE);
+    NotifyAccessibleValueChanged(Handle());
 }
 
 void ClickSlider::SetRange(int minimum, int maximum) {
@@ -166,6 +173,7 @@ void ClickSlider::SetStep(int step) {
 
 void ClickSlider::Post(int value, LPARAM notification) const {
     PostMessageW(GetParent(Handle()), kMsgSliderMoved, static_cast<WPARAM>(value), notification);
+    NotifyAccessibleValueChanged(Handle());
 }
 
 void ClickSlider::ThumbMoved(int value, LPARAM notification) {
@@ -218,6 +226,9 @@ void ClickSlider::Paint() {
 
 LRESULT ClickSlider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_LBUTTONUP: Click(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}); return 0;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/window.h"
 #include "option/skin/slider_model.h"
 #include "option/skin/win32/picture.h"
@@ -19,8 +20,9 @@ inline constexpr LPARAM kSliderSnappedId = 8000;
 
 class ClickSlider;
 
-// The thumb, a child window of its track, shaped by the colour of its picture's top-left pixel.
-class SliderThumb final : public Window {
+// The thumb, a child window of its track, shaped by the colour of its picture's top-left pixel;
+// accessibility tools read it as the slider's indicator, named as its track.
+class SliderThumb final : public Window, public AccessibleSource {
 public:
     explicit SliderThumb(ClickSlider& track) : track_(track) {}
 
@@ -35,6 +37,10 @@ public:
     int Left() const;
     bool Dragging() const { return dragging_; }
     const Picture& Look() const { return picture_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_INDICATOR; }
+    std::wstring AccessibleName() const override;
+    std::optional<std::wstring> AccessibleValue() const override { return std::to_wstring(value_); }
 
 protected:
     bool OnCreate() override;
@@ -56,7 +62,9 @@ private:
     bool enabled_ = false;
 };
 
-class ClickSlider final : public Window {
+// Accessibility tools read it as a slider named by the window that places it, with the thumb's
+// value.
+class ClickSlider final : public Window, public AccessibleSource {
 public:
     explicit ClickSlider(SkinContext& context) : context_(context), thumb_(*this) {}
 
@@ -77,6 +85,9 @@ public:
     bool WheelEnabled() const { return wheelEnabled_; }
     const SliderScale& Scale() const { return scale_; }
     SliderThumb& Thumb() { return thumb_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_SLIDER; }
+    std::optional<std::wstring> AccessibleValue() const override { return std::to_wstring(thumb_.Value()); }
 
     // From the thumb: a value reached by dragging. The wheel goes on from it.
     void ThumbMoved(int value, LPARAM notification);

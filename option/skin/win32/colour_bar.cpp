@@ -42,10 +42,16 @@ bool ColourBar::SetMode(int mode) {
     return true;
 }
 
+std::wstring ColourBar::AccessibleName() const {
+    if (!GivenAccessibleName().empty()) return GivenAccessibleName();
+    return std::wstring(1, static_cast<wchar_t>(ComponentLetters(mode_.model)[0]));
+}
+
 void ColourBar::SetValue(int value) {
     const int v = std::clamp(value, range_.first, range_.last);
     value_ = mode_.reversed ? MirrorBarValue(range_, v) : v;
     Redraw();
+    NotifyAccessibleValueChanged(Handle());
 }
 
 bool ColourBar::Change(int value) {
@@ -53,6 +59,7 @@ bool ColourBar::Change(int value) {
     if (v == value_) return false;
     value_ = v;
     Redraw();
+    NotifyAccessibleValueChanged(Handle());
     return true;
 }
 
@@ -132,6 +139,9 @@ void ColourBar::Paint() {
 
 LRESULT ColourBar::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case WM_SIZE: Redraw(); return 0;

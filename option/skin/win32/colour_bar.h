@@ -6,6 +6,7 @@
 // take the plane's fixed component and point.
 #include <windows.h>
 
+#include "common/win32/accessible.h"
 #include "common/win32/window.h"
 #include "option/skin/colour_bar_model.h"
 #include "option/skin/colour_mode.h"
@@ -16,7 +17,8 @@ namespace tavrin {
 // Style flag of a horizontal bar (without it the bar is vertical).
 inline constexpr DWORD kColourBarHorizontal = 0x0001;
 
-class ColourBar : public Window {
+// Accessibility tools read it as a slider named by the window that places it, with its value.
+class ColourBar : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Tavrin Colour Bar";
 
@@ -33,6 +35,11 @@ public:
     int Value() const { return value_; }
     const BarRange& Range() const { return range_; }
     BarLayout Layout() const;
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_SLIDER; }
+    // The letter of the component it sets ("H").
+    std::wstring AccessibleName() const override;
+    std::optional<std::wstring> AccessibleValue() const override { return std::to_wstring(value_); }
     bool Dragging() const { return dragging_; }
 
 protected:

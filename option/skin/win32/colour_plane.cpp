@@ -63,9 +63,16 @@ bool ColourPlane::MoveTo(PlaneXY point) {
     return true;
 }
 
+std::wstring ColourPlane::AccessibleName() const {
+    if (!GivenAccessibleName().empty()) return GivenAccessibleName();
+    const std::u16string_view letters = ComponentLetters(mode_.model);
+    return std::wstring{static_cast<wchar_t>(letters[1]), L',', L' ', static_cast<wchar_t>(letters[2])};
+}
+
 void ColourPlane::Notify() {
     for (HWND link : links_) SendColourChange(link, Handle(), colour_);
     SendColourChange(GetParent(Handle()), Handle(), colour_);
+    NotifyAccessibleValueChanged(Handle());
 }
 
 void ColourPlane::Resize() {
@@ -126,6 +133,9 @@ void ColourPlane::Paint() {
 
 LRESULT ColourPlane::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_SIZE:
         Resize();
         Redraw();

@@ -7,6 +7,7 @@
 // component.
 #include <windows.h>
 
+#include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
 #include "option/skin/colour_mode.h"
@@ -14,7 +15,9 @@
 
 namespace tavrin {
 
-class ColourPlane : public Window {
+// Accessibility tools read it as a picture named by the window that places it, its value the
+// colour it points at, "#RRGGBB".
+class ColourPlane : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Tavrin Colour Plane";
 
@@ -36,6 +39,11 @@ public:
     const ColourMode& Model() const { return mode_; }
     ColourPoint Point() const { return point_; }
     PlaneGeometry Geometry() const;
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
+    // The letters of the two components it sets, across first ("S, V").
+    std::wstring AccessibleName() const override;
+    std::optional<std::wstring> AccessibleValue() const override { return ColourName(colour_); }
     bool Dragging() const { return dragging_; }
 
 protected:

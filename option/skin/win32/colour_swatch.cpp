@@ -34,6 +34,9 @@ void ColourSwatch::Paint() {
 
 LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
     case kMsgColourChanged: {
@@ -46,6 +49,7 @@ LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         PostMessageW(GetParent(Handle()), kMsgColourPicked, 0, 0);
         InvalidateRect(Handle(), nullptr, FALSE);
+        NotifyAccessibleNameChanged(Handle());
         return 0;
     }
     default: return Default(message, wParam, lParam);

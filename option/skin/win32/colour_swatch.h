@@ -4,17 +4,22 @@
 // its parent and redraws.
 #include <windows.h>
 
+#include "common/win32/accessible.h"
 #include "common/win32/window.h"
 
 namespace tavrin {
 
-class ColourSwatch : public Window {
+// Accessibility tools read it as a picture named by its colour, "#RRGGBB".
+class ColourSwatch : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Tavrin Colour Swatch";
 
     bool Create(const RECT& rectangle, HWND parent, int controlId);
     void Follow(HWND plane) { followed_ = plane; }
     COLORREF Colour() const { return colour_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_GRAPHIC; }
+    std::wstring AccessibleName() const override { return ColourName(colour_); }
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

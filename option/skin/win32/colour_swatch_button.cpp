@@ -19,12 +19,16 @@ BITMAPINFO TopDownRgb32(int width, int height) {
 }  // namespace
 
 void ColourSwatchButton::SetSwatchColour(COLORREF colour) {
+    const bool renamed = colour != colour_;
     colour_ = colour;
+    if (renamed) NotifyAccessibleNameChanged(Handle());
     Redraw();
 }
 
 void ColourSwatchButton::ShowSwatchColour(COLORREF colour, HWND captured) {
+    const bool renamed = colour != colour_;
     colour_ = colour;
+    if (renamed) NotifyAccessibleNameChanged(Handle());
     HWND window = Handle();
     if (window == nullptr) return;
     if (!IsWindowVisible(window)) {

@@ -1,7 +1,7 @@
 #pragma once
 // A button that paints a coloured patch with notched corners over its picture; the colour
 // choices of the lighting page. In blend mode the patch is laid over the picture at half
-// opacity instead of covering it.
+// opacity instead of covering it. Its name is its colour, "#RRGGBB".
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -25,6 +25,8 @@ public:
     void SetBlend(bool blend);
     void SetSwatchShape(int innerMargin, int bandWidth);
     COLORREF SwatchColour() const { return colour_; }
+    std::wstring AccessibleName() const override { return ColourName(colour_); }
+    std::wstring AccessibleDescription() const override { return {}; }
 
 protected:
     void Draw(const DRAWITEMSTRUCT& item) override;

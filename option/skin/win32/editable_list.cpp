@@ -262,8 +262,29 @@ void EditableList::CancelEdit() {
     rename_ = false;
 }
 
+std::wstring EditableList::AccessibleItemName(int index) const {
+    std::wstring name = ToWide(ItemText(index));
+    const std::uint16_t icon = ItemIconId(ItemData(index));
+    for (const auto& [id, word] : iconNames_)
+        if (id == icon) return name + L", " + word;
+    return name;
+}
+
+bool EditableList::AccessibleItemSelected(int index) const {
+    return SendMessageW(Handle(), LB_GETSEL, static_cast<WPARAM>(index), 0) > 0;
+}
+
+RECT EditableList::AccessibleItemRect(int index) const {
+    RECT rect{};
+    SendMessageW(Handle(), LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&rect));
+    return rect;
+}
+
 LRESULT EditableList::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case kReflectedBase + WM_MEASUREITEM:
         reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(itemHeight_);

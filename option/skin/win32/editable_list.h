@@ -14,7 +14,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
 #include "option/skin/list_item_layout.h"
@@ -26,7 +29,8 @@ inline constexpr UINT kMsgListRenamed = WM_USER + 502;
 inline constexpr UINT kMsgListRightClick = WM_USER + 700;
 inline constexpr int kInPlaceEditLimit = 20;
 
-class EditableList final : public Window {
+// Accessibility tools read it as a list of its lines' texts, named by the window that places it.
+class EditableList final : public Window, public AccessibleSource {
 public:
     static constexpr DWORD kDefaultStyle =
         WS_CHILD | WS_VISIBLE | WS_VSCROLL | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY;
@@ -49,6 +53,9 @@ public:
     void SetKeysLocked(bool locked) { keysLocked_ = locked; }
     void SetListId(int id) { listId_ = id; }
     void SetNotifyWindow(HWND window) { notify_ = window; }
+    // What a line's icon says, spoken after its text ("A, Press"): the icon's picture id and
+    // its word.
+    void SetIconName(std::uint16_t icon, std::wstring name) { iconNames_.emplace_back(icon, std::move(name)); }
     // Edits the selected item in a numbers-only editor; a rename only when editing is enabled,
     // otherwise the item counts as a new one (Escape or empty text removes it).
     void BeginRenameCurrent();
@@ -61,6 +68,13 @@ public:
     bool Renaming() const { return rename_; }
     // The open editor, or nullptr.
     HWND Editor() const;
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_LIST; }
+    bool HasAccessibleItems() const override { return true; }
+    int AccessibleItemCount() const override { return Count(); }
+    std::wstring AccessibleItemName(int index) const override;
+    bool AccessibleItemSelected(int index) const override;
+    RECT AccessibleItemRect(int index) const override;
 
 protected:
     bool OnCreate() override;
@@ -95,6 +109,7 @@ private:
     bool keepOpen_ = true;
     bool keysLocked_ = false;
     bool leaveTracking_ = false;
+    std::vector<std::pair<std::uint16_t, std::wstring>> iconNames_;
 };
 
 }  // namespace tavrin

@@ -27,6 +27,9 @@ bool NumberSpin::OnCreate() {
     }
     up_.SetTooltip(u"", false);
     down_.SetTooltip(u"", false);
+    // What the arrows do to the number.
+    up_.SetAccessibleName(L"+");
+    down_.SetAccessibleName(L"-");
     edit_.SetColours(RGB(255, 255, 255), RGB(0, 0, 0));
     edit_.ApplyFont();
     if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
@@ -105,6 +108,7 @@ void NumberSpin::TextChanged() {
     }
     if (owner_ != nullptr)
         PostMessageW(owner_, kMsgSpinChanged, static_cast<WPARAM>(value_), notificationId_);
+    NotifyAccessibleValueChanged(Handle());
 }
 
 void NumberSpin::PointerOver() {
@@ -133,6 +137,9 @@ LRESULT NumberSpin::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == kUpId || LOWORD(wParam) == kDownId)) {
             Arrow(LOWORD(wParam) == kUpId);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/window.h"
 #include "option/skin/number_spin_model.h"
 #include "option/skin/win32/bitmap_button.h"
@@ -17,7 +18,9 @@ namespace tavrin {
 
 inline constexpr UINT kMsgSpinChanged = WM_USER + 90;
 
-class NumberSpin final : public Window {
+// Accessibility tools read it as a spin button named by the window that places it, with its
+// value.
+class NumberSpin final : public Window, public AccessibleSource {
 public:
     static constexpr int kEditId = 401;
     static constexpr int kUpId = 1;
@@ -48,6 +51,9 @@ public:
     BitmapEdit& Edit() { return edit_; }
     BitmapButton& UpArrow() { return up_; }
     BitmapButton& DownArrow() { return down_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_SPINBUTTON; }
+    std::optional<std::wstring> AccessibleValue() const override { return std::to_wstring(value_); }
 
 protected:
     bool OnCreate() override;

@@ -73,9 +73,19 @@ void RegionButton::Redraw() const {
     if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
+std::wstring RegionButton::AccessibleName() const {
+    if (!GivenAccessibleName().empty()) return GivenAccessibleName();
+    wchar_t title[256]{};
+    GetWindowTextW(Handle(), title, 256);
+    return title;
+}
+
 LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     switch (message) {
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         pressed_ = true;
@@ -112,9 +122,11 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CaptionedRegionButton::SetCaption(std::u16string caption, const RECT& rectangle) {
+    const bool renamed = caption != caption_;
     caption_ = std::move(caption);
     captionRect_ = rectangle;
     Redraw();
+    if (renamed) NotifyAccessibleNameChanged(Handle());
 }
 
 void CaptionedRegionButton::SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled) {
@@ -130,14 +142,28 @@ void CaptionedRegionButton::SetFont(int height, int width) {
 }
 
 void CaptionedRegionButton::SetOnState(bool on) {
+    choice_ = true;
+    const bool changed = on != onState_;
     onState_ = on;
     Redraw();
+    if (changed && Handle() != nullptr) NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 void CaptionedRegionButton::Notify(bool hovered) {
     if (HWND parent = GetParent(Handle()))
         PostMessageW(parent, kMsgButtonHover, hovered ? 1 : 0, hintNumber_);
 }
+
+LONG CaptionedRegionButton::AccessibleRole() const {
+    if (toggleMode_) return ROLE_SYSTEM_CHECKBUTTON;
+    return choice_ ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_PUSHBUTTON;
+}
+
+std::wstring CaptionedRegionButton::AccessibleName() const {
+    return caption_.empty() ? RegionButton::AccessibleName() : ToWide(caption_);
+}
+
+LONG CaptionedRegionButton::AccessibleState() const { return onState_ ? STATE_SYSTEM_CHECKED : 0; }
 
 LRESULT CaptionedRegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
@@ -16,7 +17,7 @@ namespace tavrin {
 
 class SkinSource;
 
-class RegionButton : public Window {
+class RegionButton : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Rgn Button";
 
@@ -36,6 +37,10 @@ public:
     bool HasShape() const { return hasShape_; }
     // True when the client point lies in the button's shape.
     bool InHitRegion(POINT client) const;
+
+    // A push button named by its window's title.
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+    std::wstring AccessibleName() const override;
 
 protected:
     bool OnCreate() override;
@@ -70,6 +75,11 @@ public:
     bool OnState() const { return onState_; }
     int LookState() const { return lookState_; }
 
+    // Named by its caption; a check box in toggle mode, a radio button once its on-state is set.
+    LONG AccessibleRole() const override;
+    std::wstring AccessibleName() const override;
+    LONG AccessibleState() const override;
+
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -82,6 +92,7 @@ private:
     int lookState_ = 0;  // 0 normal, 1 over, 2 down, 3 disabled
     bool toggleMode_ = false;
     bool onState_ = false;
+    bool choice_ = false;
     int hintNumber_ = 342;
     COLORREF colourNormal_ = RGB(245, 245, 245);
     COLORREF colourOver_ = RGB(255, 0, 0);

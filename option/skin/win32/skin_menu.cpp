@@ -104,8 +104,12 @@ void SkinMenu::SetTextColours(COLORREF normal, COLORREF selected) noexcept {
 }
 
 const SkinMenu::Tag* SkinMenu::NewTag(std::size_t index) {
-    tags_.push_back(Tag{this, index});
-    return &tags_.back();
+    tags_.push_back(Tag{{}, this, index, ToWide(model_.Items()[index].text)});
+    Tag& tag = tags_.back();
+    tag.spoken.dwMSAASignature = MSAA_MENU_SIG;
+    tag.spoken.cchWText = static_cast<DWORD>(tag.text.size());
+    tag.spoken.pszWText = tag.text.data();
+    return &tag;
 }
 
 bool SkinMenu::Append(int id, std::u16string text, HMENU submenu, int mark, bool trademark) {

@@ -5,6 +5,7 @@
 // of this menu and of its SkinMenu submenus are answered here, so the owner needs no code for
 // them; commands reach the owner as WM_COMMAND as with any popup menu.
 #include <windows.h>
+#include <oleacc.h>
 
 #include <deque>
 #include <string>
@@ -57,9 +58,13 @@ public:
     BOOL Track(HWND owner, int x, int y, UINT flags) const noexcept;
 
 private:
+    // An owner-drawn item has no text the system knows; screen readers read an item's text from
+    // the MSAAMENUINFO that its data starts with.
     struct Tag {
+        MSAAMENUINFO spoken;  // first: tools find it at the item data's address
         const SkinMenu* menu;
         std::size_t index;
+        std::wstring text;
     };
     const Tag* Find(ULONG_PTR data) const noexcept;
     const Tag* NewTag(std::size_t index);

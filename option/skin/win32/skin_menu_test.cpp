@@ -143,6 +143,24 @@ TEST_F(SkinMenuTest, ItemsAreDrawnInTheSkinColoursAndMarkedTextIsLightBlue) {
     EXPECT_EQ(canvas.At(150, 90), RGB(0, 255, 0));
 }
 
+// Screen readers find an owner-drawn item's text at its data's address, as MSAAMENUINFO.
+TEST_F(SkinMenuTest, EachItemsDataStartsWithItsTextForScreenReaders) {
+    ASSERT_TRUE(skin.Append(1001, u"Plain"));
+    ASSERT_TRUE(skin.Append(kMenuSeparatorId, u""));
+    ASSERT_TRUE(skin.Append(1002, u"Breathing \u00e9"));
+    const wchar_t* const expected[] = {L"Plain", L"", L"Breathing \u00e9"};
+    for (int position = 0; position < 3; ++position) {
+        MENUITEMINFOW info{};
+        info.cbSize = sizeof info;
+        info.fMask = MIIM_DATA;
+        ASSERT_TRUE(GetMenuItemInfoW(menu.Get(), static_cast<UINT>(position), TRUE, &info));
+        const auto* spoken = reinterpret_cast<const MSAAMENUINFO*>(info.dwItemData);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->dwMSAASignature, static_cast<DWORD>(MSAA_MENU_SIG)) << position;
+        EXPECT_EQ(std::wstring(spoken->pszWText, spoken->cchWText), expected[position]) << position;
+    }
+}
+
 TEST_F(SkinMenuTest, ItemsOfOtherMenusAreLeftAlone) {
     ASSERT_TRUE(skin.Append(1001, u"Plain"));
     MEASUREITEMSTRUCT foreign{ODT_MENU, 0, 1001, 0, 0, 0x1234};

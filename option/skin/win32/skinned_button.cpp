@@ -1,5 +1,6 @@
 #include "option/skin/win32/skinned_button.h"
 
+#include "common/wide_text.h"
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
@@ -27,6 +28,8 @@ std::optional<PositionEntry> PlaceSkinnedButton(BitmapButton& button, HWND paren
     } else {
         button.SetPicturesFromStates(skin, rect);
     }
+    // The key's tip names a button that shows no caption, also where the window shows no tip.
+    if (!entry.tip.empty()) button.SetAccessibleName(ToWide(entry.tip));
     return entry;
 }
 
