@@ -1,9 +1,11 @@
 #include "skins/skin_generator.h"
 
+#include <map>
 #include <set>
 
 #include "skins/image_files.h"
 #include "skins/painter.h"
+#include "skins/palette.h"
 #include "skins/skin_ini_writer.h"
 #include "skins/skin_layout.h"
 
@@ -16,34 +18,77 @@ void Write(std::vector<std::string>& failed, const std::string& path,
     if (!WriteFileBytes(path, bytes)) failed.push_back(path);
 }
 
+// The pictures of a skin, as they go into its files.
+class PictureWriter {
+public:
+    PictureWriter(SkinFiles files, std::vector<std::string>& failed) : files_(files), failed_(failed) {}
+
+    // The files of pictures shown in turn at one place (see ToIndexed).
+    std::vector<std::vector<std::uint8_t>> Pictures(const std::vector<RgbaImage>& drawn) const {
+        std::vector<std::vector<std::uint8_t>> encoded;
+        for (const ReducedPicture& picture : ReduceColours(drawn)) {
+            encoded.push_back(files_ == SkinFiles::Compact && picture.indexed ? EncodeBmp8(*picture.indexed)
+                                                                                : EncodeBmp24(picture.pixels));
+        }
+        return encoded;
+    }
+
+    std::vector<std::uint8_t> Mask(int width, int height, const std::vector<bool>& inside) const {
+        if (files_ == SkinFiles::Compact) return EncodeMaskBmp(width, height, inside);
+        RgbaImage pixels(width, height);
+        for (std::size_t i = 0; i < inside.size(); ++i) {
+            const std::uint8_t level = inside[i] ? 0 : 255;
+            std::uint8_t* p = &pixels.pixels[i * 4];
+            p[0] = p[1] = p[2] = level;
+        }
+        return EncodeBmp24(pixels);
+    }
+
+    // Writes a picture a SkinIni names and returns the name to give there: in compact files,
+    // that of an equal picture already written to the folder, which the key may name as well.
+    std::string Named(const std::string& folder, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+        if (files_ == SkinFiles::Compact) {
+            const auto [written, isNew] = written_[folder].try_emplace(bytes, name);
+            if (!isNew) return written->second;
+        }
+        Write(failed_, folder + name, bytes);
+        return name;
+    }
+
+private:
+    SkinFiles files_;
+    std::vector<std::string>& failed_;
+    std::map<std::string, std::map<std::vector<std::uint8_t>, std::string>> written_;
+};
+
 }  // namespace
 
-std::vector<std::string> WriteSkinFolder(const std::string& skinFolder) {
+std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files) {
     std::vector<std::string> failed;
+    PictureWriter pictures(files, failed);
     const std::string root = skinFolder + "/";
     std::set<std::string> masksWritten;
     for (const WindowLayout& window : AllWindowLayouts()) {
         const std::string folder = root + (window.buttonFolder ? "Button/" : "");
-        const std::string ini = SkinIniText(window);
+        ScreenPictures names = OwnScreenPictures(window);
+        names[0] = pictures.Named(folder, names[0], pictures.Mask(window.width, window.height, WindowOutline(window)));
+        std::vector<RgbaImage> drawn;
+        for (const State state : {State::Normal, State::Over, State::Down, State::Disable})
+            drawn.push_back(PaintWindow(window, state));
+        const std::vector<std::vector<std::uint8_t>> encoded = pictures.Pictures(drawn);
+        for (std::size_t i = 0; i < encoded.size(); ++i)
+            names[i + 1] = pictures.Named(folder, names[i + 1], encoded[i]);
+        const std::string ini = SkinIniText(window, names);
         Write(failed, folder + window.iniName, std::vector<std::uint8_t>(ini.begin(), ini.end()));
-        Write(failed, folder + PictureFileName(window, "mask"),
-              EncodeMaskBmp(window.width, window.height, WindowOutline(window)));
-        const std::pair<State, const char*> states[] = {{State::Normal, "normal"},
-                                                        {State::Over, "over"},
-                                                        {State::Down, "down"},
-                                                        {State::Disable, "disable"}};
-        for (const auto& [state, name] : states) {
-            Write(failed, folder + PictureFileName(window, name), EncodeBmp24(PaintWindow(window, state)));
-        }
         for (const RegionMask& mask : window.regionMasks) {
             for (const Control& control : window.controls) {
                 if (control.key != mask.key || !masksWritten.insert(folder + mask.file).second) continue;
                 Write(failed, folder + mask.file,
-                      EncodeMaskBmp(control.rect.w, control.rect.h, ControlOutline(control)));
+                      pictures.Mask(control.rect.w, control.rect.h, ControlOutline(control)));
             }
         }
     }
-    Write(failed, root + "slider.bmp", EncodeBmp24(PaintSliderThumb()));
+    Write(failed, root + "slider.bmp", pictures.Pictures({PaintSliderThumb()})[0]);
     return failed;
 }
 

@@ -9,14 +9,21 @@ std::string PictureFileName(const WindowLayout& window, const std::string& state
     return window.pictureStem + "_" + state + ".bmp";
 }
 
-std::string SkinIniText(const WindowLayout& window) {
-    std::string text = "[SCREEN]\r\n";
-    for (const char* key : {"Mask", "Normal", "Over", "Down", "Disable"}) {
-        std::string state = key;
+ScreenPictures OwnScreenPictures(const WindowLayout& window) {
+    ScreenPictures pictures;
+    for (std::size_t i = 0; i < kScreenKeys.size(); ++i) {
+        std::string state = kScreenKeys[i];
         std::transform(state.begin(), state.end(), state.begin(),
                        [](unsigned char c) { return static_cast<char>(c | 0x20); });
-        text += std::string(key) + "=" + PictureFileName(window, state) + "\r\n";
+        pictures[i] = PictureFileName(window, state);
     }
+    return pictures;
+}
+
+std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictures) {
+    std::string text = "[SCREEN]\r\n";
+    for (std::size_t i = 0; i < kScreenKeys.size(); ++i)
+        text += std::string(kScreenKeys[i]) + "=" + pictures[i] + "\r\n";
     text += "[BUTTONPOS]\r\n";
     std::vector<const Control*> byKey;
     for (const Control& control : window.controls) byKey.push_back(&control);
