@@ -63,7 +63,7 @@ private:
 
 }  // namespace
 
-std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files) {
+std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files, DisplayScale scale) {
     std::vector<std::string> failed;
     PictureWriter pictures(files, failed);
     const std::string root = skinFolder + "/";
@@ -71,24 +71,24 @@ std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFile
     for (const WindowLayout& window : AllWindowLayouts()) {
         const std::string folder = root + (window.buttonFolder ? "Button/" : "");
         ScreenPictures names = OwnScreenPictures(window);
-        names[0] = pictures.Named(folder, names[0], pictures.Mask(window.width, window.height, WindowOutline(window)));
+        names[0] = pictures.Named(folder, names[0], pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale)));
         std::vector<RgbaImage> drawn;
         for (const State state : {State::Normal, State::Over, State::Down, State::Disable})
-            drawn.push_back(PaintWindow(window, state));
+            drawn.push_back(PaintWindow(window, state, scale));
         const std::vector<std::vector<std::uint8_t>> encoded = pictures.Pictures(drawn);
         for (std::size_t i = 0; i < encoded.size(); ++i)
             names[i + 1] = pictures.Named(folder, names[i + 1], encoded[i]);
-        const std::string ini = SkinIniText(window, names);
+        const std::string ini = SkinIniText(window, names, scale);
         Write(failed, folder + window.iniName, std::vector<std::uint8_t>(ini.begin(), ini.end()));
         for (const RegionMask& mask : window.regionMasks) {
             for (const Control& control : window.controls) {
                 if (control.key != mask.key || !masksWritten.insert(folder + mask.file).second) continue;
-                Write(failed, folder + mask.file,
-                      pictures.Mask(control.rect.w, control.rect.h, ControlOutline(control)));
+                const Rect scaled = scale.Of(control.rect);
+                Write(failed, folder + mask.file, pictures.Mask(scaled.w, scaled.h, ControlOutline(control, scale)));
             }
         }
     }
-    Write(failed, root + "slider.bmp", pictures.Pictures({PaintSliderThumb()})[0]);
+    Write(failed, root + "slider.bmp", pictures.Pictures({PaintSliderThumb(scale)})[0]);
     return failed;
 }
 

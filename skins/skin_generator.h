@@ -25,8 +25,10 @@ inline constexpr std::pair<MarkerKind, const char*> kEventMarkerFiles[] = {
 // hold the compact files against.
 enum class SkinFiles { Compact, Plain };
 
-// Returns the files that could not be written (empty on success).
-std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files = SkinFiles::Compact);
+// At a display scale, every picture and rectangle has its scaled size (the skin that ships is at
+// 100 %). Returns the files that could not be written (empty on success).
+std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files = SkinFiles::Compact,
+                                         DisplayScale scale = {});
 std::vector<std::string> WriteIconFolder(const std::string& iconFolder);
 
 }  // namespace tavrin::skins

@@ -20,7 +20,16 @@ ScreenPictures OwnScreenPictures(const WindowLayout& window) {
     return pictures;
 }
 
-std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictures) {
+namespace {
+
+std::string PositionEntry(const std::string& name, const Rect& r, const std::string& tip) {
+    return name + "," + std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
+           std::to_string(r.h) + "," + tip;
+}
+
+}  // namespace
+
+std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictures, DisplayScale scale) {
     std::string text = "[SCREEN]\r\n";
     for (std::size_t i = 0; i < kScreenKeys.size(); ++i)
         text += std::string(kScreenKeys[i]) + "=" + pictures[i] + "\r\n";
@@ -29,14 +38,12 @@ std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictur
     for (const Control& control : window.controls) byKey.push_back(&control);
     std::stable_sort(byKey.begin(), byKey.end(),
                      [](const Control* a, const Control* b) { return a->key < b->key; });
-    for (const Control* c : byKey) {
-        text += std::to_string(c->key) + "=" + c->name + "," + std::to_string(c->rect.x) + "," +
-                std::to_string(c->rect.y) + "," + std::to_string(c->rect.w) + "," +
-                std::to_string(c->rect.h) + "," + c->tip + "\r\n";
-    }
+    for (const Control* c : byKey)
+        text += std::to_string(c->key) + "=" + PositionEntry(c->name, scale.Of(c->rect), c->tip) + "\r\n";
     for (const Section& section : window.extraSections) {
         text += "[" + section.name + "]\r\n";
-        for (const auto& [key, value] : section.values) text += key + "=" + value + "\r\n";
+        for (const Position& p : section.positions)
+            text += p.key + "=" + PositionEntry(p.name, scale.Of(p.rect), "") + "\r\n";
     }
     return text;
 }

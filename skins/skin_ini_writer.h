@@ -17,6 +17,7 @@ using ScreenPictures = std::array<std::string, 5>;
 std::string PictureFileName(const WindowLayout& window, const std::string& state);
 // Each window's own file names, which a skin keeps unless two of its pictures are the same.
 ScreenPictures OwnScreenPictures(const WindowLayout& window);
-std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictures);
+// The SkinIni text with every rectangle at the scale's size.
+std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictures, DisplayScale scale = {});
 
 }  // namespace tavrin::skins
