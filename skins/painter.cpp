@@ -172,7 +172,9 @@ std::vector<bool> ControlOutline(const Control& control, DisplayScale scale) {
     });
 }
 
-RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scale) {
+namespace {
+
+RgbaImage PaintInside(const WindowLayout& window, State state, DisplayScale scale, const std::vector<bool>& inside) {
     Canvas canvas(scale.Px(window.width), scale.Px(window.height));
     cairo_t* cr = canvas.cr();
     ApplyScale(cr, scale);
@@ -188,7 +190,6 @@ RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scal
         cairo_stroke(cr);
     }
     RgbaImage image = ToRgba(canvas.surface.get());
-    const std::vector<bool> inside = WindowOutline(window, scale);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             std::uint8_t* p = image.At(x, y);
@@ -197,6 +198,19 @@ RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scal
         }
     }
     return image;
+}
+
+}  // namespace
+
+RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scale) {
+    return PaintInside(window, state, scale, WindowOutline(window, scale));
+}
+
+std::vector<RgbaImage> PaintStates(const WindowLayout& window, DisplayScale scale) {
+    const std::vector<bool> inside = WindowOutline(window, scale);
+    std::vector<RgbaImage> pictures;
+    for (const State state : kStates) pictures.push_back(PaintInside(window, state, scale, inside));
+    return pictures;
 }
 
 RgbaImage PaintSliderThumb(DisplayScale scale) {

@@ -72,10 +72,7 @@ std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFile
         const std::string folder = root + (window.buttonFolder ? "Button/" : "");
         ScreenPictures names = OwnScreenPictures(window);
         names[0] = pictures.Named(folder, names[0], pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale)));
-        std::vector<RgbaImage> drawn;
-        for (const State state : {State::Normal, State::Over, State::Down, State::Disable})
-            drawn.push_back(PaintWindow(window, state, scale));
-        const std::vector<std::vector<std::uint8_t>> encoded = pictures.Pictures(drawn);
+        const std::vector<std::vector<std::uint8_t>> encoded = pictures.Pictures(PaintStates(window, scale));
         for (std::size_t i = 0; i < encoded.size(); ++i)
             names[i + 1] = pictures.Named(folder, names[i + 1], encoded[i]);
         const std::string ini = SkinIniText(window, names, scale);
