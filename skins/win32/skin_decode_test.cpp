@@ -118,7 +118,7 @@ TEST(StagedSkin, EveryPictureDecodesAtTheSizeItsFileStates) {
         EXPECT_EQ(size.cy, HeaderInt(bytes, 22));
         ++pictures;
     }
-    EXPECT_GT(pictures, 17 * 5);
+    EXPECT_GT(pictures, 17 * 3);  // seventeen windows; a few share files where their pictures are equal
 }
 
 // Rows top to bottom, blue, green, red and a byte the comparison ignores, per pixel.
