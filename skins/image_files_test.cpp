@@ -74,7 +74,8 @@ TEST(ImageFiles, EightBitPicturesReadBackInTheSmallerOfTheirTwoForms) {
         {"flat rows", 600, [](int, int y) { return static_cast<std::uint8_t>(y); }, 1},
         {"runs with one, two and three odd pixels between them", 41,
          [](int x, int y) { return static_cast<std::uint8_t>(x % 10 < 6 ? 7 : x + y); }, 1},
-        {"a run of 255 and then one pixel", 256, [](int x, int) { return static_cast<std::uint8_t>(x == 255); }, 1},
+        {"a run of 255 and then one pixel", 256,
+         [](int x, int) { return static_cast<std::uint8_t>(x == 255); }, 1},
         {"single pixels only", 9, [](int x, int y) { return static_cast<std::uint8_t>(x * 3 + y); }, 0},
         {"no run anywhere", 600, [](int x, int y) { return static_cast<std::uint8_t>(x * 7 + y); }, 0},
     };
@@ -145,6 +146,38 @@ TEST(Palette, KeepsUpTo256ColoursExactAndMovesMoreByAtMostTwo) {
         } else {
             EXPECT_GT(shift, 0);
             EXPECT_LE(shift, kMaxColourShift);
+        }
+    }
+}
+
+// A window's states over more than 256 colours: where a later state shows the same pixel as the
+// first, it shows the same written pixel, so a button cut from it meets its surroundings without
+// a seam; white stays white in every state.
+TEST(Palette, LaterStatesWriteThePixelsTheyShareWithTheFirstAsTheFirstDoes) {
+    RgbaImage normal = Ramp(600, 1);
+    for (int y = 0; y < normal.height; ++y) std::fill_n(normal.At(0, y), 3, std::uint8_t{255});
+    RgbaImage over = normal;
+    for (int x = 100; x < 200; ++x) {
+        std::uint8_t* p = over.At(x, 1);
+        p[0] = 255;  // eight lit colours far from the others
+        p[1] = 0;
+        p[2] = static_cast<std::uint8_t>(x % 8 * 30);
+    }
+    const std::vector<ReducedPicture> reduced = ReduceColours({normal, over});
+    ASSERT_EQ(reduced.size(), 2u);
+    ASSERT_TRUE(reduced[0].indexed.has_value());
+    ASSERT_TRUE(reduced[1].indexed.has_value());
+    EXPECT_LE(LargestShift(reduced[1].pixels, over), kMaxColourShift);
+    for (int y = 0; y < normal.height; ++y) {
+        for (int x = 0; x < normal.width; ++x) {
+            if (y == 1 && x >= 100 && x < 200) continue;
+            ASSERT_TRUE(std::equal(reduced[1].pixels.At(x, y), reduced[1].pixels.At(x, y) + 3,
+                                   reduced[0].pixels.At(x, y)))
+                << x << "," << y;
+        }
+        for (const ReducedPicture& state : reduced) {
+            EXPECT_TRUE(std::all_of(state.pixels.At(0, y), state.pixels.At(0, y) + 3,
+                                    [](std::uint8_t c) { return c == 255; }));
         }
     }
 }

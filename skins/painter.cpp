@@ -174,7 +174,8 @@ std::vector<bool> ControlOutline(const Control& control, DisplayScale scale) {
 
 namespace {
 
-RgbaImage PaintInside(const WindowLayout& window, State state, DisplayScale scale, const std::vector<bool>& inside) {
+RgbaImage PaintInside(const WindowLayout& window, State state, DisplayScale scale,
+                      const std::vector<bool>& inside) {
     Canvas canvas(scale.Px(window.width), scale.Px(window.height));
     cairo_t* cr = canvas.cr();
     ApplyScale(cr, scale);

@@ -65,7 +65,8 @@ TEST(PainterScale, OutlinesAndSkinIniRectanglesScaleWithThePictures) {
     const std::string ini = SkinIniText(window, OwnScreenPictures(window), DisplayScale{200});
     EXPECT_NE(ini.find("1=WELL,20,20,40,20,\r\n"), std::string::npos) << ini;
     EXPECT_NE(ini.find("2=PILL,72,16,40,20,\r\n"), std::string::npos) << ini;
-    EXPECT_NE(SkinIniText(window, OwnScreenPictures(window)).find("1=WELL,10,10,20,10,\r\n"), std::string::npos);
+    EXPECT_NE(SkinIniText(window, OwnScreenPictures(window)).find("1=WELL,10,10,20,10,\r\n"),
+              std::string::npos);
 
     const DisplayScale scale{125};
     const Rect left = scale.Of({1, 1, 2, 2});

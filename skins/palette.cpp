@@ -12,6 +12,7 @@ using ColourKey = std::uint32_t;
 using Counts = std::unordered_map<ColourKey, std::size_t>;
 
 constexpr ColourKey kWhiteKey = 0xFFFFFF;
+constexpr std::size_t kEntriesLeftForStates = 32;
 
 ColourKey KeyOf(const std::uint8_t* p) {
     return static_cast<ColourKey>(p[0]) << 16 | static_cast<ColourKey>(p[1]) << 8 | p[2];
@@ -95,12 +96,13 @@ std::vector<ColourKey> ExactPalette(const Counts& counts) {
 // colours keep theirs when all fit in 256 entries, else map to entries chosen greedily (white
 // first, then the colour that brings the most colours not yet within reach of an entry), with
 // the entries the base brings free to use, then the most frequent colours back to themselves
-// while entries are left. Nothing when 256 entries do not reach every colour.
-std::optional<IndexedImage> Quantise(const RgbaImage& picture, const RgbaImage* base, const RgbaImage* baseWritten) {
+// until there are exactUpTo entries. Nothing when 256 entries do not reach every colour.
+std::optional<IndexedImage> Quantise(const RgbaImage& picture, std::size_t exactUpTo, const RgbaImage* base,
+                                     const RgbaImage* baseWritten) {
     const std::size_t pixelCount = static_cast<std::size_t>(picture.width) * picture.height;
     std::vector<ColourKey> target(pixelCount);
     std::vector<std::uint8_t> fixed(pixelCount, 0);  // not vector<bool>: this is the hot loop
-    std::vector<ColourKey> entries;  // the palette, in order of choice
+    std::vector<ColourKey> entries;                  // the palette, in order of choice
     std::unordered_map<ColourKey, bool> isEntry;
     auto addEntry = [&](ColourKey key) {
         if (isEntry.emplace(key, true).second) entries.push_back(key);
@@ -169,7 +171,7 @@ std::optional<IndexedImage> Quantise(const RgbaImage& picture, const RgbaImage* 
             }
             choose(best);
         }
-        for (std::size_t i = 0; i < n && entries.size() < 256; ++i) addEntry(byFrequency[i]);
+        for (std::size_t i = 0; i < n && entries.size() < exactUpTo; ++i) addEntry(byFrequency[i]);
         for (ColourKey colour : byFrequency) {
             ColourKey best = entries.front();
             for (ColourKey entry : entries) {
@@ -218,7 +220,8 @@ RgbaImage WithBase(const RgbaImage& picture, const RgbaImage* base, const RgbaIm
     RgbaImage out = picture;
     if (base == nullptr) return out;
     for (std::size_t i = 0; i < out.pixels.size(); i += 4) {
-        if (KeyOf(&picture.pixels[i]) == KeyOf(&base->pixels[i])) std::copy_n(&baseWritten->pixels[i], 3, &out.pixels[i]);
+        if (KeyOf(&picture.pixels[i]) == KeyOf(&base->pixels[i]))
+            std::copy_n(&baseWritten->pixels[i], 3, &out.pixels[i]);
     }
     return out;
 }
@@ -235,8 +238,11 @@ std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures
         const RgbaImage* base = eachFits || p == 0 ? nullptr : &pictures[0];
         const RgbaImage* baseWritten = base != nullptr ? &result[0].pixels : nullptr;
         ReducedPicture reduced;
-        reduced.indexed = Quantise(pictures[p], base, baseWritten);
-        reduced.pixels = reduced.indexed ? reduced.indexed->ToRgba() : WithBase(pictures[p], base, baseWritten);
+        // The first of several leaves entries over for what the others light or press.
+        const std::size_t exactUpTo = p == 0 && pictures.size() > 1 ? 256 - kEntriesLeftForStates : 256;
+        reduced.indexed = Quantise(pictures[p], exactUpTo, base, baseWritten);
+        reduced.pixels =
+            reduced.indexed ? reduced.indexed->ToRgba() : WithBase(pictures[p], base, baseWritten);
         result.push_back(std::move(reduced));
     }
     return result;

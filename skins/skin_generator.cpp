@@ -23,12 +23,15 @@ class PictureWriter {
 public:
     PictureWriter(SkinFiles files, std::vector<std::string>& failed) : files_(files), failed_(failed) {}
 
-    // The files of pictures shown in turn at one place (see ToIndexed).
-    std::vector<std::vector<std::uint8_t>> Pictures(const std::vector<RgbaImage>& drawn) const {
+    // The files of pictures shown in turn at one place (see ReduceColours); the first in 24 bits
+    // where firstIn24Bits.
+    std::vector<std::vector<std::uint8_t>> Pictures(const std::vector<RgbaImage>& drawn,
+                                                    bool firstIn24Bits = false) const {
         std::vector<std::vector<std::uint8_t>> encoded;
         for (const ReducedPicture& picture : ReduceColours(drawn)) {
-            encoded.push_back(files_ == SkinFiles::Compact && picture.indexed ? EncodeBmp8(*picture.indexed)
-                                                                                : EncodeBmp24(picture.pixels));
+            const bool in24Bits =
+                files_ == SkinFiles::Plain || !picture.indexed || (firstIn24Bits && encoded.empty());
+            encoded.push_back(in24Bits ? EncodeBmp24(picture.pixels) : EncodeBmp8(*picture.indexed));
         }
         return encoded;
     }
@@ -46,7 +49,8 @@ public:
 
     // Writes a picture a SkinIni names and returns the name to give there: in compact files,
     // that of an equal picture already written to the folder, which the key may name as well.
-    std::string Named(const std::string& folder, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    std::string Named(const std::string& folder, const std::string& name,
+                      const std::vector<std::uint8_t>& bytes) {
         if (files_ == SkinFiles::Compact) {
             const auto [written, isNew] = written_[folder].try_emplace(bytes, name);
             if (!isNew) return written->second;
@@ -61,6 +65,13 @@ private:
     std::map<std::string, std::map<std::vector<std::uint8_t>, std::string>> written_;
 };
 
+// Option tells a damaged skin apart only by the picture decoder failing on the main window's
+// normal picture, without which it cannot start. Both of the platform's readers take a run-length
+// file cut short as whole (they read on past its end), while one of 24 bits cut short fails; so
+// that picture stays a 24-bit file (of the same pixels) until Option checks a picture file's
+// length against its header.
+bool NormalIn24Bits(const WindowLayout& window) { return window.iniName == "skin_Config.ini"; }
+
 }  // namespace
 
 std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files, DisplayScale scale) {
@@ -71,8 +82,11 @@ std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFile
     for (const WindowLayout& window : AllWindowLayouts()) {
         const std::string folder = root + (window.buttonFolder ? "Button/" : "");
         ScreenPictures names = OwnScreenPictures(window);
-        names[0] = pictures.Named(folder, names[0], pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale)));
-        const std::vector<std::vector<std::uint8_t>> encoded = pictures.Pictures(PaintStates(window, scale));
+        names[0] = pictures.Named(
+            folder, names[0],
+            pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale)));
+        const std::vector<std::vector<std::uint8_t>> encoded =
+            pictures.Pictures(PaintStates(window, scale), NormalIn24Bits(window));
         for (std::size_t i = 0; i < encoded.size(); ++i)
             names[i + 1] = pictures.Named(folder, names[i + 1], encoded[i]);
         const std::string ini = SkinIniText(window, names, scale);
@@ -81,7 +95,8 @@ std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFile
             for (const Control& control : window.controls) {
                 if (control.key != mask.key || !masksWritten.insert(folder + mask.file).second) continue;
                 const Rect scaled = scale.Of(control.rect);
-                Write(failed, folder + mask.file, pictures.Mask(scaled.w, scaled.h, ControlOutline(control, scale)));
+                Write(failed, folder + mask.file,
+                      pictures.Mask(scaled.w, scaled.h, ControlOutline(control, scale)));
             }
         }
     }

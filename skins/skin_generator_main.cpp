@@ -27,14 +27,15 @@ int main(int argc, char** argv) {
         }
     }
     if ((argc - 1) % 2 != 0 || (skins.empty() && icons.empty() && plainSkins.empty())) {
-        std::fprintf(stderr,
-                     "usage: skin_generator [--skins <folder>] [--icons <folder>] [--plain-skins <folder>]\n");
+        std::fprintf(
+            stderr, "usage: skin_generator [--skins <folder>] [--icons <folder>] [--plain-skins <folder>]\n");
         return 2;
     }
     std::vector<std::string> failed;
     if (!skins.empty()) failed = tavrin::skins::WriteSkinFolder(skins);
     if (!plainSkins.empty()) {
-        for (const std::string& f : tavrin::skins::WriteSkinFolder(plainSkins, tavrin::skins::SkinFiles::Plain))
+        for (const std::string& f :
+             tavrin::skins::WriteSkinFolder(plainSkins, tavrin::skins::SkinFiles::Plain))
             failed.push_back(f);
     }
     if (!icons.empty()) {

@@ -214,8 +214,9 @@ std::string FirstDifference(const Pixels& got, const Pixels& want) {
     for (std::size_t i = 0; i < got.bgrx.size(); ++i) {
         if (got.bgrx[i] != want.bgrx[i]) {
             char text[96];
-            snprintf(text, sizeof text, "pixel %d,%d is %06x instead of %06x", static_cast<int>(i % want.width),
-                     static_cast<int>(i / want.width), got.bgrx[i], want.bgrx[i]);
+            snprintf(text, sizeof text, "pixel %d,%d is %06x instead of %06x",
+                     static_cast<int>(i % want.width), static_cast<int>(i / want.width), got.bgrx[i],
+                     want.bgrx[i]);
             return text;
         }
     }
@@ -241,7 +242,8 @@ TEST(StagedSkin, BothDecodersReadEveryPictureAsThePlainSkinHasIt) {
             const std::wstring stagedName = ScreenName(skins / relative, key);
             ASSERT_FALSE(plainName.empty());
             ASSERT_FALSE(stagedName.empty()) << relative.string();
-            pairs.emplace_back(skins / relative.parent_path() / stagedName, plain / relative.parent_path() / plainName);
+            pairs.emplace_back(skins / relative.parent_path() / stagedName,
+                               plain / relative.parent_path() / plainName);
             namedByIni.insert(plain / relative.parent_path() / plainName);
         }
     }
@@ -264,7 +266,8 @@ TEST(StagedSkin, BothDecodersReadEveryPictureAsThePlainSkinHasIt) {
     }
     for (const auto& entry : fs::recursive_directory_iterator(skins)) {
         if (entry.path().extension() == ".bmp")
-            EXPECT_EQ(covered.count(entry.path()), 1u) << entry.path().string() << " is not read by any window";
+            EXPECT_EQ(covered.count(entry.path()), 1u)
+                << entry.path().string() << " is not read by any window";
     }
 }
 
