@@ -43,20 +43,31 @@ int SquaredDistance(ColourKey a, ColourKey b) {
     return sum;
 }
 
-// Whether the picture has at most 256 colours. Pictures are mostly runs of one colour, so each
-// run is looked up once.
-bool FitsInPalette(const RgbaImage& image) {
-    Counts counts;
+// The picture's own palette, in the order the colours first appear, when it has at most 256
+// colours. Pictures are mostly runs of one colour, so each run is looked up once.
+std::optional<IndexedImage> OwnPalette(const RgbaImage& image) {
+    std::unordered_map<ColourKey, std::uint8_t> indexOf;
+    IndexedImage indexed;
+    indexed.width = image.width;
+    indexed.height = image.height;
     const std::size_t pixelCount = static_cast<std::size_t>(image.width) * image.height;
+    indexed.indices.resize(pixelCount);
     ColourKey previous = 0;
+    std::uint8_t index = 0;
     for (std::size_t i = 0; i < pixelCount; ++i) {
         const ColourKey colour = KeyOf(&image.pixels[i * 4]);
-        if (i > 0 && colour == previous) continue;
-        previous = colour;
-        ++counts[colour];
-        if (counts.size() > 256) return false;
+        if (i == 0 || colour != previous) {
+            const auto [at, isNew] = indexOf.try_emplace(colour, static_cast<std::uint8_t>(indexOf.size()));
+            if (isNew) {
+                if (indexed.palette.size() == 256) return std::nullopt;
+                indexed.palette.push_back(RgbOf(colour));
+            }
+            index = at->second;
+            previous = colour;
+        }
+        indexed.indices[i] = index;
     }
-    return true;
+    return indexed;
 }
 
 // Looks a value up by key once per run of equal keys.
@@ -230,12 +241,18 @@ RgbaImage WithBase(const RgbaImage& picture, const RgbaImage* base, const RgbaIm
 
 std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures) {
     std::vector<ReducedPicture> result;
-    bool eachFits = true;
-    for (const RgbaImage& picture : pictures) eachFits = eachFits && FitsInPalette(picture);
+    for (const RgbaImage& picture : pictures) {
+        ReducedPicture reduced;
+        reduced.indexed = OwnPalette(picture);
+        if (!reduced.indexed) break;
+        reduced.pixels = picture;
+        result.push_back(std::move(reduced));
+    }
+    if (result.size() == pictures.size()) return result;
+    result.clear();
     for (std::size_t p = 0; p < pictures.size(); ++p) {
-        // With every picture exact, nothing differs where they agree; otherwise the first sets
-        // the pixels the others leave as they are.
-        const RgbaImage* base = eachFits || p == 0 ? nullptr : &pictures[0];
+        // The first sets the pixels the others leave as they are.
+        const RgbaImage* base = p == 0 ? nullptr : &pictures[0];
         const RgbaImage* baseWritten = base != nullptr ? &result[0].pixels : nullptr;
         ReducedPicture reduced;
         // The first of several leaves entries over for what the others light or press.
