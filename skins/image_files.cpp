@@ -1,5 +1,6 @@
 #include "skins/image_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -22,14 +23,17 @@ std::uint32_t RowStride(int width, int bitsPerPixel) {
     return static_cast<std::uint32_t>((width * bitsPerPixel + 31) / 32 * 4);
 }
 
+constexpr std::uint32_t kBiRgb = 0;
+constexpr std::uint32_t kBiRle8 = 1;
+
 void PutInfoHeader(std::vector<std::uint8_t>& out, int width, int height, int bits, std::uint32_t imageSize,
-                   std::uint32_t coloursUsed) {
+                   std::uint32_t coloursUsed, std::uint32_t compression = kBiRgb) {
     Put32(out, 40);
     Put32(out, static_cast<std::uint32_t>(width));
     Put32(out, static_cast<std::uint32_t>(height));
     Put16(out, 1);
     Put16(out, static_cast<std::uint32_t>(bits));
-    Put32(out, 0);  // BI_RGB
+    Put32(out, compression);
     Put32(out, imageSize);
     Put32(out, 2835);  // 72 dpi
     Put32(out, 2835);
@@ -45,7 +49,68 @@ void PutFileHeader(std::vector<std::uint8_t>& out, std::uint32_t fileSize, std::
     Put32(out, offset);
 }
 
+// One row in run-length form: runs of three or more equal pixels as (count, index), everything
+// between them as absolute groups (0, count, indices, padded to a word) or, below three pixels,
+// as runs of one. Only these codes and the row ends are used, never a jump, so every pixel of the
+// picture is written and a reader that leaves skipped pixels alone sees the same picture.
+void PutRle8Row(std::vector<std::uint8_t>& out, const std::uint8_t* row, int width) {
+    auto putLiterals = [&](int from, int to) {
+        while (from < to) {
+            const int n = std::min(255, to - from);
+            if (n < 3) {
+                for (int i = 0; i < n; ++i) {
+                    out.push_back(1);
+                    out.push_back(row[from + i]);
+                }
+            } else {
+                out.push_back(0);
+                out.push_back(static_cast<std::uint8_t>(n));
+                out.insert(out.end(), row + from, row + from + n);
+                if (n % 2 != 0) out.push_back(0);
+            }
+            from += n;
+        }
+    };
+    int literalStart = 0;
+    int x = 0;
+    while (x < width) {
+        int run = 1;
+        while (x + run < width && run < 255 && row[x + run] == row[x]) ++run;
+        if (run >= 3) {
+            putLiterals(literalStart, x);
+            out.push_back(static_cast<std::uint8_t>(run));
+            out.push_back(row[x]);
+            literalStart = x + run;
+        }
+        x += run;
+    }
+    putLiterals(literalStart, width);
+}
+
+std::vector<std::uint8_t> Rle8Data(const IndexedImage& image) {
+    std::vector<std::uint8_t> data;
+    for (int y = image.height - 1; y >= 0; --y) {
+        PutRle8Row(data, &image.indices[static_cast<std::size_t>(y) * image.width], image.width);
+        data.push_back(0);
+        data.push_back(y == 0 ? 1 : 0);  // end of the picture after its top row, else end of row
+    }
+    return data;
+}
+
 }  // namespace
+
+RgbaImage IndexedImage::ToRgba() const {
+    RgbaImage image(width, height);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const Rgb c = palette[indices[i]];
+        std::uint8_t* p = &image.pixels[i * 4];
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = 255;
+    }
+    return image;
+}
 
 std::vector<std::uint8_t> EncodeBmp24(const RgbaImage& image) {
     const std::uint32_t stride = RowStride(image.width, 24);
@@ -67,24 +132,45 @@ std::vector<std::uint8_t> EncodeBmp24(const RgbaImage& image) {
     return out;
 }
 
-std::vector<std::uint8_t> EncodeMaskBmp(int width, int height, const std::vector<bool>& inside) {
-    const std::uint32_t stride = RowStride(width, 8);
-    const std::uint32_t imageSize = stride * static_cast<std::uint32_t>(height);
-    const std::uint32_t offset = 54 + 2 * 4;
+std::vector<std::uint8_t> EncodeBmp8(const IndexedImage& image) {
+    const std::uint32_t stride = RowStride(image.width, 8);
+    const std::uint32_t plainSize = stride * static_cast<std::uint32_t>(image.height);
+    const std::vector<std::uint8_t> rle = Rle8Data(image);
+    const bool runLength = rle.size() < plainSize;
+    const std::uint32_t imageSize = runLength ? static_cast<std::uint32_t>(rle.size()) : plainSize;
+    const auto colours = static_cast<std::uint32_t>(image.palette.size());
+    const std::uint32_t offset = 54 + colours * 4;
     std::vector<std::uint8_t> out;
     out.reserve(offset + imageSize);
     PutFileHeader(out, offset + imageSize, offset);
-    PutInfoHeader(out, width, height, 8, imageSize, 2);
-    Put32(out, 0x000000);  // index 0: black, inside
-    Put32(out, 0xFFFFFF);  // index 1: white, outside
-    for (int y = height - 1; y >= 0; --y) {
+    PutInfoHeader(out, image.width, image.height, 8, imageSize, colours, runLength ? kBiRle8 : kBiRgb);
+    for (const Rgb& c : image.palette) {
+        out.push_back(c.b);  // a palette entry is blue, green, red and a zero
+        out.push_back(c.g);
+        out.push_back(c.r);
+        out.push_back(0);
+    }
+    if (runLength) {
+        out.insert(out.end(), rle.begin(), rle.end());
+        return out;
+    }
+    for (int y = image.height - 1; y >= 0; --y) {
         const std::size_t rowStart = out.size();
-        for (int x = 0; x < width; ++x) {
-            out.push_back(inside[static_cast<std::size_t>(y) * width + x] ? 0 : 1);
-        }
+        const auto* row = &image.indices[static_cast<std::size_t>(y) * image.width];
+        out.insert(out.end(), row, row + image.width);
         out.resize(rowStart + stride, 0);
     }
     return out;
+}
+
+std::vector<std::uint8_t> EncodeMaskBmp(int width, int height, const std::vector<bool>& inside) {
+    IndexedImage mask;
+    mask.width = width;
+    mask.height = height;
+    mask.palette = {{0, 0, 0}, {255, 255, 255}};  // index 0: black, inside; 1: white, outside
+    mask.indices.resize(static_cast<std::size_t>(width) * height);
+    for (std::size_t i = 0; i < mask.indices.size(); ++i) mask.indices[i] = inside[i] ? 0 : 1;
+    return EncodeBmp8(mask);
 }
 
 std::vector<std::uint8_t> EncodeIco(const std::vector<RgbaImage>& images) {

@@ -1,9 +1,11 @@
 #pragma once
-// Picture files the platform reads: uncompressed bottom-up BMP (24-bit pictures, 8-bit
-// two-colour masks) and ICO files of 32-bit images with their AND masks.
+// Picture files the platform reads: bottom-up BMP (24-bit, or 8-bit with a palette, uncompressed
+// or run-length encoded) and ICO files of 32-bit images with their AND masks.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "skins/skin_layout.h"
 
 namespace tavrin::skins {
 
@@ -21,10 +23,26 @@ struct RgbaImage {
     }
 };
 
+// A picture of at most 256 colours: a palette and one index a pixel.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgb> palette;           // 1 to 256 entries
+    std::vector<std::uint8_t> indices;  // width * height, rows top to bottom, each < palette size
+
+    // The pixels a reader of the file sees: the palette's colours, opaque.
+    RgbaImage ToRgba() const;
+};
+
 // 24-bit BMP of the colour channels; alpha is ignored.
 std::vector<std::uint8_t> EncodeBmp24(const RgbaImage& image);
 
-// 8-bit BMP with a two-entry palette: black where inside[y * width + x], white elsewhere.
+// 8-bit BMP of the palette: run-length encoded where that is smaller than the plain rows, which
+// it is for the flat areas of the skin's artwork.
+std::vector<std::uint8_t> EncodeBmp8(const IndexedImage& image);
+
+// 8-bit BMP with a two-entry palette: black where inside[y * width + x], white elsewhere; plain
+// or run-length encoded, as EncodeBmp8.
 std::vector<std::uint8_t> EncodeMaskBmp(int width, int height, const std::vector<bool>& inside);
 
 // ICO holding every image (each square, 1..256 pixels) as 32-bit with alpha plus AND mask.

@@ -150,20 +150,35 @@ RgbaImage ToRgba(cairo_surface_t* surface) {
 
 }  // namespace
 
-std::vector<bool> WindowOutline(const WindowLayout& window) {
-    return Coverage(window.width, window.height, [&](cairo_t* cr) { OutlinePath(cr, window); });
+// Everything is drawn in the layouts' 100 % units; the canvas is scaled once. At 100 % this is
+// the identity, and the pictures stay what they were before scales existed.
+void ApplyScale(cairo_t* cr, DisplayScale scale) {
+    if (scale.percent != 100) cairo_scale(cr, scale.Factor(), scale.Factor());
 }
 
-std::vector<bool> ControlOutline(const Control& control) {
-    return Coverage(control.rect.w, control.rect.h, [&](cairo_t* cr) {
-        cairo_translate(cr, -control.rect.x, -control.rect.y);
+std::vector<bool> WindowOutline(const WindowLayout& window, DisplayScale scale) {
+    return Coverage(scale.Px(window.width), scale.Px(window.height), [&](cairo_t* cr) {
+        ApplyScale(cr, scale);
+        OutlinePath(cr, window);
+    });
+}
+
+std::vector<bool> ControlOutline(const Control& control, DisplayScale scale) {
+    const Rect scaled = scale.Of(control.rect);
+    return Coverage(scaled.w, scaled.h, [&](cairo_t* cr) {
+        cairo_translate(cr, -scaled.x, -scaled.y);
+        ApplyScale(cr, scale);
         ShapePath(cr, control, 0);
     });
 }
 
-RgbaImage PaintWindow(const WindowLayout& window, State state) {
-    Canvas canvas(window.width, window.height);
+namespace {
+
+RgbaImage PaintInside(const WindowLayout& window, State state, DisplayScale scale,
+                      const std::vector<bool>& inside) {
+    Canvas canvas(scale.Px(window.width), scale.Px(window.height));
     cairo_t* cr = canvas.cr();
+    ApplyScale(cr, scale);
     SetColour(cr, window.base);
     cairo_paint(cr);
     for (const Panel& panel : window.panels) PaintPanel(cr, window, panel);
@@ -176,7 +191,6 @@ RgbaImage PaintWindow(const WindowLayout& window, State state) {
         cairo_stroke(cr);
     }
     RgbaImage image = ToRgba(canvas.surface.get());
-    const std::vector<bool> inside = WindowOutline(window);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             std::uint8_t* p = image.At(x, y);
@@ -187,12 +201,26 @@ RgbaImage PaintWindow(const WindowLayout& window, State state) {
     return image;
 }
 
-RgbaImage PaintSliderThumb() {
+}  // namespace
+
+RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scale) {
+    return PaintInside(window, state, scale, WindowOutline(window, scale));
+}
+
+std::vector<RgbaImage> PaintStates(const WindowLayout& window, DisplayScale scale) {
+    const std::vector<bool> inside = WindowOutline(window, scale);
+    std::vector<RgbaImage> pictures;
+    for (const State state : kStates) pictures.push_back(PaintInside(window, state, scale, inside));
+    return pictures;
+}
+
+RgbaImage PaintSliderThumb(DisplayScale scale) {
     constexpr int kW = 12;
     constexpr int kH = 20;
     constexpr Rgb kKey{255, 0, 255};
-    Canvas canvas(kW, kH);
+    Canvas canvas(scale.Px(kW), scale.Px(kH));
     cairo_t* cr = canvas.cr();
+    ApplyScale(cr, scale);
     RoundedRect(cr, 0.5, 0.5, kW - 1, kH - 1, 3);
     VerticalGradient(cr, 0, kH, {214, 218, 224}, {138, 142, 150});
     cairo_fill_preserve(cr);
@@ -204,8 +232,8 @@ RgbaImage PaintSliderThumb() {
     cairo_fill(cr);
     RgbaImage image = ToRgba(canvas.surface.get());
     // Edge pixels are blended over the page's dark ground; the rest becomes the key colour.
-    for (int y = 0; y < kH; ++y) {
-        for (int x = 0; x < kW; ++x) {
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
             std::uint8_t* p = image.At(x, y);
             const int a = p[3];
             if (a < 40) {

@@ -10,18 +10,23 @@
 namespace tavrin::skins {
 
 enum class State { Normal, Over, Down, Disable };
+inline constexpr State kStates[] = {State::Normal, State::Over, State::Down, State::Disable};
 
-// The whole window with every control in one state; white outside the window's outline.
-RgbaImage PaintWindow(const WindowLayout& window, State state);
+// The whole window with every control in one state; white outside the window's outline. At a
+// scale, the picture has the scaled size (scale.Px of the window's) and the same drawing.
+RgbaImage PaintWindow(const WindowLayout& window, State state, DisplayScale scale = {});
+
+// PaintWindow of every state, in the order of kStates, the outline found once.
+std::vector<RgbaImage> PaintStates(const WindowLayout& window, DisplayScale scale = {});
 
 // Pixels inside the window's outline, row by row.
-std::vector<bool> WindowOutline(const WindowLayout& window);
+std::vector<bool> WindowOutline(const WindowLayout& window, DisplayScale scale = {});
 
-// Pixels inside a region button's shape, in the button's own rectangle.
-std::vector<bool> ControlOutline(const Control& control);
+// Pixels inside a region button's shape, in the button's own (scaled) rectangle.
+std::vector<bool> ControlOutline(const Control& control, DisplayScale scale = {});
 
 // The slider thumb: its top-left pixel carries the colour that is cut away around the thumb.
-RgbaImage PaintSliderThumb();
+RgbaImage PaintSliderThumb(DisplayScale scale = {});
 
 enum class IconKind { Option, Osd, SubmenuArrow };
 std::vector<RgbaImage> PaintIcon(IconKind kind);

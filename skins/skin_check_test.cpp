@@ -50,8 +50,9 @@ protected:
         root_ = new std::string(scratch_->Path().string());
         const std::string skins = *root_ + "/skins";
         const std::string icons = *root_ + "/icons";
-        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins", skins.c_str(), "--icons",
-                              icons.c_str(),         nullptr};
+        const std::string plain = *root_ + "/plain";
+        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins",       skins.c_str(), "--icons",
+                              icons.c_str(),         "--plain-skins", plain.c_str(), nullptr};
         pid_t pid = 0;
         ASSERT_EQ(posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
                               environ),
@@ -132,6 +133,48 @@ TEST_F(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {
                 << "key " << k.key << " at " << Describe(box);
         }
     }
+}
+
+// The shipped skin in its compact files against the same skin with every picture in its own
+// 24-bit file: the same pixels under every name a window reads, no two files of a folder alike
+// (a key names the one file instead), and the whole skin within the installed size it may take.
+TEST_F(SkinCheck, CompactFilesHoldThePlainPicturesOnceEachWithinEightMegabytes) {
+    const std::string plainRoot = *root_ + "/plain/";
+    auto expectSamePixels = [](const std::optional<Picture>& compact, const std::optional<Picture>& plain) {
+        ASSERT_TRUE(compact.has_value());
+        ASSERT_TRUE(plain.has_value());
+        EXPECT_EQ(compact->width, plain->width);
+        EXPECT_EQ(compact->height, plain->height);
+        EXPECT_TRUE(compact->rgb == plain->rgb);
+    };
+    for (const WindowReads& w : AllWindowReads()) {
+        SCOPED_TRACE(w.window);
+        const std::string folder = w.iniPath.substr(0, w.iniPath.rfind('/') + 1);
+        for (const char* state : kStates) {
+            SCOPED_TRACE(state);
+            const auto plainName = ReadIniValue(plainRoot + w.iniPath, "SCREEN", state);
+            ASSERT_TRUE(plainName.has_value());
+            expectSamePixels(StatePicture(w, state), ReadBmp(plainRoot + folder + *plainName));
+        }
+        for (const NamedMaskRead& m : w.namedMasks) {
+            SCOPED_TRACE(m.file);
+            expectSamePixels(ReadBmp(Folder(w) + m.file), ReadBmp(plainRoot + folder + m.file));
+        }
+    }
+    expectSamePixels(ReadBmp(SkinPath("slider.bmp")), ReadBmp(plainRoot + "slider.bmp"));
+
+    std::map<std::string, std::string> seen;  // folder and bytes -> file
+    std::uintmax_t total = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SkinPath(""))) {
+        if (!entry.is_regular_file()) continue;
+        total += entry.file_size();
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto [first, isNew] =
+            seen.try_emplace(entry.path().parent_path().string() + "\n" + bytes, entry.path().string());
+        EXPECT_TRUE(isNew) << entry.path() << " repeats " << first->second;
+    }
+    EXPECT_LE(total, 8'000'000u);
 }
 
 TEST_F(SkinCheck, StatePicturesDifferWhereEveryButtonSits) {

@@ -18,8 +18,17 @@ inline constexpr std::pair<MarkerKind, const char*> kEventMarkerFiles[] = {
     {MarkerKind::Delay, "event_delay.bmp"},
 };
 
-// Returns the files that could not be written (empty on success).
-std::vector<std::string> WriteSkinFolder(const std::string& skinFolder);
+// How the skin's pictures go into files. Compact: 8-bit where a palette holds a picture, run-length
+// encoded where that is smaller, and equal pictures of a folder in one file that the SkinIni
+// files name twice; the skin that ships. Plain: every picture in its own 24-bit file under its
+// window's names, the pixels the compact files decode to; what tests of the platform's readers
+// hold the compact files against.
+enum class SkinFiles { Compact, Plain };
+
+// At a display scale, every picture and rectangle has its scaled size (the skin that ships is at
+// 100 %). Returns the files that could not be written (empty on success).
+std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files = SkinFiles::Compact,
+                                         DisplayScale scale = {});
 std::vector<std::string> WriteIconFolder(const std::string& iconFolder);
 
 }  // namespace tavrin::skins

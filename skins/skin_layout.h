@@ -17,6 +17,24 @@ struct Rect {
     int Bottom() const { return y + h; }
 };
 
+// A display scale. Layouts are in the pixels of 100 %; the painters draw them at any scale into
+// pictures of the scaled size, and the SkinIni files name the scaled rectangles. Edges are
+// rounded, not sizes, so that rectangles that touch at 100 % touch at every scale.
+struct DisplayScale {
+    int percent = 100;
+
+    double Factor() const { return percent / 100.0; }
+    int Px(int length) const {
+        const long long scaled = static_cast<long long>(length) * percent;
+        return static_cast<int>(scaled >= 0 ? (scaled + 50) / 100 : -((-scaled + 50) / 100));
+    }
+    Rect Of(const Rect& r) const {
+        const int x = Px(r.x);
+        const int y = Px(r.y);
+        return {x, y, Px(r.Right()) - x, Px(r.Bottom()) - y};
+    }
+};
+
 struct Rgb {
     std::uint8_t r = 0;
     std::uint8_t g = 0;
@@ -82,9 +100,15 @@ struct TextPlace {
 
 enum class Outline { Rounded, Rectangle };
 
+// A further section of position entries ("name,x,y,w,h,") by key.
+struct Position {
+    std::string key;
+    std::string name;
+    Rect rect;
+};
 struct Section {
     std::string name;
-    std::vector<std::pair<std::string, std::string>> values;
+    std::vector<Position> positions;
 };
 
 // A region button's outline file, made from the shape of the control under that key.

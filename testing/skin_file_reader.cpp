@@ -42,18 +42,64 @@ std::optional<Picture> ReadBmp(const std::string& path) {
     const int rawHeight = static_cast<std::int32_t>(Le(b, 22, 4));
     const int bits = static_cast<int>(Le(b, 28, 2));
     const std::uint32_t compression = Le(b, 30, 4);
-    if (width <= 0 || rawHeight == 0 || compression != 0 || (bits != 8 && bits != 24)) {
+    constexpr std::uint32_t kRle8 = 1;
+    const bool rle = compression == kRle8 && bits == 8 && rawHeight > 0;
+    if (width <= 0 || rawHeight == 0 || (compression != 0 && !rle) || (bits != 8 && bits != 24)) {
         return std::nullopt;
     }
     const int height = rawHeight < 0 ? -rawHeight : rawHeight;
     const std::size_t stride = static_cast<std::size_t>((width * bits + 31) / 32 * 4);
-    if (offset + stride * static_cast<std::size_t>(height) > b.size()) return std::nullopt;
+    if (offset > b.size() || (!rle && offset + stride * static_cast<std::size_t>(height) > b.size()))
+        return std::nullopt;
     std::uint32_t paletteSize = 0;
     const std::size_t paletteAt = 14 + Le(b, 14, 4);
     if (bits == 8) {
         paletteSize = Le(b, 46, 4);
         if (paletteSize == 0) paletteSize = 256;
         if (paletteAt + paletteSize * 4 > offset) return std::nullopt;
+    }
+    // Indices of an 8-bit picture in file row order, bottom row first: the plain rows, or the
+    // runs expanded. A run-length file must set every pixel without jumps and end where it says.
+    std::vector<std::uint8_t> indices;
+    if (rle) {
+        indices.assign(static_cast<std::size_t>(width) * height, 0);
+        std::vector<bool> set(indices.size(), false);
+        int x = 0;
+        int row = 0;
+        std::size_t at = offset;
+        bool ended = false;
+        auto put = [&](std::uint8_t index) {
+            if (x >= width || row >= height) return false;
+            const std::size_t i = static_cast<std::size_t>(row) * width + x++;
+            indices[i] = index;
+            set[i] = true;
+            return true;
+        };
+        while (!ended) {
+            if (at + 2 > b.size()) return std::nullopt;
+            const std::uint8_t count = b[at];
+            const std::uint8_t value = b[at + 1];
+            at += 2;
+            if (count > 0) {
+                for (int i = 0; i < count; ++i) {
+                    if (!put(value)) return std::nullopt;
+                }
+            } else if (value == 0) {
+                ++row;
+                x = 0;
+            } else if (value == 1) {
+                ended = true;
+            } else if (value == 2) {
+                return std::nullopt;  // a jump leaves pixels unset
+            } else {
+                if (at + value > b.size()) return std::nullopt;
+                for (int i = 0; i < value; ++i) {
+                    if (!put(b[at + static_cast<std::size_t>(i)])) return std::nullopt;
+                }
+                at += value + (value % 2u);
+            }
+        }
+        if (std::find(set.begin(), set.end(), false) != set.end()) return std::nullopt;
     }
     Picture picture;
     picture.width = width;
@@ -68,7 +114,8 @@ std::optional<Picture> ReadBmp(const std::string& path) {
             if (bits == 24) {
                 at = rowAt + static_cast<std::size_t>(x) * 3;
             } else {
-                const std::uint8_t index = b[rowAt + static_cast<std::size_t>(x)];
+                const std::uint8_t index = rle ? indices[static_cast<std::size_t>(fileRow) * width + x]
+                                               : b[rowAt + static_cast<std::size_t>(x)];
                 if (index >= paletteSize) return std::nullopt;
                 at = paletteAt + index * 4u;
             }

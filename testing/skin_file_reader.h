@@ -1,7 +1,7 @@
 #pragma once
 // Readers for what the skin check inspects, written the way the platform reads these files:
 // INI values by section and key (case-insensitive names, first match, trimmed), position
-// entries scanned as "%d,%d,%d,%d" after the first comma, and uncompressed BMP pictures.
+// entries scanned as "%d,%d,%d,%d" after the first comma, and BMP pictures.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +22,8 @@ struct Picture {
     }
 };
 
-// Decodes 8-bit palettized and 24-bit BMPs (bottom-up or top-down); nothing for other files.
+// Decodes 8-bit palettized (plain or run-length encoded without jumps) and 24-bit BMPs
+// (bottom-up or top-down); nothing for other files.
 std::optional<Picture> ReadBmp(const std::string& path);
 
 // The value of key in [section], or nothing when the file, section or key is missing.

@@ -3,18 +3,7 @@
 // OK / Apply / Cancel row below it.
 #include "skins/skin_layout.h"
 
-#include <string>
-
 namespace tavrin::skins {
-
-namespace {
-
-std::string PositionText(const Rect& r) {
-    return std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.w) + "," +
-           std::to_string(r.h);
-}
-
-}  // namespace
 
 WindowLayout MainWindowLayout() {
     WindowLayout w;
@@ -63,7 +52,7 @@ WindowLayout MainWindowLayout() {
         {"status line", {30, 632, 250, 16}},
     };
 
-    w.extraSections = {{"PAGEPOSITION", {{"1", "PAGE_AREA," + PositionText(kPageArea) + ","}}}};
+    w.extraSections = {{"PAGEPOSITION", {{"1", "PAGE_AREA", kPageArea}}}};
 
     w.regionMasks = {
         {1, "Main_button_mask.bmp"},
