@@ -1,16 +1,24 @@
-// A timed program, not a test: Option.exe from process start to the first paint of its main
-// window, against a minimal Win32 window program, started alternately under the same Wine.
-// "First paint" is the moment a point of the window's header shows on the screen.
+// A timed program, not a test: Option.exe from process creation until its main window shows its
+// final pixels (the frame, its controls and the keyboard page's 104 key caps), against a minimal
+// Win32 window program from its creation to its first paint, started alternately under the same
+// Wine. "Final" is read off the screen: the window's whole rectangle is copied from the screen
+// again and again, and the time is that of the first copy equal to the one the window still
+// shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE).
 //   wine option_startup_benchmark.exe [RUNS]
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/win32/benchmark_timing.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/child_process.h"
@@ -19,12 +27,22 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using tavrin::benchmark::Median;
+using tavrin::benchmark::Now;
+
+// The screen is taken as final once it has not changed for this long.
+constexpr double kSettledSeconds = 1.5;
 
 struct Candidate {
     const wchar_t* name;
     fs::path program;
     const wchar_t* title;
+    bool traced;
+};
+
+struct Run {
+    double finalMs = -1;
+    std::vector<std::pair<std::string, double>> phases;  // in the order they came, ms from creation
 };
 
 HWND FindOwned(DWORD process, const wchar_t* title) {
@@ -37,43 +55,90 @@ HWND FindOwned(DWORD process, const wchar_t* title) {
     return nullptr;
 }
 
-bool Lit(COLORREF pixel) {
-    return pixel != CLR_INVALID && (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) > 30;
+// A hash of the screen's pixels under `place`.
+std::uint64_t ScreenHash(HDC screen, const RECT& place, std::vector<std::uint32_t>& pixels) {
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (width <= 0 || height <= 0) return 0;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (copy == nullptr) return 0;
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, copy);
+    BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    GdiFlush();
+    pixels.assign(static_cast<const std::uint32_t*>(bits),
+                  static_cast<const std::uint32_t*>(bits) + static_cast<std::size_t>(width) * height);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(copy);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t pixel : pixels) hash = (hash ^ (pixel & 0xFFFFFFu)) * 1099511628211ull;
+    return hash ^ (static_cast<std::uint64_t>(width) << 48) ^ (static_cast<std::uint64_t>(height) << 32);
 }
 
-// Milliseconds from CreateProcess to the painted window; negative on failure.
-double TimeOne(const Candidate& candidate) {
+std::vector<std::pair<std::string, double>> ReadTrace(const fs::path& path, double startSeconds) {
+    std::vector<std::pair<std::string, double>> phases;
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        const double seconds = std::stod(line.substr(tab + 1)) / static_cast<double>(frequency.QuadPart);
+        phases.emplace_back(line.substr(0, tab), (seconds - startSeconds) * 1000.0);
+    }
+    return phases;
+}
+
+Run TimeOne(const Candidate& candidate, const fs::path& tracePath) {
+    Run run;
+    std::error_code ignored;
+    fs::remove(tracePath, ignored);
     tavrin::test::Launch launch;
     launch.program = candidate.program;
     launch.workingFolder = candidate.program.parent_path();
     launch.inTestJob = false;  // started as a user starts it: the job would add its own steps
     tavrin::test::ChildProcess process;
-    const auto start = Clock::now();
-    if (!process.Start(launch)) return -1;
-    double elapsed = -1;
+    const double start = Now();
+    if (!process.Start(launch)) return run;
     HDC screen = GetDC(nullptr);
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (HWND window = FindOwned(process.Id(), candidate.title)) {
+    std::vector<std::uint32_t> pixels;
+    std::uint64_t last = 0;
+    double lastChange = -1;  // seconds after start of the first copy equal to the last
+    HWND window = nullptr;
+    while (Now() - start < 30) {
+        if (window == nullptr) window = FindOwned(process.Id(), candidate.title);
+        if (window != nullptr) {
+            const double taken = Now() - start;
             RECT place{};
             GetWindowRect(window, &place);
-            if (Lit(GetPixel(screen, place.left + 100, place.top + 20))) {
-                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                PostMessageW(window, WM_CLOSE, 0, 0);
+            const std::uint64_t hash = ScreenHash(screen, place, pixels);
+            if (lastChange < 0 || hash != last) {
+                last = hash;
+                lastChange = taken;
+            } else if (Now() - start - lastChange > kSettledSeconds) {
+                run.finalMs = lastChange * 1000.0;
                 break;
             }
         }
         Sleep(1);
     }
     ReleaseDC(nullptr, screen);
+    if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
     process.WaitExit(5000);
     process.End();  // when the close did not end it
-    Sleep(200);     // the screen under the window is black again before the next start
-    return elapsed;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+    if (candidate.traced) run.phases = ReadTrace(tracePath, start);
+    Sleep(200);  // the screen under the window is black again before the next start
+    return run;
 }
 
 }  // namespace
@@ -86,17 +151,38 @@ int wmain(int argc, wchar_t** argv) {
     const tavrin::testing::ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
     tavrin::e2e::StageProgramFolder(folder);
+    const fs::path tracePath = folder / L"start-up-trace.txt";
+    SetEnvironmentVariableW(L"TAVRIN_START_UP_TRACE", tracePath.c_str());
+    SetCursorPos(0, 0);  // no control under the pointer shows its hover look
 
     const Candidate candidates[] = {
-        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle},
-        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window"},
+        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true},
+        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false},
     };
     std::vector<double> times[2];
+    std::vector<std::string> phaseOrder;
+    std::map<std::string, std::vector<double>> phaseTimes;
     for (int run = 0; run < runs; ++run)
         for (int i = 0; i < 2; ++i) {
-            const double ms = TimeOne(candidates[i]);
-            if (ms >= 0) times[i].push_back(ms);
+            const Run one = TimeOne(candidates[i], tracePath);
+            if (one.finalMs < 0) continue;
+            times[i].push_back(one.finalMs);
+            for (const auto& [phase, ms] : one.phases) {
+                if (phaseTimes.find(phase) == phaseTimes.end()) phaseOrder.push_back(phase);
+                phaseTimes[phase].push_back(ms);
+            }
         }
+
+    std::printf("Option.exe's phases (medians, ms from process creation; the step since the one before):\n");
+    double before = 0;
+    for (const std::string& phase : phaseOrder) {
+        const double at = Median(phaseTimes[phase]);
+        std::printf("  %-28s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
+        before = at;
+    }
+    if (!times[0].empty())
+        std::printf("  %-28s %8.1f %+8.1f\n", "final pixels on the screen", Median(times[0]),
+                    Median(times[0]) - before);
     for (int i = 0; i < 2; ++i)
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
                     times[i].size());
