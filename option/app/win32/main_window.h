@@ -66,6 +66,10 @@ public:
     // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
     void RefreshAllKeyButtons() override;
 
+    // Whether every page given has its window: the pages not shown at start are made after the
+    // window's first paint, one at a time between the user's input.
+    bool EveryPageMade() const;
+
     // For tests: the control of a "BUTTONPOS" key, or null.
     BitmapButton* Button(int key) const;
     CaptionedRegionButton* RegionControl(int key) const;
@@ -85,6 +89,12 @@ private:
     void ShowAnswerOverdue(bool overdue);
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
+    // The page of `kind` if its window has been made, or null.
+    SkinnedPage* MadePage(PageKind kind) const;
+    // The page of `kind`, made now if it was not yet; null without one.
+    SkinnedPage* MakePage(PageKind kind);
+    // The next page of the creation order not yet made; the page timer ends after the last.
+    void MakeNextPage();
 
     OptionServices& services_;
     ShellOpener& opener_;
@@ -101,6 +111,8 @@ private:
     std::deque<std::u16string> notices_;
     unsigned startUpFailure_ = kMainWindowFailedReasonString;
     bool started_ = false;  // the session has loaded the settings and the macro library
+    bool painted_ = false;  // the window has had its first paint
+    RECT pageArea_{};       // where each page lies, client coordinates
 };
 
 }  // namespace tavrin

@@ -22,6 +22,7 @@
 #include "option/app/win32/option_services.h"
 #include "option/app/win32/profile_file_dialogs.h"
 #include "option/app/win32/shell_execute_opener.h"
+#include "option/app/win32/start_up_trace.h"
 #include "option/device/session_macro_store.h"
 #include "option/keys/win32/key_capture_panel.h"
 #include "option/keys/win32/key_function_dialog.h"
@@ -93,6 +94,7 @@ void ShowStartUpFailure(unsigned reasonString) noexcept {
 }
 
 int RunOption(HINSTANCE instance) {
+    MarkStartUp(L"wWinMain");
     MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     if (!single) {
         TraceFailure(L"CreateMutexW");
