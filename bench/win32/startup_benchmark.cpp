@@ -4,7 +4,7 @@
 // Wine. "Final" is read off the screen: the window's whole rectangle is copied from the screen
 // again and again, and the time is that of the first copy equal to the one the window still
 // shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE).
-//   wine option_startup_benchmark.exe [RUNS]
+//   bench/startup-benchmark [RUNS [--frames]]   (the pointer off the window, see there)
 #include <windows.h>
 
 #include <algorithm>
@@ -40,8 +40,14 @@ struct Candidate {
     bool traced;
 };
 
+struct Frame {
+    double ms;
+    std::vector<std::uint32_t> pixels;
+};
+
 struct Run {
     double finalMs = -1;
+    std::vector<Frame> frames;  // every change on the screen, kept when asked for
     std::vector<std::pair<std::string, double>> phases;  // in the order they came, ms from creation
 };
 
@@ -99,7 +105,7 @@ std::vector<std::pair<std::string, double>> ReadTrace(const fs::path& path, doub
     return phases;
 }
 
-Run TimeOne(const Candidate& candidate, const fs::path& tracePath) {
+Run TimeOne(const Candidate& candidate, const fs::path& tracePath, bool keepFrames) {
     Run run;
     std::error_code ignored;
     fs::remove(tracePath, ignored);
@@ -125,6 +131,7 @@ Run TimeOne(const Candidate& candidate, const fs::path& tracePath) {
             if (lastChange < 0 || hash != last) {
                 last = hash;
                 lastChange = taken;
+                if (keepFrames) run.frames.push_back({taken * 1000.0, pixels});
             } else if (Now() - start - lastChange > kSettledSeconds) {
                 run.finalMs = lastChange * 1000.0;
                 break;
@@ -141,10 +148,29 @@ Run TimeOne(const Candidate& candidate, const fs::path& tracePath) {
     return run;
 }
 
+// For each change of the screen: when, and how many pixels still differ from the final frame.
+void PrintFrames(const std::vector<Frame>& frames) {
+    const std::vector<std::uint32_t>& last = frames.back().pixels;
+    for (const Frame& frame : frames) {
+        std::size_t differ = 0;
+        std::size_t first = last.size(), lastDiffer = 0;
+        for (std::size_t i = 0; i < frame.pixels.size() && i < last.size(); ++i)
+            if (((frame.pixels[i] ^ last[i]) & 0xFFFFFFu) != 0) {
+                ++differ;
+                first = std::min(first, i);
+                lastDiffer = i;
+            }
+        std::printf("  frame at %8.1f ms: %zu pixels from the final, first at %zu, last at %zu\n", frame.ms,
+                    differ, first, lastDiffer);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10;
+    // --frames: how far each change on the screen of Option's first run was from the final one
+    const bool showFrames = argc > 2 && std::wstring(argv[2]) == L"--frames";
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path bin = fs::path(self).parent_path();
@@ -153,7 +179,12 @@ int wmain(int argc, wchar_t** argv) {
     tavrin::e2e::StageProgramFolder(folder);
     const fs::path tracePath = folder / L"start-up-trace.txt";
     SetEnvironmentVariableW(L"TAVRIN_START_UP_TRACE", tracePath.c_str());
-    SetCursorPos(0, 0);  // no control under the pointer shows its hover look
+    // A control under the pointer would show its hover look and, half a second later, its tool
+    // tip: the pointer must lie off the centred window. Wine moves the display's pointer only
+    // under its own grab, so bench/startup-benchmark moves it through the display beforehand.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    std::printf("pointer at %ld,%ld\n", pointer.x, pointer.y);
 
     const Candidate candidates[] = {
         {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true},
@@ -164,8 +195,9 @@ int wmain(int argc, wchar_t** argv) {
     std::map<std::string, std::vector<double>> phaseTimes;
     for (int run = 0; run < runs; ++run)
         for (int i = 0; i < 2; ++i) {
-            const Run one = TimeOne(candidates[i], tracePath);
+            const Run one = TimeOne(candidates[i], tracePath, showFrames && run == 0);
             if (one.finalMs < 0) continue;
+            if (!one.frames.empty()) PrintFrames(one.frames);
             times[i].push_back(one.finalMs);
             for (const auto& [phase, ms] : one.phases) {
                 if (phaseTimes.find(phase) == phaseTimes.end()) phaseOrder.push_back(phase);
@@ -173,16 +205,19 @@ int wmain(int argc, wchar_t** argv) {
             }
         }
 
+    // In the order of their medians; the final pixels may come before later phases (pages made
+    // after the window was painted).
+    std::vector<std::pair<double, std::string>> rows;
+    for (const std::string& phase : phaseOrder) rows.emplace_back(Median(phaseTimes[phase]), phase);
+    if (!times[0].empty()) rows.emplace_back(Median(times[0]), "* final pixels on the screen");
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::printf("Option.exe's phases (medians, ms from process creation; the step since the one before):\n");
     double before = 0;
-    for (const std::string& phase : phaseOrder) {
-        const double at = Median(phaseTimes[phase]);
-        std::printf("  %-28s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
+    for (const auto& [at, phase] : rows) {
+        std::printf("  %-30s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
         before = at;
     }
-    if (!times[0].empty())
-        std::printf("  %-28s %8.1f %+8.1f\n", "final pixels on the screen", Median(times[0]),
-                    Median(times[0]) - before);
     for (int i = 0; i < 2; ++i)
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
                     times[i].size());
