@@ -4,10 +4,10 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/start_up_trace.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
-#include "option/app/win32/start_up_trace.h"
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
 #include "option/skin/win32/skinned_button.h"
@@ -188,6 +188,7 @@ void MainWindow::ShowPage(PageKind kind) {
 }
 
 void MainWindow::RefreshAll() {
+    if (!painted_) MarkStartUp(L"settings loaded");
     const int current = services_.State().WorkingSettings().CurrentProfile;
     if (UsableProfile(current)) {
         for (int i = 0; i < kProfileCount; ++i)

@@ -1,4 +1,4 @@
-#include "option/app/win32/start_up_trace.h"
+#include "common/win32/start_up_trace.h"
 
 #include <windows.h>
 
