@@ -3,7 +3,9 @@
 // Win32 window program from its creation to its first paint, started alternately under the same
 // Wine. "Final" is read off the screen: the window's whole rectangle is copied from the screen
 // again and again, and the time is that of the first copy equal to the one the window still
-// shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE).
+// shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE). A
+// second baseline, the minimal window with as many bare child windows as Option shows, is the
+// part of Option's start that its windows themselves cost.
 //   bench/startup-benchmark [RUNS [--frames]]   (the pointer off the window, see there)
 #include <windows.h>
 
@@ -38,6 +40,7 @@ struct Candidate {
     fs::path program;
     const wchar_t* title;
     bool traced;
+    bool withChildren;  // the minimal window with as many child windows as Option shows
 };
 
 struct Frame {
@@ -47,6 +50,7 @@ struct Frame {
 
 struct Run {
     double finalMs = -1;
+    int visibleChildren = 0;  // of the window, once final
     std::vector<Frame> frames;  // every change on the screen, kept when asked for
     std::vector<std::pair<std::string, double>> phases;  // in the order they came, ms from creation
 };
@@ -105,12 +109,24 @@ std::vector<std::pair<std::string, double>> ReadTrace(const fs::path& path, doub
     return phases;
 }
 
-Run TimeOne(const Candidate& candidate, const fs::path& tracePath, bool keepFrames) {
+BOOL CALLBACK CountVisible(HWND child, LPARAM counted) {
+    if (IsWindowVisible(child)) ++*reinterpret_cast<int*>(counted);
+    return TRUE;
+}
+
+int VisibleChildren(HWND window) {
+    int count = 0;
+    EnumChildWindows(window, CountVisible, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+Run TimeOne(const Candidate& candidate, int children, const fs::path& tracePath, bool keepFrames) {
     Run run;
     std::error_code ignored;
     fs::remove(tracePath, ignored);
     tavrin::test::Launch launch;
     launch.program = candidate.program;
+    if (candidate.withChildren) launch.arguments = {L"--children", std::to_wstring(children)};
     launch.workingFolder = candidate.program.parent_path();
     launch.inTestJob = false;  // started as a user starts it: the job would add its own steps
     tavrin::test::ChildProcess process;
@@ -134,6 +150,7 @@ Run TimeOne(const Candidate& candidate, const fs::path& tracePath, bool keepFram
                 if (keepFrames) run.frames.push_back({taken * 1000.0, pixels});
             } else if (Now() - start - lastChange > kSettledSeconds) {
                 run.finalMs = lastChange * 1000.0;
+                run.visibleChildren = VisibleChildren(window);
                 break;
             }
         }
@@ -187,16 +204,20 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("pointer at %ld,%ld\n", pointer.x, pointer.y);
 
     const Candidate candidates[] = {
-        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true},
-        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false},
+        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true, false},
+        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false, false},
+        {L"with children", bin / L"minimal_window.exe", L"Minimal window", false, true},
     };
-    std::vector<double> times[2];
+    constexpr int kCandidates = 3;
+    std::vector<double> times[kCandidates];
     std::vector<std::string> phaseOrder;
     std::map<std::string, std::vector<double>> phaseTimes;
+    int optionWindows = 0;  // Option's visible child windows, for the second baseline
     for (int run = 0; run < runs; ++run)
-        for (int i = 0; i < 2; ++i) {
-            const Run one = TimeOne(candidates[i], tracePath, showFrames && run == 0);
+        for (int i = 0; i < kCandidates; ++i) {
+            const Run one = TimeOne(candidates[i], optionWindows, tracePath, showFrames && run == 0);
             if (one.finalMs < 0) continue;
+            if (i == 0) optionWindows = one.visibleChildren;
             if (!one.frames.empty()) PrintFrames(one.frames);
             times[i].push_back(one.finalMs);
             for (const auto& [phase, ms] : one.phases) {
@@ -218,10 +239,14 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("  %-30s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
         before = at;
     }
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < kCandidates; ++i)
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
                     times[i].size());
+    std::printf("(with children: the minimal window with %d bare child windows, as many as Option shows)\n",
+                optionWindows);
     if (!times[0].empty() && !times[1].empty())
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
+    if (!times[0].empty() && !times[2].empty())
+        std::printf("ratio Option / minimal with children: %.2f\n", Median(times[0]) / Median(times[2]));
     return 0;
 }

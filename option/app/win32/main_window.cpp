@@ -1,6 +1,7 @@
 #include "option/app/win32/main_window.h"
 
 #include <new>
+#include <utility>
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
@@ -354,6 +355,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgFirstPainted:
         MarkStartUp(L"first paint");
+        if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
         if (!EveryPageMade() && SetTimer(Handle(), kPageTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
             TraceFailure(L"SetTimer(pages)");
             while (!EveryPageMade()) MakeNextPage();

@@ -42,6 +42,10 @@ public:
     // The modal macro manager behind key "15", over `owner`; the program wires it up.
     void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
 
+    // Called once the window has been shown and painted, before any input of the user is
+    // handled; the program installs what only the user's actions need.
+    void SetAfterFirstPaint(std::function<void()> call) { afterFirstPaint_ = std::move(call); }
+
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
 
@@ -107,6 +111,7 @@ private:
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
+    std::function<void()> afterFirstPaint_;
     bool answerOverdue_ = false;
     std::deque<std::u16string> notices_;
     unsigned startUpFailure_ = kMainWindowFailedReasonString;

@@ -102,8 +102,10 @@ int RunOption(HINSTANCE instance) {
         return 0;  // the first instance stays as it is, untouched and not brought forward
     }
     const std::wstring programFolder = ProgramFolderOf(nullptr);
-    MenuFrameHook menuHook;  // removed when the process ends, after the window
-    if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
+    // Removed when the process ends, after the window. Installed once the window has been
+    // painted, before the user's first input: the hook sees every message sent on the thread,
+    // which under Wine made each window of the start several times as dear to make and show.
+    MenuFrameHook menuHook;
     GdiplusSession gdiplus;
 
     const Icon icon = ProgramIcon(instance, GetSystemMetrics(SM_CXICON));
@@ -161,6 +163,9 @@ int RunOption(HINSTANCE instance) {
     window.SetMacroManagerRunner([&context, &macroServices](HWND owner) {
         MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
         manager.RunManager(owner);
+    });
+    window.SetAfterFirstPaint([&menuHook] {
+        if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
     });
     relay.Bind(&window);
     const INT_PTR result = window.Run();
