@@ -1,7 +1,6 @@
 #include "option/app/win32/main_window.h"
 
 #include <new>
-#include <utility>
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
@@ -136,10 +135,26 @@ SkinnedPage* MainWindow::MakePage(PageKind kind) {
     return page;
 }
 
+void MainWindow::InstallMenuFrameHook() {
+    if (menuHook_ != nullptr && !menuHook_->Installed() && !menuHook_->Install())
+        TraceFailure(L"SetWindowsHookExW(menu frame)");
+}
+
 void MainWindow::MakeNextPage() {
+    // A menu open now (its loop runs this timer too) keeps its frame: the page waits.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) &&
+        (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0) {
+        return;
+    }
     for (const PageKind kind : kPageCreationOrder) {
         if (Page(kind) != nullptr && MadePage(kind) == nullptr) {
+            // No menu opens while a page is made; the hook would only slow its making.
+            const bool hooked = menuHook_ != nullptr && menuHook_->Installed();
+            if (hooked) menuHook_->Uninstall();
             MakePage(kind);
+            if (hooked) InstallMenuFrameHook();
             MarkStartUp(kind == PageKind::Lighting ? L"lighting page"
                         : kind == PageKind::Macro  ? L"macro page"
                                                    : L"advanced page");
@@ -355,10 +370,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
     case kMsgFirstPainted:
         MarkStartUp(L"first paint");
-        if (afterFirstPaint_) std::exchange(afterFirstPaint_, nullptr)();
+        InstallMenuFrameHook();
         if (!EveryPageMade() && SetTimer(Handle(), kPageTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
             TraceFailure(L"SetTimer(pages)");
-            while (!EveryPageMade()) MakeNextPage();
+            for (const PageKind kind : kPageCreationOrder) MakePage(kind);
         }
         return 0;
     case WM_TIMER:

@@ -18,6 +18,7 @@
 #include "option/app/win32/option_services.h"
 #include "option/skin/page_host.h"
 #include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skinned_page.h"
 #include "option/skin/win32/skinned_window.h"
@@ -42,9 +43,11 @@ public:
     // The modal macro manager behind key "15", over `owner`; the program wires it up.
     void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
 
-    // Called once the window has been shown and painted, before any input of the user is
-    // handled; the program installs what only the user's actions need.
-    void SetAfterFirstPaint(std::function<void()> call) { afterFirstPaint_ = std::move(call); }
+    // The thread's menu frame hook, installed once the window has been shown and painted, before
+    // any input of the user is handled: it sees every message sent on the thread, which under
+    // Wine makes each window several times as dear to make and show. The pages made later are
+    // made with it taken out again, while no menu is open.
+    void SetMenuFrameHook(MenuFrameHook* hook) { menuHook_ = hook; }
 
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
@@ -99,6 +102,7 @@ private:
     SkinnedPage* MakePage(PageKind kind);
     // The next page of the creation order not yet made; the page timer ends after the last.
     void MakeNextPage();
+    void InstallMenuFrameHook();
 
     OptionServices& services_;
     ShellOpener& opener_;
@@ -111,7 +115,7 @@ private:
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
-    std::function<void()> afterFirstPaint_;
+    MenuFrameHook* menuHook_ = nullptr;
     bool answerOverdue_ = false;
     std::deque<std::u16string> notices_;
     unsigned startUpFailure_ = kMainWindowFailedReasonString;

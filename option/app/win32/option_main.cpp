@@ -164,9 +164,7 @@ int RunOption(HINSTANCE instance) {
         MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
         manager.RunManager(owner);
     });
-    window.SetAfterFirstPaint([&menuHook] {
-        if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
-    });
+    window.SetMenuFrameHook(&menuHook);
     relay.Bind(&window);
     const INT_PTR result = window.Run();
     relay.Bind(nullptr);
