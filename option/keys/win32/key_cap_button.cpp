@@ -52,6 +52,11 @@ HFONT LegendFonts::Get(int height) {
     return font.Get();
 }
 
+HDC LegendFonts::MeasuringDc() {
+    if (!measuring_) measuring_ = MemoryDc(nullptr);
+    return measuring_.Get();
+}
+
 const Picture& KeyPictures::For(ButtonPicture which) const {
     switch (which) {
     case ButtonPicture::Over: return over;
@@ -126,12 +131,12 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
                                     cap.right - kSecondLineInset, bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
-    WindowDc screen(nullptr);
+    const HDC dc = fonts.MeasuringDc();
     const MeasureLegend measure = [&](std::u16string_view text, int height) {
-        Selection selected(screen.Get(), fonts.Get(height));
+        Selection selected(dc, fonts.Get(height));
         const std::wstring wide = ToWide(text);
         SIZE size{};
-        if (!GetTextExtentPoint32W(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &size))
+        if (dc == nullptr || !GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size))
             return 1 << 20;  // unmeasured: never taken for fitting
         return static_cast<int>(size.cx);
     };

@@ -22,13 +22,18 @@
 
 namespace tavrin {
 
-// The legend fonts of every cap, made once per page.
+// The legend fonts of every cap, made once per page, and the context the caps measure their
+// texts in: a hundred caps laid out at each refresh, each asking for the screen's context
+// several times, cost as much as the page's whole paint.
 class LegendFonts {
 public:
     HFONT Get(int height);
+    // A memory context of the screen's kind; null when it cannot be made.
+    HDC MeasuringDc();
 
 private:
     std::array<Font, kLegendLargestFont + 1> fonts_;
+    MemoryDc measuring_;
 };
 
 // The page's four pictures, window-sized; every cap shows its own part of them. One copy for the
