@@ -4,11 +4,14 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "common/win32/handles.h"
 #include "common/win32/trace.h"
+#include "option/skin/bitmap_file_check.h"
 
 namespace tavrin {
 namespace {
@@ -47,15 +50,17 @@ std::vector<char> ReadWholeFile(const wchar_t* path) {
     return bytes;
 }
 
-// Whether the file begins as a bitmap file does.
-bool StartsAsBitmapFile(const wchar_t* path) {
+// Whether the file is a bitmap file whose headers the platform's bitmap loader can be given:
+// it trusts them, and reads past the end of a file cut short.
+bool LoaderTakes(const wchar_t* path) {
     const FileHandle file(
         CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
-    char signature[2] = {};
+    LARGE_INTEGER size{};
+    std::uint8_t head[kBitmapCheckBytes] = {};
     DWORD read = 0;
-    return ReadFile(file.Get(), signature, sizeof signature, &read, nullptr) && read == sizeof signature &&
-           signature[0] == 'B' && signature[1] == 'M';
+    return GetFileSizeEx(file.Get(), &size) && ReadFile(file.Get(), head, sizeof head, &read, nullptr) &&
+           BitmapFileFits(std::span<const std::uint8_t>(head, read), static_cast<std::uint64_t>(size.QuadPart));
 }
 
 // Everything the platform picture decoder reads, from the file's bytes.
@@ -77,9 +82,9 @@ Picture PictureFromBitmap(HBITMAP bitmap) {
 Picture LoadPicture(const wchar_t* path) {
     if (path == nullptr || *path == L'\0') return {};
     // Bitmap files, the skins' own format, straight into a section: the platform picture decoder
-    // and the copy of its bitmap cost several times as much. What the loader refuses (a header
-    // it does not know) still goes to the decoder.
-    if (StartsAsBitmapFile(path)) {
+    // and the copy of its bitmap cost several times as much. What the loader must not be given
+    // or refuses (a header it does not know) still goes to the decoder.
+    if (LoaderTakes(path)) {
         if (auto bitmap = static_cast<HBITMAP>(
                 LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))) {
             return PictureFromBitmap(bitmap);
