@@ -37,6 +37,14 @@ ButtonPicture InRole(ButtonPicture which, bool assigned) {
     return assigned && which == ButtonPicture::Normal ? ButtonPicture::Down : which;
 }
 
+// A cap not on the screen (its page or the window hidden, or not shown yet) is painted with its
+// new face when it shows; drawing it now would cost a hundred redraws at the start.
+void RedrawCap(HWND cap) {
+    if (!IsWindowVisible(cap)) return;
+    InvalidateRect(cap, nullptr, TRUE);
+    UpdateWindow(cap);
+}
+
 void DrawLine(HDC dc, const std::u16string& text, RECT box, UINT flags) {
     const std::wstring wide = ToWide(text);
     DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, flags);
@@ -183,8 +191,7 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);
-    InvalidateRect(Handle(), nullptr, TRUE);
-    UpdateWindow(Handle());
+    RedrawCap(Handle());
 }
 
 ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(), face_.assigned); }
@@ -224,8 +231,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);
-    InvalidateRect(Handle(), nullptr, TRUE);
-    UpdateWindow(Handle());
+    RedrawCap(Handle());
 }
 
 ButtonPicture EnterKeyButton::ShownPicture() const {
