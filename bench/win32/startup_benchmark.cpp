@@ -1,16 +1,26 @@
-// A timed program, not a test: Option.exe from process start to the first paint of its main
-// window, against a minimal Win32 window program, started alternately under the same Wine.
-// "First paint" is the moment a point of the window's header shows on the screen.
-//   wine option_startup_benchmark.exe [RUNS]
+// A timed program, not a test: Option.exe from process creation until its main window shows its
+// final pixels (the frame, its controls and the keyboard page's 104 key caps), against a minimal
+// Win32 window program from its creation to its first paint, started alternately under the same
+// Wine. "Final" is read off the screen: the window's whole rectangle is copied from the screen
+// again and again, and the time is that of the first copy equal to the one the window still
+// shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE). A
+// second baseline, the minimal window with as many bare child windows as Option shows, is the
+// part of Option's start that its windows themselves cost.
+//   bench/startup-benchmark [RUNS [--frames]]   (the pointer off the window, see there)
 #include <windows.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench/win32/benchmark_timing.h"
 #include "option/device/win32/monitor_names.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/child_process.h"
@@ -19,12 +29,30 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using tavrin::benchmark::Median;
+using tavrin::benchmark::Now;
+
+// The screen is taken as final once it has not changed for this long.
+constexpr double kSettledSeconds = 1.5;
 
 struct Candidate {
     const wchar_t* name;
     fs::path program;
     const wchar_t* title;
+    bool traced;
+    bool withChildren;  // the minimal window with as many child windows as Option shows
+};
+
+struct Frame {
+    double ms;
+    std::vector<std::uint32_t> pixels;
+};
+
+struct Run {
+    double finalMs = -1;
+    int visibleChildren = 0;  // of the window, once final
+    std::vector<Frame> frames;  // every change on the screen, kept when asked for
+    std::vector<std::pair<std::string, double>> phases;  // in the order they came, ms from creation
 };
 
 HWND FindOwned(DWORD process, const wchar_t* title) {
@@ -37,70 +65,188 @@ HWND FindOwned(DWORD process, const wchar_t* title) {
     return nullptr;
 }
 
-bool Lit(COLORREF pixel) {
-    return pixel != CLR_INVALID && (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) > 30;
+// A hash of the screen's pixels under `place`.
+std::uint64_t ScreenHash(HDC screen, const RECT& place, std::vector<std::uint32_t>& pixels) {
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    if (width <= 0 || height <= 0) return 0;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP copy = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (copy == nullptr) return 0;
+    HDC dc = CreateCompatibleDC(screen);
+    HGDIOBJ old = SelectObject(dc, copy);
+    BitBlt(dc, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    GdiFlush();
+    pixels.assign(static_cast<const std::uint32_t*>(bits),
+                  static_cast<const std::uint32_t*>(bits) + static_cast<std::size_t>(width) * height);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(copy);
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const std::uint32_t pixel : pixels) hash = (hash ^ (pixel & 0xFFFFFFu)) * 1099511628211ull;
+    return hash ^ (static_cast<std::uint64_t>(width) << 48) ^ (static_cast<std::uint64_t>(height) << 32);
 }
 
-// Milliseconds from CreateProcess to the painted window; negative on failure.
-double TimeOne(const Candidate& candidate) {
+std::vector<std::pair<std::string, double>> ReadTrace(const fs::path& path, double startSeconds) {
+    std::vector<std::pair<std::string, double>> phases;
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        const double seconds = std::stod(line.substr(tab + 1)) / static_cast<double>(frequency.QuadPart);
+        phases.emplace_back(line.substr(0, tab), (seconds - startSeconds) * 1000.0);
+    }
+    return phases;
+}
+
+BOOL CALLBACK CountVisible(HWND child, LPARAM counted) {
+    if (IsWindowVisible(child)) ++*reinterpret_cast<int*>(counted);
+    return TRUE;
+}
+
+int VisibleChildren(HWND window) {
+    int count = 0;
+    EnumChildWindows(window, CountVisible, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+Run TimeOne(const Candidate& candidate, int children, const fs::path& tracePath, bool keepFrames) {
+    Run run;
+    std::error_code ignored;
+    fs::remove(tracePath, ignored);
     tavrin::test::Launch launch;
     launch.program = candidate.program;
+    if (candidate.withChildren) launch.arguments = {L"--children", std::to_wstring(children)};
     launch.workingFolder = candidate.program.parent_path();
     launch.inTestJob = false;  // started as a user starts it: the job would add its own steps
     tavrin::test::ChildProcess process;
-    const auto start = Clock::now();
-    if (!process.Start(launch)) return -1;
-    double elapsed = -1;
+    const double start = Now();
+    if (!process.Start(launch)) return run;
     HDC screen = GetDC(nullptr);
-    while (Clock::now() - start < std::chrono::seconds(30)) {
-        if (HWND window = FindOwned(process.Id(), candidate.title)) {
+    std::vector<std::uint32_t> pixels;
+    std::uint64_t last = 0;
+    double lastChange = -1;  // seconds after start of the first copy equal to the last
+    HWND window = nullptr;
+    while (Now() - start < 30) {
+        if (window == nullptr) window = FindOwned(process.Id(), candidate.title);
+        if (window != nullptr) {
+            const double taken = Now() - start;
             RECT place{};
             GetWindowRect(window, &place);
-            if (Lit(GetPixel(screen, place.left + 100, place.top + 20))) {
-                elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-                PostMessageW(window, WM_CLOSE, 0, 0);
+            const std::uint64_t hash = ScreenHash(screen, place, pixels);
+            if (lastChange < 0 || hash != last) {
+                last = hash;
+                lastChange = taken;
+                if (keepFrames) run.frames.push_back({taken * 1000.0, pixels});
+            } else if (Now() - start - lastChange > kSettledSeconds) {
+                run.finalMs = lastChange * 1000.0;
+                run.visibleChildren = VisibleChildren(window);
                 break;
             }
         }
         Sleep(1);
     }
     ReleaseDC(nullptr, screen);
+    if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
     process.WaitExit(5000);
     process.End();  // when the close did not end it
-    Sleep(200);     // the screen under the window is black again before the next start
-    return elapsed;
+    if (candidate.traced) run.phases = ReadTrace(tracePath, start);
+    Sleep(200);  // the screen under the window is black again before the next start
+    return run;
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+// For each change of the screen: when, and how many pixels still differ from the final frame.
+void PrintFrames(const std::vector<Frame>& frames) {
+    const std::vector<std::uint32_t>& last = frames.back().pixels;
+    for (const Frame& frame : frames) {
+        std::size_t differ = 0;
+        std::size_t first = last.size(), lastDiffer = 0;
+        for (std::size_t i = 0; i < frame.pixels.size() && i < last.size(); ++i)
+            if (((frame.pixels[i] ^ last[i]) & 0xFFFFFFu) != 0) {
+                ++differ;
+                first = std::min(first, i);
+                lastDiffer = i;
+            }
+        std::printf("  frame at %8.1f ms: %zu pixels from the final, first at %zu, last at %zu\n", frame.ms,
+                    differ, first, lastDiffer);
+    }
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10;
+    // --frames: how far each change on the screen of Option's first run was from the final one
+    const bool showFrames = argc > 2 && std::wstring(argv[2]) == L"--frames";
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path bin = fs::path(self).parent_path();
     const tavrin::testing::ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
     tavrin::e2e::StageProgramFolder(folder);
+    const fs::path tracePath = folder / L"start-up-trace.txt";
+    SetEnvironmentVariableW(L"TAVRIN_START_UP_TRACE", tracePath.c_str());
+    // A control under the pointer would show its hover look and, half a second later, its tool
+    // tip: the pointer must lie off the centred window. Wine moves the display's pointer only
+    // under its own grab, so bench/startup-benchmark moves it through the display beforehand.
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    std::printf("pointer at %ld,%ld\n", pointer.x, pointer.y);
 
     const Candidate candidates[] = {
-        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle},
-        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window"},
+        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true, false},
+        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false, false},
+        {L"with children", bin / L"minimal_window.exe", L"Minimal window", false, true},
     };
-    std::vector<double> times[2];
+    constexpr int kCandidates = 3;
+    std::vector<double> times[kCandidates];
+    std::vector<std::string> phaseOrder;
+    std::map<std::string, std::vector<double>> phaseTimes;
+    int optionWindows = 0;  // Option's visible child windows, for the second baseline
     for (int run = 0; run < runs; ++run)
-        for (int i = 0; i < 2; ++i) {
-            const double ms = TimeOne(candidates[i]);
-            if (ms >= 0) times[i].push_back(ms);
+        for (int i = 0; i < kCandidates; ++i) {
+            const Run one = TimeOne(candidates[i], optionWindows, tracePath, showFrames && run == 0);
+            if (one.finalMs < 0) continue;
+            if (i == 0) optionWindows = one.visibleChildren;
+            if (!one.frames.empty()) PrintFrames(one.frames);
+            times[i].push_back(one.finalMs);
+            for (const auto& [phase, ms] : one.phases) {
+                if (phaseTimes.find(phase) == phaseTimes.end()) phaseOrder.push_back(phase);
+                phaseTimes[phase].push_back(ms);
+            }
         }
-    for (int i = 0; i < 2; ++i)
+
+    // In the order of their medians; the final pixels may come before later phases (pages made
+    // after the window was painted).
+    std::vector<std::pair<double, std::string>> rows;
+    for (const std::string& phase : phaseOrder) rows.emplace_back(Median(phaseTimes[phase]), phase);
+    if (!times[0].empty()) rows.emplace_back(Median(times[0]), "* final pixels on the screen");
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::printf("Option.exe's phases (medians, ms from process creation; the step since the one before):\n");
+    double before = 0;
+    for (const auto& [at, phase] : rows) {
+        std::printf("  %-30s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
+        before = at;
+    }
+    for (int i = 0; i < kCandidates; ++i)
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
                     times[i].size());
+    std::printf("(with children: the minimal window with %d bare child windows, as many as Option shows)\n",
+                optionWindows);
     if (!times[0].empty() && !times[1].empty())
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
+    if (!times[0].empty() && !times[2].empty())
+        std::printf("ratio Option / minimal with children: %.2f\n", Median(times[0]) / Median(times[2]));
     return 0;
 }

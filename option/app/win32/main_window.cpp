@@ -4,6 +4,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/start_up_trace.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
 #include "option/app/win32/confirm_dialog.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Posted to itself: the next queued notice is shown.
 constexpr UINT kMsgShowNotice = WM_APP + 1;
+// Posted to itself at creation: it arrives once the window has been shown and painted.
+constexpr UINT kMsgFirstPainted = WM_APP + 2;
 
 constexpr CaptionStyle kCaptions{caption_palette::kMainWindow, kCaptionCentred};
 
@@ -29,6 +32,9 @@ constexpr COLORREF kOverdueColour = RGB(232, 172, 44);  // the skin's warning si
 
 // The timer of an apply's answer.
 constexpr UINT_PTR kAnswerTimer = 1;
+// The timer that makes the hidden pages, one at each tick: a timer's message comes only when no
+// input and no paint waits, so the user's input always goes first.
+constexpr UINT_PTR kPageTimer = 2;
 
 HFONT ArialFont(int height) {
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -64,6 +70,7 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
         SetStartUpFailure(0);  // said here, with the picture's name
         return false;
     }
+    MarkStartUp(L"main window pictures");
     const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
     RegionButton::RegisterClass();
     for (const MainControl& control : MainControls()) {
@@ -97,19 +104,75 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
         }
     }
 
-    const RECT area = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
-    for (const PageKind kind : kPageCreationOrder) {
-        SkinnedPage* page = Page(kind);
-        if (page != nullptr && !page->CreatePage(Handle(), area, *this))
-            pages_[static_cast<int>(kind)].reset();
-    }
-    if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
+    MarkStartUp(L"main window controls");
+
+    // The page shown at start is made now; the others once the window has been painted (see
+    // MakeNextPage), or at once when the user asks for one before its turn.
+    pageArea_ = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
+    MakePage(PageKind::Keyboard);
+    MarkStartUp(L"keyboard page");
+    if (SkinnedPage* keyboard = MadePage(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
     // Every page button is one of the choice of pages from the start, for screen readers too.
     for (const PageKind each : kPageButtonOrder)
         if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == PageKind::Keyboard);
 
     Initialise();
+    MarkStartUp(L"session start");
+    if (!PostMessageW(Handle(), kMsgFirstPainted, 0, 0)) TraceFailure(L"PostMessageW(first painted)");
     return true;
+}
+
+SkinnedPage* MainWindow::MadePage(PageKind kind) const {
+    SkinnedPage* page = Page(kind);
+    return page != nullptr && page->PageWindow() != nullptr ? page : nullptr;
+}
+
+bool MainWindow::EveryPageMade() const {
+    for (const PageKind kind : kPageCreationOrder)
+        if (Page(kind) != nullptr && MadePage(kind) == nullptr) return false;
+    return true;
+}
+
+SkinnedPage* MainWindow::MakePage(PageKind kind) {
+    SkinnedPage* page = Page(kind);
+    if (page == nullptr || page->PageWindow() != nullptr) return page;
+    if (!page->CreatePage(Handle(), pageArea_, *this)) {
+        pages_[static_cast<int>(kind)].reset();
+        return nullptr;
+    }
+    // Pages made after the session started show the current profile from the start; the
+    // keyboard page gets its first refresh from the session's start.
+    if (started_) page->Refresh();
+    return page;
+}
+
+void MainWindow::InstallMenuFrameHook() {
+    if (menuHook_ != nullptr && !menuHook_->Installed() && !menuHook_->Install())
+        TraceFailure(L"SetWindowsHookExW(menu frame)");
+}
+
+void MainWindow::MakeNextPage() {
+    // A menu open now (its loop runs this timer too) keeps its frame: the page waits.
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (GetGUIThreadInfo(GetCurrentThreadId(), &thread) &&
+        (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) != 0) {
+        return;
+    }
+    for (const PageKind kind : kPageCreationOrder) {
+        if (Page(kind) != nullptr && MadePage(kind) == nullptr) {
+            // No menu opens while a page is made; the hook would only slow its making.
+            const bool hooked = menuHook_ != nullptr && menuHook_->Installed();
+            if (hooked) menuHook_->Uninstall();
+            MakePage(kind);
+            if (hooked) InstallMenuFrameHook();
+            MarkStartUp(kind == PageKind::Lighting ? L"lighting page"
+                        : kind == PageKind::Macro  ? L"macro page"
+                                                   : L"advanced page");
+            return;
+        }
+    }
+    KillTimer(Handle(), kPageTimer);
 }
 
 void MainWindow::Initialise() {
@@ -138,11 +201,11 @@ void MainWindow::ShowNotice(std::u16string_view text) {
 void MainWindow::ShowPage(PageKind kind) {
     const PageKind previous = pageSwitch_.Visible();
     if (!pageSwitch_.Show(kind)) return;
-    if (SkinnedPage* old = Page(previous)) {
+    if (SkinnedPage* old = MadePage(previous)) {
         old->OnPageHidden();
         ShowWindow(old->PageWindow(), SW_HIDE);
     }
-    if (SkinnedPage* now = Page(kind)) ShowWindow(now->PageWindow(), SW_SHOW);
+    if (SkinnedPage* now = MakePage(kind)) ShowWindow(now->PageWindow(), SW_SHOW);
     for (const PageKind each : kPageButtonOrder) {
         if (auto* tab = regions_[PageButtonKey(each)].get()) {
             tab->SetOnState(each == kind);
@@ -152,13 +215,14 @@ void MainWindow::ShowPage(PageKind kind) {
 }
 
 void MainWindow::RefreshAll() {
+    if (!painted_) MarkStartUp(L"settings loaded");
     const int current = services_.State().WorkingSettings().CurrentProfile;
     if (UsableProfile(current)) {
         for (int i = 0; i < kProfileCount; ++i)
             if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
     }
     for (const PageKind kind : kPageRefreshOrder)
-        if (SkinnedPage* page = Page(kind)) page->Refresh();
+        if (SkinnedPage* page = MadePage(kind)) page->Refresh();
     ShowEditState();
 }
 
@@ -179,11 +243,11 @@ void MainWindow::ShowEditState() {
 
 void MainWindow::HideEveryPage() {
     for (const PageKind kind : kPageRefreshOrder)
-        if (SkinnedPage* page = Page(kind)) page->OnPageHidden();
+        if (SkinnedPage* page = MadePage(kind)) page->OnPageHidden();
 }
 
 void MainWindow::RefreshAllKeyButtons() {
-    if (SkinnedPage* keyboard = Page(PageKind::Keyboard)) keyboard->Refresh();
+    if (SkinnedPage* keyboard = MadePage(PageKind::Keyboard)) keyboard->Refresh();
 }
 
 void MainWindow::EnterBusy() {
@@ -271,7 +335,7 @@ void MainWindow::RunCommand(int key) {
 
 void MainWindow::RunMacroManager() {
     if (!runMacroManager_) return;
-    SkinnedPage* page = Page(PageKind::Macro);
+    SkinnedPage* page = MadePage(PageKind::Macro);
     // The page's refresh ends a recording of its own before the modal window takes the hook; the
     // one after, because the modal window may have freed and reloaded the library.
     if (page != nullptr) page->Refresh();
@@ -322,13 +386,29 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (HIWORD(wParam) == BN_CLICKED) RunCommand(MainControlKey(LOWORD(wParam)));
         break;  // and on to the default handling
     case WM_PAINT:
+        if (!painted_) {
+            painted_ = true;
+            MarkStartUp(L"ShowWindow");
+        }
         if (IsIconic(Handle())) {
             PaintMinimised();
             return 0;
         }
         break;
     case WM_QUERYDRAGICON: return reinterpret_cast<LRESULT>(icon_);
+    case kMsgFirstPainted:
+        MarkStartUp(L"first paint");
+        InstallMenuFrameHook();
+        if (!EveryPageMade() && SetTimer(Handle(), kPageTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
+            TraceFailure(L"SetTimer(pages)");
+            for (const PageKind kind : kPageCreationOrder) MakePage(kind);
+        }
+        return 0;
     case WM_TIMER:
+        if (wParam == kPageTimer) {
+            MakeNextPage();
+            return 0;
+        }
         if (wParam != kAnswerTimer) break;
         // The busy state stays until the answer comes; only the bottom line tells of the wait.
         KillTimer(Handle(), kAnswerTimer);
@@ -361,7 +441,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         // save one.
         if (!started_) break;
         // A recording of the macro page ends into its macro while the library still holds it.
-        if (SkinnedPage* macros = Page(PageKind::Macro)) macros->Refresh();
+        if (SkinnedPage* macros = MadePage(PageKind::Macro)) macros->Refresh();
         services_.GetSession().Shutdown();
         Context().mainWindow = nullptr;
         break;

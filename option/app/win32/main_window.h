@@ -18,6 +18,7 @@
 #include "option/app/win32/option_services.h"
 #include "option/skin/page_host.h"
 #include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/region_button.h"
 #include "option/skin/win32/skinned_page.h"
 #include "option/skin/win32/skinned_window.h"
@@ -41,6 +42,12 @@ public:
 
     // The modal macro manager behind key "15", over `owner`; the program wires it up.
     void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
+
+    // The thread's menu frame hook, installed once the window has been shown and painted, before
+    // any input of the user is handled: it sees every message sent on the thread, which under
+    // Wine makes each window several times as dear to make and show. The pages made later are
+    // made with it taken out again, while no menu is open.
+    void SetMenuFrameHook(MenuFrameHook* hook) { menuHook_ = hook; }
 
     // Runs the window modally until it closes; the program ends after it.
     INT_PTR Run() { return RunModal(nullptr, kStyle, kExStyle); }
@@ -66,6 +73,10 @@ public:
     // The pages' host: the keyboard map's keys are the keyboard page's whole refresh.
     void RefreshAllKeyButtons() override;
 
+    // Whether every page given has its window: the pages not shown at start are made after the
+    // window's first paint, one at a time between the user's input.
+    bool EveryPageMade() const;
+
     // For tests: the control of a "BUTTONPOS" key, or null.
     BitmapButton* Button(int key) const;
     CaptionedRegionButton* RegionControl(int key) const;
@@ -90,6 +101,13 @@ private:
     void ShowEditState();
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
+    // The page of `kind` if its window has been made, or null.
+    SkinnedPage* MadePage(PageKind kind) const;
+    // The page of `kind`, made now if it was not yet; null without one.
+    SkinnedPage* MakePage(PageKind kind);
+    // The next page of the creation order not yet made; the page timer ends after the last.
+    void MakeNextPage();
+    void InstallMenuFrameHook();
 
     OptionServices& services_;
     ShellOpener& opener_;
@@ -105,10 +123,13 @@ private:
     // The tip of each profile selector that the skin gives it, and the tip it shows.
     std::array<std::u16string, kProfileCount> selectorSkinTips_;
     std::array<std::u16string, kProfileCount> selectorTips_;
+    MenuFrameHook* menuHook_ = nullptr;
     bool answerOverdue_ = false;
     std::deque<std::u16string> notices_;
     unsigned startUpFailure_ = kMainWindowFailedReasonString;
     bool started_ = false;  // the session has loaded the settings and the macro library
+    bool painted_ = false;  // the window has had its first paint
+    RECT pageArea_{};       // where each page lies, client coordinates
 };
 
 }  // namespace tavrin

@@ -113,6 +113,8 @@ protected:
         ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
         ShowWindow(window.Handle(), SW_SHOW);
         Pump();
+        // The pages not shown at start are made after the first paint, one between input.
+        ASSERT_TRUE(WaitForScreen([this] { return window.EveryPageMade(); }));
     }
     void TearDown() override { relay.Bind(nullptr); }
     void Command(int key) {
@@ -152,7 +154,8 @@ protected:
 
 TEST_F(MainWindowTest, PageButtonsShowOnePageAndMarkOnlyItsButton) {
     Open();
-    EXPECT_EQ(refreshes, "KALM");  // start-up: keyboard, advanced, lighting, macro
+    // Start-up: the keyboard page with the session's start, then each later page as it is made.
+    EXPECT_EQ(refreshes, "KLMA");
     EXPECT_EQ(window.VisiblePage(), PageKind::Keyboard);
     EXPECT_TRUE(window.RegionControl(1)->OnState());
 
@@ -192,7 +195,7 @@ TEST_F(MainWindowTest, APagesRefreshAllReachesEveryPageInOrderAndItsKeyButtonsOn
 
 TEST_F(MainWindowTest, WithoutAKeyboardPageItsKeyButtonsAreNothingToRedraw) {
     Open(false);
-    EXPECT_EQ(refreshes, "ALM");
+    EXPECT_EQ(refreshes, "LMA");
     FakePage& advanced = *pages[static_cast<int>(PageKind::Advanced)];
     refreshes.clear();
     advanced.AskForKeyButtons();

@@ -375,6 +375,28 @@ INSTANTIATE_TEST_SUITE_P(
                       ProfileDialogCase{"EmptyClosed", main_key::kNewProfile, 6, false}),
     [](const ::testing::TestParamInfo<ProfileDialogCase>& each) { return std::string(each.param.label); });
 
+// The pages not shown at start are made after the first paint, one at a time; a click on the
+// last of them as soon as the window shows makes it at once and shows it.
+TEST_F(OptionEndToEnd, APageAskedForAsSoonAsTheWindowShowsComesAtOnce) {
+    ASSERT_TRUE(option.Start(folder.Path()));
+    HWND window = option.WaitWindow(kOptionWindowTitle);
+    ASSERT_NE(window, nullptr);
+    Click(window, main_key::kAdvancedPage);
+    const auto shown = [window](const wchar_t* pageClass) {
+        HWND page = FindWindowExW(window, nullptr, pageClass, nullptr);
+        return page != nullptr && IsWindowVisible(page);
+    };
+    EXPECT_TRUE(WaitUntil([&] { return shown(L"TavrinAdvancedPage"); })) << "the advanced page did not show";
+    EXPECT_FALSE(shown(L"TavrinKeyboardMapPage"));
+    // The others are made too, and stay hidden.
+    EXPECT_TRUE(WaitUntil([&] {
+        return FindWindowExW(window, nullptr, L"TavrinLightingPage", nullptr) != nullptr &&
+               FindWindowExW(window, nullptr, L"TavrinMacroManager", nullptr) != nullptr;
+    }));
+    EXPECT_FALSE(shown(L"TavrinLightingPage"));
+    EXPECT_FALSE(shown(L"TavrinMacroManager"));
+}
+
 TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnly) {
     constexpr int kCurrent = 2;
     WriteNamedProfiles(folder.Path(), u"Advanced");

@@ -12,6 +12,7 @@
 #include "common/wide_text.h"
 #include "common/win32/handles.h"
 #include "common/win32/language_library.h"
+#include "common/win32/start_up_trace.h"
 #include "common/win32/trace.h"
 #include "common/win32/user_handles.h"
 #include "option/app/confirm_variant.h"
@@ -93,6 +94,7 @@ void ShowStartUpFailure(unsigned reasonString) noexcept {
 }
 
 int RunOption(HINSTANCE instance) {
+    MarkStartUp(L"wWinMain");
     MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     if (!single) {
         TraceFailure(L"CreateMutexW");
@@ -100,8 +102,10 @@ int RunOption(HINSTANCE instance) {
         return 0;  // the first instance stays as it is, untouched and not brought forward
     }
     const std::wstring programFolder = ProgramFolderOf(nullptr);
-    MenuFrameHook menuHook;  // removed when the process ends, after the window
-    if (!menuHook.Install()) TraceFailure(L"SetWindowsHookExW(menu frame)");
+    // Removed when the process ends, after the window. Installed once the window has been
+    // painted, before the user's first input: the hook sees every message sent on the thread,
+    // which under Wine made each window of the start several times as dear to make and show.
+    MenuFrameHook menuHook;
     GdiplusSession gdiplus;
 
     const Icon icon = ProgramIcon(instance, GetSystemMetrics(SM_CXICON));
@@ -159,6 +163,7 @@ int RunOption(HINSTANCE instance) {
         MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
         manager.RunManager(owner);
     });
+    window.SetMenuFrameHook(&menuHook);
     relay.Bind(&window);
     const INT_PTR result = window.Run();
     relay.Bind(nullptr);

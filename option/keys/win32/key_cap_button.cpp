@@ -37,6 +37,14 @@ ButtonPicture InRole(ButtonPicture which, bool assigned) {
     return assigned && which == ButtonPicture::Normal ? ButtonPicture::Down : which;
 }
 
+// A cap not on the screen (its page or the window hidden, or not shown yet) is painted with its
+// new face when it shows; drawing it now would cost a hundred redraws at the start.
+void RedrawCap(HWND cap) {
+    if (!IsWindowVisible(cap)) return;
+    InvalidateRect(cap, nullptr, TRUE);
+    UpdateWindow(cap);
+}
+
 void DrawLine(HDC dc, const std::u16string& text, RECT box, UINT flags) {
     const std::wstring wide = ToWide(text);
     DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, flags);
@@ -52,6 +60,11 @@ HFONT LegendFonts::Get(int height) {
     return font.Get();
 }
 
+HDC LegendFonts::MeasuringDc() {
+    if (!measuring_) measuring_ = MemoryDc(nullptr);
+    return measuring_.Get();
+}
+
 const Picture& KeyPictures::For(ButtonPicture which) const {
     switch (which) {
     case ButtonPicture::Over: return over;
@@ -61,8 +74,39 @@ const Picture& KeyPictures::For(ButtonPicture which) const {
     }
 }
 
+KeyToolTips::Tool* KeyToolTips::Find(HWND cap) {
+    const auto found = std::find_if(tools_.begin(), tools_.end(), [cap](const Tool& tool) { return tool.cap == cap; });
+    return found != tools_.end() ? &*found : nullptr;
+}
+
+namespace {
+
+TTTOOLINFOW CapTool(HWND cap, std::wstring& text) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    // The tool tip watches the cap's mouse messages itself: no cap relays them.
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(cap);
+    tool.uId = reinterpret_cast<UINT_PTR>(cap);
+    tool.lpszText = text.data();
+    return tool;
+}
+
+}  // namespace
+
 void KeyToolTips::Set(HWND cap, const std::u16string& text) {
     if (cap == nullptr) return;
+    Tool* tool = Find(cap);
+    if (tool == nullptr) tool = &tools_.emplace_back(Tool{cap, {}, false});
+    tool->text = ToWide(text);
+    if (!tool->added || !window_) return;  // the tool is made with this text when it is first needed
+    TTTOOLINFOW info = CapTool(cap, tool->text);
+    SendMessageW(window_.Get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void KeyToolTips::OnMouse(HWND cap, UINT message, WPARAM wParam, LPARAM lParam) {
+    Tool* tool = Find(cap);
+    if (tool == nullptr || tool->added) return;
     if (!window_) {
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
         InitCommonControlsEx(&controls);
@@ -75,18 +119,13 @@ void KeyToolTips::Set(HWND cap, const std::u16string& text) {
         }
         window_.Reset(tip);
     }
-    const bool added = std::find(tools_.begin(), tools_.end(), cap) == tools_.end();
-    if (added) tools_.push_back(cap);
-    std::wstring wide = ToWide(text);  // the tool tip keeps a copy
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    // The tool tip watches the cap's mouse messages itself: no cap relays them.
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(cap);
-    tool.uId = reinterpret_cast<UINT_PTR>(cap);
-    tool.lpszText = wide.data();
-    SendMessageW(window_.Get(), added ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0,
-                 reinterpret_cast<LPARAM>(&tool));
+    tool->added = true;
+    TTTOOLINFOW info = CapTool(cap, tool->text);
+    SendMessageW(window_.Get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    // The message that brought the pointer: the tip's own watch starts with the next one.
+    MSG relayed{cap, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+    GetCursorPos(&relayed.pt);
+    SendMessageW(window_.Get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
@@ -100,12 +139,12 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
                                     cap.right - kSecondLineInset, bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
-    WindowDc screen(nullptr);
+    const HDC dc = fonts.MeasuringDc();
     const MeasureLegend measure = [&](std::u16string_view text, int height) {
-        Selection selected(screen.Get(), fonts.Get(height));
+        Selection selected(dc, fonts.Get(height));
         const std::wstring wide = ToWide(text);
         SIZE size{};
-        if (!GetTextExtentPoint32W(screen.Get(), wide.c_str(), static_cast<int>(wide.size()), &size))
+        if (dc == nullptr || !GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size))
             return 1 << 20;  // unmeasured: never taken for fitting
         return static_cast<int>(size.cx);
     };
@@ -152,8 +191,7 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);
-    InvalidateRect(Handle(), nullptr, TRUE);
-    UpdateWindow(Handle());
+    RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());
 }
 
@@ -182,6 +220,11 @@ void KeyCapButton::Draw(const DRAWITEMSTRUCT& item) {
     back.Show();
 }
 
+LRESULT KeyCapButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) toolTips_.OnMouse(Handle(), message, wParam, lParam);
+    return BitmapButton::OnMessage(message, wParam, lParam);
+}
+
 void EnterKeyButton::ShowFace(const KeyFace& face) {
     face_ = face;
     RECT client{};
@@ -192,8 +235,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);
-    InvalidateRect(Handle(), nullptr, TRUE);
-    UpdateWindow(Handle());
+    RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());
 }
 
@@ -223,6 +265,7 @@ void EnterKeyButton::Paint() {
 }
 
 LRESULT EnterKeyButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) toolTips_.OnMouse(Handle(), message, wParam, lParam);
     if (message == WM_PAINT) {
         Paint();
         return 0;

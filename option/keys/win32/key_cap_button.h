@@ -23,13 +23,18 @@
 
 namespace tavrin {
 
-// The legend fonts of every cap, made once per page.
+// The legend fonts of every cap, made once per page, and the context the caps measure their
+// texts in: a hundred caps laid out at each refresh, each asking for the screen's context
+// several times, cost as much as the page's whole paint.
 class LegendFonts {
 public:
     HFONT Get(int height);
+    // A memory context of the screen's kind; null when it cannot be made.
+    HDC MeasuringDc();
 
 private:
     std::array<Font, kLegendLargestFont + 1> fonts_;
+    MemoryDc measuring_;
 };
 
 // The page's four pictures, window-sized; every cap shows its own part of them. One copy for the
@@ -40,14 +45,27 @@ struct KeyPictures {
 };
 
 // The tool tips of every cap: one tool tip window for the page, one tool per cap. A window per
-// cap would make the page's creation a hundred windows longer.
+// cap would make the page's creation a hundred windows longer. The window, and each cap's tool,
+// are made when the pointer first comes to a cap: most caps are never pointed at in a session,
+// and a hundred tools added at the start cost more than the start's own paint of a cap.
 class KeyToolTips {
 public:
+    // The text of the cap's tip, from now on.
     void Set(HWND cap, const std::u16string& text);
+    // A mouse message of `cap`: the first makes the cap's tool, and goes on to the tip, which
+    // hears the cap's later messages itself.
+    void OnMouse(HWND cap, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    struct Tool {
+        HWND cap = nullptr;
+        std::wstring text;  // the tip keeps a copy of its own
+        bool added = false;
+    };
+    Tool* Find(HWND cap);
+
     OwnedWindow window_;
-    std::vector<HWND> tools_;
+    std::vector<Tool> tools_;
 };
 
 // How a face sits on a cap: the legend fitted into the cap's upper part, the second line below
@@ -78,6 +96,7 @@ public:
 
 protected:
     void Draw(const DRAWITEMSTRUCT& item) override;
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     LegendFonts& fonts_;

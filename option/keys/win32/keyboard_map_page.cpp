@@ -3,6 +3,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/win32/start_up_trace.h"
 #include "option/keys/assignment_entry.h"
 #include "option/keys/key_function_model.h"
 
@@ -40,6 +41,7 @@ bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
             CutPicture(reference.Get(), source, 0, 0, source.width, source.height, *target);
         }
     }
+    MarkStartUp(L"keyboard page pictures");
     for (int k = 0; k < kKeyCount; ++k) {
         const SkinRect rect = skin.ButtonPosition(kFirstKeyPosition + k).rect;
         auto button = std::make_unique<KeyCapButton>(Context(), fonts_, toolTips_, pictures_);
@@ -58,6 +60,7 @@ bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
         ShowWindow(keys_[kEnterKey]->Handle(), SW_HIDE);
         enter_ = std::move(enter);
     }
+    MarkStartUp(L"key caps");
     // A page made after the profile was loaded shows it without waiting for the next refresh.
     RefreshAllKeyButtons();
     return true;

@@ -4,13 +4,14 @@
 #include <ocidl.h>
 #include <olectl.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "common/win32/handles.h"
 #include "common/win32/trace.h"
+#include "option/skin/bitmap_file_check.h"
 
 namespace tavrin {
 namespace {
@@ -33,11 +34,37 @@ private:
     Interface* object_ = nullptr;
 };
 
+// The whole file in one read: a picture file is read at once, not through a stream.
 std::vector<char> ReadWholeFile(const wchar_t* path) {
-    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    const FileHandle file(CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     if (!file) return {};
-    return std::vector<char>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    LARGE_INTEGER size{};
+    // Far beyond any picture of a skin; a larger file is not one.
+    constexpr LONGLONG kLargestFile = 256LL << 20;
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart <= 0 || size.QuadPart > kLargestFile) return {};
+    std::vector<char> bytes(static_cast<std::size_t>(size.QuadPart));
+    DWORD read = 0;
+    if (!ReadFile(file.Get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr)) return {};
+    bytes.resize(read);
+    return bytes;
 }
+
+// Whether the file is a bitmap file whose headers the platform's bitmap loader can be given:
+// it trusts them, and reads past the end of a file cut short.
+bool LoaderTakes(const wchar_t* path) {
+    const FileHandle file(
+        CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    LARGE_INTEGER size{};
+    std::uint8_t head[kBitmapCheckBytes] = {};
+    DWORD read = 0;
+    return GetFileSizeEx(file.Get(), &size) && ReadFile(file.Get(), head, sizeof head, &read, nullptr) &&
+           BitmapFileFits(std::span<const std::uint8_t>(head, read), static_cast<std::uint64_t>(size.QuadPart));
+}
+
+// Everything the platform picture decoder reads, from the file's bytes.
+Picture DecodePicture(const wchar_t* path);
 
 }  // namespace
 
@@ -54,6 +81,21 @@ Picture PictureFromBitmap(HBITMAP bitmap) {
 
 Picture LoadPicture(const wchar_t* path) {
     if (path == nullptr || *path == L'\0') return {};
+    // Bitmap files, the skins' own format, straight into a section: the platform picture decoder
+    // and the copy of its bitmap cost several times as much. What the loader must not be given
+    // or refuses (a header it does not know) still goes to the decoder.
+    if (LoaderTakes(path)) {
+        if (auto bitmap = static_cast<HBITMAP>(
+                LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))) {
+            return PictureFromBitmap(bitmap);
+        }
+    }
+    return DecodePicture(path);
+}
+
+namespace {
+
+Picture DecodePicture(const wchar_t* path) {
     const std::vector<char> bytes = ReadWholeFile(path);
     if (bytes.empty()) return {};
 
@@ -112,6 +154,8 @@ Picture LoadPicture(const wchar_t* path) {
     picture.height = height;
     return picture;
 }
+
+}  // namespace
 
 void CutPicture(HDC reference, const Picture& source, int x, int y, int right, int bottom, Picture& target) {
     if (!source) return;

@@ -12,7 +12,8 @@
 
 namespace tavrin {
 
-// A device bitmap with its size; empty (no bitmap, 0 x 0) when loading failed.
+// A bitmap (a device bitmap or a section) with its size; empty (no bitmap, 0 x 0) when loading
+// failed.
 struct Picture {
     Bitmap bitmap;
     int width = 0;
@@ -37,7 +38,8 @@ void DrawPicture(HDC dc, int x, int y, int width, int height, const Picture& pic
 Picture PictureFromBitmap(HBITMAP bitmap);
 
 // Any format the platform picture decoder reads (bitmap, JPEG, GIF, icon, metafile), decided by
-// the content, not the extension. Empty when the file cannot be read or decoded.
+// the content, not the extension; a bitmap file becomes a section of the file's own format. Empty
+// when the file cannot be read or decoded.
 Picture LoadPicture(const wchar_t* path);
 
 // A one-to-one copy of `source` from x, y, sized (right - x) x (bottom - y): a section of 32-bit

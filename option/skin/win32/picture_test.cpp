@@ -45,6 +45,94 @@ TEST(PictureTest, LoadsByContentAndFailsQuietly) {
     EXPECT_FALSE(LoadPicture((folder + L"garbage.bmp").c_str()));
 }
 
+// An 8-bit bitmap file of width x height with `palette`, pixel x, y being palette entry
+// index(x, y); run-length encoded (BI_RLE8) or plain.
+void WriteIndexedBmp(const std::wstring& path, int width, int height, const std::vector<std::uint32_t>& palette,
+                     const std::function<std::uint8_t(int, int)>& index, bool runLength) {
+    std::vector<std::uint8_t> bits;
+    for (int y = height - 1; y >= 0; --y) {  // bottom row first
+        if (runLength) {
+            for (int x = 0; x < width;) {
+                int run = 1;
+                while (x + run < width && run < 255 && index(x + run, y) == index(x, y)) ++run;
+                bits.push_back(static_cast<std::uint8_t>(run));
+                bits.push_back(index(x, y));
+                x += run;
+            }
+            bits.insert(bits.end(), {0, 0});  // end of the row
+        } else {
+            for (int x = 0; x < width; ++x) bits.push_back(index(x, y));
+            while (bits.size() % 4 != 0) bits.push_back(0);
+        }
+    }
+    if (runLength) bits.insert(bits.end(), {0, 1});  // end of the picture
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 8;
+    header.biCompression = runLength ? BI_RLE8 : BI_RGB;
+    header.biSizeImage = static_cast<DWORD>(bits.size());
+    header.biClrUsed = static_cast<DWORD>(palette.size());
+    BITMAPFILEHEADER file{};
+    file.bfType = 0x4D42;
+    file.bfOffBits = static_cast<DWORD>(sizeof file + sizeof header + palette.size() * 4);
+    file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
+    std::ofstream out(path.c_str(), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(palette.data()), static_cast<std::streamsize>(palette.size() * 4));
+    out.write(reinterpret_cast<const char*>(bits.data()), static_cast<std::streamsize>(bits.size()));
+}
+
+// The picture's pixels as 0x00RRGGBB, top row first.
+std::vector<std::uint32_t> PixelsOf(const Picture& picture) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(picture.width) * picture.height);
+    HDC screen = GetDC(nullptr);
+    GetDIBits(screen, picture.bitmap.Get(), 0, static_cast<UINT>(picture.height), pixels.data(), &info,
+              DIB_RGB_COLORS);
+    ReleaseDC(nullptr, screen);
+    for (std::uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+// The skins' pictures come as 24-bit, 8-bit and run-length 8-bit files: each loads with its
+// own pixels, drawn and cut as any other.
+TEST(PictureTest, LoadsEveryBitmapFormatOfTheSkinsWithItsPixels) {
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
+    constexpr int kWidth = 300, kHeight = 7;  // runs longer than one count's 255
+    const std::vector<std::uint32_t> palette{0x000000, 0xC98A45, 0x0000FF, 0xFFFFFF};
+    const auto index = [](int x, int y) { return static_cast<std::uint8_t>(x < 280 ? (y % 2) * 2 : 1 + y % 3); };
+    std::vector<std::uint32_t> expected;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) expected.push_back(palette[index(x, y)]);
+    WriteBmp(folder + L"24.bmp", kWidth, kHeight,
+             [&](int x, int y) { return expected[static_cast<std::size_t>(y) * kWidth + x]; });
+    WriteIndexedBmp(folder + L"8.bmp", kWidth, kHeight, palette, index, false);
+    WriteIndexedBmp(folder + L"rle8.bmp", kWidth, kHeight, palette, index, true);
+    for (const wchar_t* name : {L"24.bmp", L"8.bmp", L"rle8.bmp"}) {
+        const Picture picture = LoadPicture((folder + name).c_str());
+        ASSERT_TRUE(picture) << name;
+        ASSERT_EQ(picture.width, kWidth) << name;
+        ASSERT_EQ(picture.height, kHeight) << name;
+        EXPECT_EQ(PixelsOf(picture), expected) << name;
+        Picture piece;
+        CutPicture(nullptr, picture, 270, 2, 290, 5, piece);
+        ASSERT_TRUE(piece) << name;
+        EXPECT_EQ(PixelsOf(piece)[0], palette[index(270, 2)]) << name;
+        EXPECT_EQ(PixelsOf(piece)[19 + 2 * 20], palette[index(289, 4)]) << name;
+    }
+}
+
 TEST(PictureTest, CutIsAOneToOneCopyAndAMissingSourceKeepsTheTarget) {
     const testing::ScratchFolder scratch;
     const std::wstring folder = scratch.Prefix();
