@@ -26,6 +26,7 @@
 #include "option/settings/win32/win32_file_store.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/option_e2e_fixture.h"
+#include "testing/win32/control_test_support.h"
 #include "testing/win32/option_e2e_support.h"
 #include "tools/monitor/apply_log.h"
 
@@ -145,6 +146,13 @@ TEST_F(OptionEndToEnd, ShowsTheStandInsProfilesAndAppliesTheSelectedOneWithOnlyI
 
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
+    // The window as it first shows, also the README's picture: the pointer away from it (an
+    // earlier case may have left it over a key), and no tip showing.
+    RECT client{};
+    GetClientRect(window, &client);
+    test::PointerTo(window, POINT{client.right + 40, client.bottom + 40});
+    const DWORD thread = GetWindowThreadProcessId(window, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return test::ShownToolTipText(thread).empty(); }));
     EXPECT_TRUE(Screenshot(window, L"main_window"));
     Click(window, ProfileSelectorKey(2));
     Click(window, main_key::kApply);

@@ -76,6 +76,9 @@ LRESULT OpeningColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
+    case WM_GETOBJECT:
+        if (const LRESULT answer = AnswerAccessibleObject(Handle(), wParam, lParam)) return answer;
+        return Default(message, wParam, lParam);
     case WM_LBUTTONDOWN:
         SendMessageW(GetParent(Handle()), WM_COMMAND,
                      MAKEWPARAM(GetDlgCtrlID(Handle()), BN_CLICKED), reinterpret_cast<LPARAM>(Handle()));

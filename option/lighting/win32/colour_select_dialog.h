@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/win32/accessible.h"
 #include "option/lighting/colour_select_model.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/bitmap_edit.h"
@@ -24,13 +25,16 @@ namespace tavrin {
 bool RunColourSelectDialog(HWND owner, SkinContext& skin, std::uint32_t& colour);
 
 // The colour the dialog was opened with, in the right part of the swatch's place: a click takes it
-// back (WM_COMMAND, id, BN_CLICKED to the parent).
-class OpeningColourSwatch final : public Window {
+// back (WM_COMMAND, id, BN_CLICKED to the parent). Screen readers hear a button named by the colour.
+class OpeningColourSwatch final : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Tavrin Opening Colour";
 
     bool Create(const RECT& rectangle, HWND parent, int controlId, COLORREF colour);
     COLORREF Colour() const { return colour_; }
+
+    LONG AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
+    std::wstring AccessibleName() const override { return ColourName(colour_); }
 
 protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
