@@ -55,22 +55,7 @@ bool OpeningColourSwatch::Create(const RECT& rectangle, HWND parent, int control
 }
 
 // Drawn as the colour controls' swatch draws the new colour, so the two read as a pair.
-void OpeningColourSwatch::Paint() {
-    PaintDc paint(Handle());
-    if (paint.Get() == nullptr) return;
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    BackBuffer back(paint.Get(), client.right, client.bottom);
-    if (!back) return;
-    Brush background(CreateSolidBrush(kColourControlBackground));
-    FillRect(back.Get(), &client, background.Get());
-    RECT patch{2, 2, client.right, client.bottom};
-    Brush colour(CreateSolidBrush(colour_));
-    FillRect(back.Get(), &patch, colour.Get());
-    Brush frame(CreateSolidBrush(kColourControlFrame));
-    FrameRect(back.Get(), &client, frame.Get());
-    back.Show();
-}
+void OpeningColourSwatch::Paint() { PaintColourPatch(Handle(), colour_); }
 
 LRESULT OpeningColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -15,22 +15,24 @@ bool ColourSwatch::Create(const RECT& rectangle, HWND parent, int controlId) {
     return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE, rectangle, parent, controlId);
 }
 
-void ColourSwatch::Paint() {
-    PaintDc paint(Handle());
+void PaintColourPatch(HWND window, COLORREF colour) {
+    PaintDc paint(window);
     if (paint.Get() == nullptr) return;
     RECT client{};
-    GetClientRect(Handle(), &client);
+    GetClientRect(window, &client);
     BackBuffer back(paint.Get(), client.right, client.bottom);
     if (!back) return;
     Brush background(CreateSolidBrush(kColourControlBackground));
     FillRect(back.Get(), &client, background.Get());
     RECT patch{2, 2, client.right, client.bottom};
-    Brush colour(CreateSolidBrush(colour_));
-    FillRect(back.Get(), &patch, colour.Get());
+    Brush patchBrush(CreateSolidBrush(colour));
+    FillRect(back.Get(), &patch, patchBrush.Get());
     Brush frame(CreateSolidBrush(kColourControlFrame));
     FrameRect(back.Get(), &client, frame.Get());
     back.Show();
 }
+
+void ColourSwatch::Paint() { PaintColourPatch(Handle(), colour_); }
 
 LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

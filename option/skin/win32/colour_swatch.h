@@ -9,6 +9,10 @@
 
 namespace tavrin {
 
+// Paints `window` (in its WM_PAINT) as a colour patch in the colour controls' frame: every
+// window that shows a colour of the picker looks the same.
+void PaintColourPatch(HWND window, COLORREF colour);
+
 // Accessibility tools read it as a picture named by its colour, "#RRGGBB".
 class ColourSwatch : public Window, public AccessibleSource {
 public:
