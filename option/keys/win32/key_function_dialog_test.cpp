@@ -45,7 +45,29 @@ bool WaitUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000) {
     return true;
 }
 
+bool AnyButtonHovered(HWND window) {
+    bool hovered = false;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) WINAPI -> BOOL {
+            const auto* button = dynamic_cast<const BitmapButton*>(Window::FromHandle(child));
+            if (button == nullptr || !button->Hovered()) return TRUE;
+            *reinterpret_cast<bool*>(data) = true;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hovered));
+    return hovered;
+}
+
+// The picture shows the window at rest: the pointer away from it, and no button still wearing
+// the hover look of the click or menu that came before (the kind selector keeps it until the
+// pointer is seen elsewhere).
 bool SaveWindowShot(HWND window, const std::wstring& name) {
+    RECT client{};
+    GetClientRect(window, &client);
+    test::PointerTo(window, POINT{client.right + 30, client.bottom + 30});
+    EXPECT_TRUE(WaitUntil([&] { return !AnyButtonHovered(window); }));
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     RECT area{};
     GetWindowRect(window, &area);
     return test::SaveScreenshot(area, name);
