@@ -715,6 +715,13 @@ TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDi
             GetWindowRect(dialog, &before);
             test::PointerTo(press.window, press.from);
             test::LeftDown();
+            // The drag is the system's move loop, started by a message the press posts: the
+            // pointer moves once it runs, as a hand's would a moment after the press.
+            EXPECT_TRUE(WaitUntil([&] {
+                GUITHREADINFO gui{sizeof(gui)};
+                return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &gui) &&
+                       (gui.flags & GUI_INMOVESIZE) != 0;
+            }));
             POINT to = press.from;
             ClientToScreen(press.window, &to);
             for (int step = 1; step <= 4; ++step) test::MoveTo(POINT{to.x + 10 * step, to.y + 5 * step});
