@@ -377,6 +377,12 @@ TEST_F(MainWindowTest, ApplyIsLitWhileEditsWaitAndClosingDropsThem) {
     test::InputScript script([&] {
         if (test::WaitForWindow(thread, L"#32770", nullptr) == nullptr) return;
         atStart = waitFor([&] { return applyShows(normal, over); });
+        // The lighting page is made after the first paint: the edit goes to its window.
+        if (!waitFor([&] { return IsWindow(lighting.PageWindow()) != FALSE; })) {
+            ADD_FAILURE() << "the lighting page was never made";
+            PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+            return;
+        }
         PostMessageW(lighting.PageWindow(), FakePage::kMsgEdit, 0, 0);
         litByEdit = waitFor([&] { return applyShows(over, normal); });
         RECT area{};
