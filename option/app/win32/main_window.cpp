@@ -1,5 +1,6 @@
 #include "option/app/win32/main_window.h"
 
+#include <cwchar>
 #include <new>
 
 #include "common/wide_text.h"
@@ -32,9 +33,24 @@ constexpr COLORREF kOverdueColour = RGB(232, 172, 44);  // the skin's warning si
 
 // The timer of an apply's answer.
 constexpr UINT_PTR kAnswerTimer = 1;
-// The timer that makes the hidden pages, one at each tick: a timer's message comes only when no
-// input and no paint waits, so the user's input always goes first.
+// The timer that makes the hidden pages, one step of one page at each tick: a timer's message
+// comes only when no input and no paint waits, so the user's input waits for one step at most.
 constexpr UINT_PTR kPageTimer = 2;
+
+// The start-up trace's mark of a step of a page made after the first paint: the page's name
+// once it is complete, with the step's number before.
+void MarkPageStep(PageKind kind, int step, bool complete) {
+    const wchar_t* name = kind == PageKind::Lighting ? L"lighting page"
+                          : kind == PageKind::Macro  ? L"macro page"
+                                                     : L"advanced page";
+    if (complete) {
+        MarkStartUp(name);
+        return;
+    }
+    wchar_t line[48];
+    std::swprintf(line, sizeof line / sizeof line[0], L"%ls step %d", name, step);
+    MarkStartUp(line);
+}
 
 HFONT ArialFont(int height) {
     return CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
@@ -124,7 +140,7 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
 
 SkinnedPage* MainWindow::MadePage(PageKind kind) const {
     SkinnedPage* page = Page(kind);
-    return page != nullptr && page->PageWindow() != nullptr ? page : nullptr;
+    return page != nullptr && page->PageWindow() != nullptr && page->ControlsComplete() ? page : nullptr;
 }
 
 bool MainWindow::EveryPageMade() const {
@@ -133,13 +149,20 @@ bool MainWindow::EveryPageMade() const {
     return true;
 }
 
-SkinnedPage* MainWindow::MakePage(PageKind kind) {
+SkinnedPage* MainWindow::MakePage(PageKind kind) { return MakePageStep(kind, true); }
+
+SkinnedPage* MainWindow::MakePageStep(PageKind kind, bool whole) {
     SkinnedPage* page = Page(kind);
-    if (page == nullptr || page->PageWindow() != nullptr) return page;
-    if (!page->CreatePage(Handle(), pageArea_, *this)) {
+    if (page == nullptr || MadePage(kind) != nullptr) return page;
+    // A page part-made stays hidden and unrefreshed (MadePage leaves it out) until its last step.
+    bool made = page->PageWindow() != nullptr ? page->CreateNextControls()
+                                              : page->CreatePage(Handle(), pageArea_, *this, !whole);
+    while (made && whole && !page->ControlsComplete()) made = page->CreateNextControls();
+    if (!made) {
         pages_[static_cast<int>(kind)].reset();
         return nullptr;
     }
+    if (!page->ControlsComplete()) return nullptr;
     // Pages made after the session started show the current profile from the start; the
     // keyboard page gets its first refresh from the session's start.
     if (started_) page->Refresh();
@@ -164,11 +187,10 @@ void MainWindow::MakeNextPage() {
             // No menu opens while a page is made; the hook would only slow its making.
             const bool hooked = menuHook_ != nullptr && menuHook_->Installed();
             if (hooked) menuHook_->Uninstall();
-            MakePage(kind);
+            MakePageStep(kind, false);
             if (hooked) InstallMenuFrameHook();
-            MarkStartUp(kind == PageKind::Lighting ? L"lighting page"
-                        : kind == PageKind::Macro  ? L"macro page"
-                                                   : L"advanced page");
+            const int step = ++pageSteps_[static_cast<std::size_t>(kind)];
+            MarkPageStep(kind, step, Page(kind) == nullptr || MadePage(kind) != nullptr);
             return;
         }
     }

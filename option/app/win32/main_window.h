@@ -101,11 +101,15 @@ private:
     void ShowEditState();
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
-    // The page of `kind` if its window has been made, or null.
+    // The page of `kind` if its window and all its controls have been made, or null.
     SkinnedPage* MadePage(PageKind kind) const;
-    // The page of `kind`, made now if it was not yet; null without one.
+    // The page of `kind`, made now, or its remaining steps, if it was not yet; null without one.
     SkinnedPage* MakePage(PageKind kind);
-    // The next page of the creation order not yet made; the page timer ends after the last.
+    // One step further on the page of `kind` (all of it when `whole`): its window with its first
+    // controls, or its next controls. The page once complete, null before or without one.
+    SkinnedPage* MakePageStep(PageKind kind, bool whole);
+    // The next step of the first page of the creation order not yet made; the page timer ends
+    // after the last.
     void MakeNextPage();
     void InstallMenuFrameHook();
 
@@ -118,6 +122,7 @@ private:
     std::array<std::unique_ptr<CaptionedRegionButton>, kKeys> regions_;
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
+    std::array<int, kPageCount> pageSteps_{};  // the timer's steps on each page
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
     // The tip of each profile selector that the skin gives it, and the tip it shows.

@@ -76,6 +76,34 @@ private:
     std::string& log_;
 };
 
+// A page that makes its controls in steps, one plain child window each, as a page with many
+// controls does while the user may give input.
+class SteppedPage final : public SkinnedPage {
+public:
+    static constexpr int kSteps = 30;  // far more than a wait between two checks can pass
+
+    SteppedPage(SkinContext& context, std::string& log) : SkinnedPage(context), log_(log) {}
+    void Refresh() override { log_.push_back('L'); }
+    const std::vector<HWND>& Controls() const { return controls_; }
+
+protected:
+    const wchar_t* PageClassName() const override { return L"TavrinSteppedPage"; }
+    std::u16string SkinFileName() const override { return u"skin_Advance.ini"; }
+    bool CreateControls(const SkinSource& skin) override { return CreateMoreControls(skin); }
+    bool CreateMoreControls(const SkinSource&) override {
+        const int step = static_cast<int>(controls_.size());
+        HWND control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10 + 12 * step, 10, 10, 10,
+                                       Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (control == nullptr) return false;
+        controls_.push_back(control);
+        return true;
+    }
+    bool MoreControlsToCreate() const override { return static_cast<int>(controls_.size()) < kSteps; }
+
+private:
+    std::string& log_;
+    std::vector<HWND> controls_;
+};
 
 void Pump() {
     MSG message;
@@ -166,6 +194,45 @@ TEST_F(MainWindowTest, PageButtonsShowOnePageAndMarkOnlyItsButton) {
     Command(3);
     EXPECT_EQ(window.VisiblePage(), PageKind::Advanced);
     for (int key = 1; key <= 4; ++key) EXPECT_EQ(window.RegionControl(key)->OnState(), key == 3) << key;
+}
+
+// The page timer makes a page in steps; one asked for part-way is finished at once, refreshed
+// once, and shown whole.
+TEST_F(MainWindowTest, APageAskedForPartWayIsFinishedAtOnceAndShownWhole) {
+    GivePages();
+    auto owned = std::make_unique<SteppedPage>(context, refreshes);
+    SteppedPage& stepped = *owned;
+    window.SetPage(PageKind::Lighting, std::move(owned));
+    ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
+    ShowWindow(window.Handle(), SW_SHOW);
+    // One message at a time: a timer tick comes again as soon as the queue is empty.
+    const DWORD start = GetTickCount();
+    while (stepped.PageWindow() == nullptr || stepped.Controls().size() < 2) {
+        ASSERT_LT(GetTickCount() - start, 3000u) << "the page was not begun";
+        MSG message;
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        } else {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+        }
+    }
+    ASSERT_FALSE(stepped.ControlsComplete());
+    EXPECT_FALSE(window.EveryPageMade());
+    EXPECT_EQ(refreshes, "K") << "a part-made page is left out of refreshes";
+
+    // The click alone, without the messages after it, which go on with the other pages.
+    SendMessageW(window.Handle(), WM_COMMAND, MAKEWPARAM(MainControlId(main_key::kLightingPage), BN_CLICKED), 0);
+    EXPECT_EQ(window.VisiblePage(), PageKind::Lighting);
+    EXPECT_TRUE(stepped.ControlsComplete());
+    EXPECT_EQ(refreshes, "KL");
+    ASSERT_EQ(stepped.Controls().size(), static_cast<std::size_t>(SteppedPage::kSteps));
+    EXPECT_TRUE(IsWindowVisible(stepped.PageWindow()));
+    for (HWND control : stepped.Controls()) EXPECT_TRUE(IsWindowVisible(control));
+    // The two pages left are made after it, once each.
+    ASSERT_TRUE(WaitForScreen([this] { return window.EveryPageMade(); }));
+    EXPECT_EQ(refreshes, "KLMA");
+    EXPECT_EQ(window.VisiblePage(), PageKind::Lighting);
 }
 
 TEST_F(MainWindowTest, SelectorThreeMarksItselfAloneAndRefreshesEveryPageWithoutApplying) {

@@ -405,6 +405,30 @@ TEST_F(OptionEndToEnd, APageAskedForAsSoonAsTheWindowShowsComesAtOnce) {
     EXPECT_FALSE(shown(L"TavrinMacroManager"));
 }
 
+// The lighting page is made in steps after the first paint; asked for at once, it comes whole:
+// all its controls, those of the default mode shown (the choosers, the sliders, the two-way
+// choice).
+TEST_F(OptionEndToEnd, TheLightingPageAskedForAsSoonAsTheWindowShowsComesWhole) {
+    ASSERT_TRUE(option.Start(folder.Path()));
+    HWND window = option.WaitWindow(kOptionWindowTitle);
+    ASSERT_NE(window, nullptr);
+    Click(window, main_key::kLightingPage);
+    HWND page = nullptr;
+    EXPECT_TRUE(WaitUntil([&] {
+        page = FindWindowExW(window, nullptr, L"TavrinLightingPage", nullptr);
+        return page != nullptr && IsWindowVisible(page);
+    })) << "the lighting page did not show";
+    ASSERT_NE(page, nullptr);
+    int controls = 0, shown = 0;
+    for (HWND child = GetWindow(page, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        ++controls;
+        if (IsWindowVisible(child)) ++shown;
+    }
+    // The choosers, the sliders, the swatches, the row selectors and toggles, the two-way choice.
+    EXPECT_EQ(controls, 4 + 2 + 48 + 8 + 8 + 2);
+    EXPECT_EQ(shown, 8);
+}
+
 TEST_F(OptionEndToEnd, TheAdvancedPageStoresItsThreeValuesInTheCurrentProfileOnly) {
     constexpr int kCurrent = 2;
     WriteNamedProfiles(folder.Path(), u"Advanced");

@@ -116,57 +116,96 @@ bool LightingPage::CreateSlider(ClickSlider& slider, const SkinSource& skin, int
 }
 
 bool LightingPage::CreateControls(const SkinSource& skin) {
-    const std::array<int, 4> chooserKeys{kModeChooserKey, kControlChooserKey, kPulsationChooserKey,
-                                         kTimeoutChooserKey};
-    const auto makeChooser = [&](std::size_t which) {
-        BitmapButton& chooser = *choosers_[which];
-        if (!CreateButton(chooser, skin, chooserKeys[which])) return false;
-        ApplyCaptionStyle(chooser, kCaptions);
-        return true;
-    };
-    // The skin's order: "1", "2", "3", "4", "5", "65", the swatches, the row selectors, the row
-    // toggles, "63", "64".
-    if (!makeChooser(0) || !makeChooser(1) || !makeChooser(2)) return false;
-    if (!CreateSlider(controlSlider_, skin, kControlSliderKey, kControlSliderId) ||
-        !CreateSlider(pulsationSlider_, skin, kPulsationSliderKey, kPulsationSliderId)) {
-        return false;
-    }
-    // Named by their headings, brightness and speed.
-    controlSlider_.SetAccessibleName(ToWide(Context().language.Text(78)));
-    pulsationSlider_.SetAccessibleName(ToWide(Context().language.Text(59)));
-    if (!makeChooser(3)) return false;
-    for (int set = 0; set < kColourSets; ++set) {
+    nextStep_ = 0;
+    return CreateMoreControls(skin);
+}
+
+bool LightingPage::CreateSwatches(const SkinSource& skin, int firstSet, int endSet) {
+    // With the current profile's colours from the start: with the layout, they are most of the
+    // first refresh's time, which comes in one step after the last control.
+    const ProfileRecord* profile = CurrentProfileOf(working_);
+    for (int set = firstSet; set < endSet; ++set) {
         for (int row = 0; row < kColourRows; ++row) {
             ColourSwatchButton& swatch = *swatches_[Cell(set, row)];
             if (!CreateButton(swatch, skin, kFirstSwatchKey + set * kColourRows + row)) return false;
+            if (profile != nullptr) swatch.ShowSwatchColour(SwatchColourOf(*profile, set, row), nullptr);
             swatch.SetTooltip(WebColour(swatch.SwatchColour()), true);
+            LayOut(swatch.Handle(), &LightingLayout::swatches);
         }
     }
-    for (int row = 0; row < kColourRows; ++row)
-        if (!CreateButton(*rowSelectors_[static_cast<std::size_t>(row)], skin, kFirstRowSelectorKey + row))
+    return true;
+}
+
+// In the skin's order throughout: "1", "2", "3", "4", "5", "65", the swatches, the row
+// selectors, the row toggles, "63", "64". A step is a group of some twenty controls (the first
+// also loads the skin's pictures); the last ends with the first refresh.
+bool LightingPage::CreateMoreControls(const SkinSource& skin) {
+    switch (nextStep_++) {
+    case 0: {
+        const std::array<int, 4> chooserKeys{kModeChooserKey, kControlChooserKey, kPulsationChooserKey,
+                                             kTimeoutChooserKey};
+        const auto makeChooser = [&](std::size_t which) {
+            BitmapButton& chooser = *choosers_[which];
+            if (!CreateButton(chooser, skin, chooserKeys[which])) return false;
+            ApplyCaptionStyle(chooser, kCaptions);
+            return true;
+        };
+        if (!makeChooser(0) || !makeChooser(1) || !makeChooser(2)) return false;
+        if (!CreateSlider(controlSlider_, skin, kControlSliderKey, kControlSliderId) ||
+            !CreateSlider(pulsationSlider_, skin, kPulsationSliderKey, kPulsationSliderId)) {
             return false;
-    // A row's selector and toggle are named by the row column's heading and the row's number.
-    for (int row = 0; row < kColourRows; ++row) {
-        const std::wstring name = ToWide(Context().language.Text(57)) + L" " + std::to_wstring(row + 1);
-        rowSelectors_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
-        rowToggles_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
+        }
+        LayOut(pulsationSlider_.Handle(), &LightingLayout::pulsationSlider);
+        // Named by their headings, brightness and speed.
+        controlSlider_.SetAccessibleName(ToWide(Context().language.Text(78)));
+        pulsationSlider_.SetAccessibleName(ToWide(Context().language.Text(59)));
+        return makeChooser(3) && CreateSwatches(skin, 0, 1);
     }
-    for (int row = 0; row < kColourRows; ++row) {
-        BitmapButton& toggle = *rowToggles_[static_cast<std::size_t>(row)];
-        if (!CreateButton(toggle, skin, kFirstRowToggleKey + row)) return false;
-        toggle.SetToggleMode(true);
-        EnableWindow(toggle.Handle(), FALSE);
-        ShowWindow(toggle.Handle(), SW_HIDE);
+    case 1: return CreateSwatches(skin, 1, 4);
+    case 2: return CreateSwatches(skin, 4, kColourSets);
+    default: {
+        for (int row = 0; row < kColourRows; ++row) {
+            BitmapButton& selector = *rowSelectors_[static_cast<std::size_t>(row)];
+            if (!CreateButton(selector, skin, kFirstRowSelectorKey + row)) return false;
+            LayOut(selector.Handle(), &LightingLayout::rowSelectors);
+        }
+        // A row's selector and toggle are named by the row column's heading and the row's number.
+        for (int row = 0; row < kColourRows; ++row) {
+            const std::wstring name = ToWide(Context().language.Text(57)) + L" " + std::to_wstring(row + 1);
+            rowSelectors_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
+            rowToggles_[static_cast<std::size_t>(row)]->SetAccessibleName(name);
+        }
+        for (int row = 0; row < kColourRows; ++row) {
+            BitmapButton& toggle = *rowToggles_[static_cast<std::size_t>(row)];
+            if (!CreateButton(toggle, skin, kFirstRowToggleKey + row)) return false;
+            toggle.SetToggleMode(true);
+            // Hidden without a profile to show.
+            if (!LayOut(toggle.Handle(), &LightingLayout::rowToggles)) {
+                EnableWindow(toggle.Handle(), FALSE);
+                ShowWindow(toggle.Handle(), SW_HIDE);
+            }
+        }
+        for (int choice = 0; choice < kDirectionChoices; ++choice) {
+            BitmapButton& direction = *directions_[static_cast<std::size_t>(choice)];
+            if (!CreateButton(direction, skin, kFirstDirectionKey + choice)) return false;
+            // The caption starts right of the lamp at the button's left end.
+            ApplyCaptionStyle(direction, kCaptions);
+            direction.SetCaption(
+                Context().language.Text(kDirectionCaptionStrings[static_cast<std::size_t>(choice)]));
+            LayOut(direction.Handle(), &LightingLayout::directionChoice);
+        }
+        // A page made after the profile was loaded shows it without waiting for the next refresh.
+        Refresh();
+        return true;
     }
-    for (int choice = 0; choice < kDirectionChoices; ++choice) {
-        BitmapButton& direction = *directions_[static_cast<std::size_t>(choice)];
-        if (!CreateButton(direction, skin, kFirstDirectionKey + choice)) return false;
-        // The caption starts right of the lamp at the button's left end.
-        ApplyCaptionStyle(direction, kCaptions);
-        direction.SetCaption(Context().language.Text(kDirectionCaptionStrings[static_cast<std::size_t>(choice)]));
     }
-    // A page made after the profile was loaded shows it without waiting for the next refresh.
-    Refresh();
+}
+
+bool LightingPage::LayOut(HWND control, bool LightingLayout::*part) {
+    const ProfileRecord* profile = CurrentProfileOf(working_);
+    if (profile == nullptr) return false;
+    RECT uncovered{};  // nothing to redraw: the page is hidden while it is made
+    Show(control, LayoutOfMode(ViewOfLighting(*profile).mode).*part, uncovered);
     return true;
 }
 

@@ -61,12 +61,21 @@ public:
 protected:
     const wchar_t* PageClassName() const override { return kClassName; }
     std::u16string SkinFileName() const override { return u"Skin_color_control.ini"; }
+    // In steps of some twenty controls (the page is made while the user may give input); the
+    // last shows the current profile.
     bool CreateControls(const SkinSource& skin) override;
+    bool CreateMoreControls(const SkinSource& skin) override;
+    bool MoreControlsToCreate() const override { return nextStep_ < kCreationSteps; }
     void PaintExtra(HDC dc) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    static constexpr int kCreationSteps = 4;
     static std::size_t Cell(int set, int row) { return static_cast<std::size_t>(set * kColourRows + row); }
+    bool CreateSwatches(const SkinSource& skin, int firstSet, int endSet);
+    // A control just made, shown or hidden as `part` of the current profile's layout has it (the
+    // first refresh then finds it so); false, leaving it, without a profile.
+    bool LayOut(HWND control, bool LightingLayout::*part);
     bool CreateButton(BitmapButton& button, const SkinSource& skin, int key);
     bool CreateSlider(ClickSlider& slider, const SkinSource& skin, int key, int notificationId);
     void OnButton(int key);
@@ -96,6 +105,7 @@ private:
     LightingLayout layout_;
     bool layoutShown_ = false;  // layout_ is on the page
     int gridPaints_ = 0;
+    int nextStep_ = 0;  // of the controls' creation
     std::function<void(const char*)> phaseMark_;
 };
 

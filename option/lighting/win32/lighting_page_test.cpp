@@ -254,6 +254,61 @@ TEST_F(LightingPageTest, ControlsSitAtTheirSkinPlacesAndTheDefaultsShowInModeThr
     EXPECT_TRUE(IsWindowVisible(page.Direction(0).Handle()) && IsWindowEnabled(page.Direction(0).Handle()));
 }
 
+// Made in steps, with a profile already current, the page ends as one made whole and then
+// refreshed: the same controls shown and enabled, the same pixels, in every mode.
+TEST_F(LightingPageTest, MadeInStepsItShowsWhatAPageMadeWholeShows) {
+    const auto controlsOf = [](LightingPage& shown) {
+        std::vector<HWND> controls{shown.Chooser(LightingMenu::Mode).Handle(),
+                                   shown.Chooser(LightingMenu::Control).Handle(),
+                                   shown.Chooser(LightingMenu::Pulsation).Handle(),
+                                   shown.Chooser(LightingMenu::Timeout).Handle(),
+                                   shown.ControlSlider().Handle(),
+                                   shown.PulsationSlider().Handle(),
+                                   shown.Direction(0).Handle(),
+                                   shown.Direction(1).Handle()};
+        for (int set = 0; set < kColourSets; ++set)
+            for (int row = 0; row < kColourRows; ++row) controls.push_back(shown.Swatch(set, row).Handle());
+        for (int row = 0; row < kColourRows; ++row) {
+            controls.push_back(shown.RowSelector(row).Handle());
+            controls.push_back(shown.RowToggle(row).Handle());
+        }
+        return controls;
+    };
+    test::PointerTo(page.Handle(), POINT{5, 370});  // nothing under the pointer lights up
+    for (std::int32_t mode = 0; mode <= 6; ++mode) {
+        SCOPED_TRACE(mode);
+        ShowMode(mode);
+        ShowWindow(page.Handle(), SW_SHOW);
+        const test::Pixels whole = test::ScreenPixelsOf(page.Handle());
+        ShowWindow(page.Handle(), SW_HIDE);
+
+        LightingPage stepped{skin.context, *working, gate, &PickColour};
+        ASSERT_TRUE(stepped.CreatePage(host.Handle(), kPageArea, pageHost, true));
+        int steps = 1;
+        EXPECT_FALSE(stepped.ControlsComplete());
+        EXPECT_EQ(stepped.Direction(1).Handle(), nullptr) << "made in one step";
+        while (!stepped.ControlsComplete() && steps < 20) {
+            ASSERT_TRUE(stepped.CreateNextControls());
+            ++steps;
+        }
+        EXPECT_GT(steps, 2);
+        EXPECT_EQ(stepped.ModeShown(), mode);
+        // Both pages are hidden: each control's own style says.
+        const auto visible = [](HWND control) { return (GetWindowLongW(control, GWL_STYLE) & WS_VISIBLE) != 0; };
+        const std::vector<HWND> expected = controlsOf(page), made = controlsOf(stepped);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            ASSERT_NE(made[i], nullptr) << i;
+            EXPECT_EQ(visible(made[i]), visible(expected[i])) << i;
+            EXPECT_EQ(IsWindowEnabled(made[i]) != FALSE, IsWindowEnabled(expected[i]) != FALSE) << i;
+        }
+        ShowWindow(stepped.Handle(), SW_SHOW);
+        const test::Pixels shown = test::ScreenPixelsOf(stepped.Handle());
+        ASSERT_FALSE(shown.Empty());
+        EXPECT_TRUE(shown.colours == whole.colours) << "the page made in steps looks otherwise";
+    }
+    ShowWindow(page.Handle(), SW_SHOW);
+}
+
 TEST_F(LightingPageTest, EachModeShowsAndEnablesOnlyItsControls) {
     struct Case {
         std::int32_t mode;

@@ -4,8 +4,9 @@
 
 namespace tavrin {
 
-bool SkinnedPage::CreatePage(HWND mainWindow, const RECT& pageArea, PageHost& host) {
+bool SkinnedPage::CreatePage(HWND mainWindow, const RECT& pageArea, PageHost& host, bool inSteps) {
     host_ = &host;  // before creation: the controls made at WM_CREATE may already ask for it
+    SetControlsInSteps(inSteps);
     WNDCLASSEXW windowClass{};
     windowClass.style = CS_DBLCLKS;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);

@@ -20,8 +20,9 @@ public:
 
     // The page as a hidden child of `mainWindow`, placed exactly on `pageArea` (client
     // coordinates of the main window); `host` takes the page's requests from then on. False when
-    // the window could not be made.
-    bool CreatePage(HWND mainWindow, const RECT& pageArea, PageHost& host);
+    // the window could not be made. `inSteps`: only the page's first step of controls now, the
+    // others at CreateNextControls (a page that has no steps is whole at once).
+    bool CreatePage(HWND mainWindow, const RECT& pageArea, PageHost& host, bool inSteps = false);
     HWND PageWindow() const { return Handle(); }
     // Shows the current profile of the working settings again.
     virtual void Refresh() = 0;

@@ -17,32 +17,43 @@ const Picture& SkinSource::State(ButtonPicture which) const {
     }
 }
 
+struct SkinnedWindow::PendingSkin {
+    PendingSkin(const SkinStringReader& reader, std::u16string_view folder, std::u16string_view fileName)
+        : ini(reader, folder, fileName) {}
+    SkinIni ini;
+    std::unique_ptr<SkinSource> source;  // refers to ini
+};
+
+SkinnedWindow::SkinnedWindow(SkinContext& context) : context_(context) {}
+
+SkinnedWindow::~SkinnedWindow() = default;
+
 bool SkinnedWindow::OnCreate() {
     const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
-    const SkinIni ini(context_.reader, folder, SkinFileName());
+    auto pending = std::make_unique<PendingSkin>(context_.reader, folder, SkinFileName());
+    const SkinIni& ini = pending->ini;
     const ScreenPictures paths = ini.ReadScreen();
     mask_ = LoadPicture(ToWide(paths.mask).c_str());
     background_ = LoadPicture(ToWide(paths.normal).c_str());
-    bool created = false;
-    {
-        SkinSource source(ini, background_, LoadPicture(ToWide(paths.over).c_str()),
-                          LoadPicture(ToWide(paths.down).c_str()),
-                          LoadPicture(ToWide(paths.disable).c_str()));
-        // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
-        SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height,
+    pending->source = std::make_unique<SkinSource>(ini, background_, LoadPicture(ToWide(paths.over).c_str()),
+                                                   LoadPicture(ToWide(paths.down).c_str()),
+                                                   LoadPicture(ToWide(paths.disable).c_str()));
+    // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
+    SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // A frame (none on the skins' windows) would otherwise eat into the picture's area.
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (client.right != background_.width || client.bottom != background_.height) {
+        RECT outer{0, 0, background_.width, background_.height};
+        AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                           static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+        SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
-        // A frame (none on the skins' windows) would otherwise eat into the picture's area.
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        if (client.right != background_.width || client.bottom != background_.height) {
-            RECT outer{0, 0, background_.width, background_.height};
-            AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                               static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-            SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        created = CreateControls(source);
-    }  // the window-sized state pictures go here
+    }
+    bool created = CreateControls(*pending->source);
+    pending_ = std::move(pending);
+    while (created && !inSteps_ && !ControlsComplete()) created = CreateNextControls();
+    if (!created || !MoreControlsToCreate()) pending_.reset();  // the window-sized state pictures go here
     Region outline = OutlineFromMask(mask_);
     if (outline) {
         if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {
@@ -52,6 +63,13 @@ bool SkinnedWindow::OnCreate() {
             TraceFailure(L"SetWindowRgn");
         }
     }
+    return created;
+}
+
+bool SkinnedWindow::CreateNextControls() {
+    if (pending_ == nullptr) return true;
+    const bool created = !MoreControlsToCreate() || CreateMoreControls(*pending_->source);
+    if (!created || !MoreControlsToCreate()) pending_.reset();
     return created;
 }
 
@@ -74,6 +92,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY: {
         const LRESULT result = Default(message, wParam, lParam);
+        pending_.reset();
         mask_.Reset();
         background_.Reset();
         return result;

@@ -7,8 +7,13 @@
 // CreateControls; the base runs the steps at creation in this order: load the skin (pictures,
 // size), CreateControls, then the outline. Any creation route of Window works: a child window
 // (pages), or a dialog through RunModal (the skin is loaded at WM_INITDIALOG, before centring).
+//
+// A window with many controls may make them in steps (SetControlsInSteps before creation): the
+// first at creation, each later one at CreateNextControls, so that input waits for one step at
+// most. The skin's state pictures stay until the last step.
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,7 +69,8 @@ private:
 
 class SkinnedWindow : public Window {
 public:
-    explicit SkinnedWindow(SkinContext& context) : context_(context) {}
+    explicit SkinnedWindow(SkinContext& context);
+    ~SkinnedWindow() override;
 
     void AddLabel(const SkinLabel& label) { labels_.push_back(label); }
     const std::vector<SkinLabel>& Labels() const { return labels_; }
@@ -76,12 +82,25 @@ public:
     bool HasOutline() const { return hasOutline_; }
     SkinContext& Context() const { return context_; }
 
+    // Before creation: the controls come in the window's steps rather than all at creation.
+    void SetControlsInSteps(bool inSteps) { inSteps_ = inSteps; }
+    // The next step of the controls; false when a control could not be made. Nothing to do once
+    // every control is made.
+    bool CreateNextControls();
+    // Every control has been made (a window made in one go has them from its creation).
+    bool ControlsComplete() const { return pending_ == nullptr; }
+
 protected:
     // The skin file and its folder kind.
     virtual SkinFolderKind SkinFolder() const { return SkinFolderKind::Skin; }
     virtual std::u16string SkinFileName() const = 0;
     // The window's controls, in its own order, from the skin's positions and state pictures.
     virtual bool CreateControls(const SkinSource&) { return true; }
+    // A window that makes its controls in steps: CreateControls makes the first, each call here
+    // the next while MoreControlsToCreate holds. Always called until the last, at once unless the
+    // window was made with SetControlsInSteps.
+    virtual bool CreateMoreControls(const SkinSource&) { return true; }
+    virtual bool MoreControlsToCreate() const { return false; }
     // Paint draws background and labels; a window adds its own drawing onto the back buffer here.
     virtual void PaintExtra(HDC) {}
 
@@ -89,6 +108,9 @@ protected:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The skin file and its state pictures while controls remain to be made.
+    struct PendingSkin;
+
     void Paint();
     HWND DragTarget() const;
 
@@ -98,6 +120,8 @@ private:
     bool hasOutline_ = false;
     std::vector<SkinLabel> labels_;
     HWND dragTarget_ = nullptr;
+    bool inSteps_ = false;
+    std::unique_ptr<PendingSkin> pending_;
 };
 
 }  // namespace tavrin
