@@ -73,24 +73,28 @@ std::int32_t HeaderInt(const std::vector<std::uint8_t>& b, std::size_t at) {
                                      static_cast<std::uint32_t>(b[at + 3]) << 24);
 }
 
-// Decodes a file the way skinned windows load their pictures: whole file into movable memory,
-// a stream over it, the platform picture decoder.
-bool DecodedSize(const std::vector<std::uint8_t>& bytes, SIZE* size) {
+// The platform picture decoder over a file's bytes, as skinned windows load their pictures:
+// the whole file in movable memory, a stream over it. Null when it refuses them.
+ComPtr<IPicture> DecodedPicture(const std::vector<std::uint8_t>& bytes) {
     Global block(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
-    if (!block) return false;
-    void* data = GlobalLock(block.get());
-    memcpy(data, bytes.data(), bytes.size());
+    if (!block) return ComPtr<IPicture>(nullptr);
+    memcpy(GlobalLock(block.get()), bytes.data(), bytes.size());
     GlobalUnlock(block.get());
     IStream* rawStream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(block.get(), TRUE, &rawStream))) return false;
+    if (FAILED(CreateStreamOnHGlobal(block.get(), TRUE, &rawStream))) return ComPtr<IPicture>(nullptr);
     block.release();  // the stream frees it
     ComPtr<IStream> stream(rawStream);
     IPicture* rawPicture = nullptr;
     if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
                               reinterpret_cast<void**>(&rawPicture)))) {
-        return false;
+        return ComPtr<IPicture>(nullptr);
     }
-    ComPtr<IPicture> picture(rawPicture);
+    return ComPtr<IPicture>(rawPicture);
+}
+
+bool DecodedSize(const std::vector<std::uint8_t>& bytes, SIZE* size) {
+    const ComPtr<IPicture> picture = DecodedPicture(bytes);
+    if (!picture) return false;
     OLE_HANDLE handle = 0;
     if (FAILED(picture->get_Handle(&handle))) return false;
     BITMAP bitmap = {};
@@ -153,20 +157,8 @@ bool ReadPixels(HBITMAP bitmap, Pixels* out) {
 
 // The picture decoder, then a copy of its bitmap: how skinned windows load their pictures.
 bool DecodeWithPictureDecoder(const std::vector<std::uint8_t>& bytes, Pixels* out) {
-    Global block(GlobalAlloc(GMEM_MOVEABLE, bytes.size()));
-    if (!block) return false;
-    memcpy(GlobalLock(block.get()), bytes.data(), bytes.size());
-    GlobalUnlock(block.get());
-    IStream* rawStream = nullptr;
-    if (FAILED(CreateStreamOnHGlobal(block.get(), TRUE, &rawStream))) return false;
-    block.release();
-    ComPtr<IStream> stream(rawStream);
-    IPicture* rawPicture = nullptr;
-    if (FAILED(OleLoadPicture(stream.get(), static_cast<LONG>(bytes.size()), FALSE, IID_IPicture,
-                              reinterpret_cast<void**>(&rawPicture)))) {
-        return false;
-    }
-    ComPtr<IPicture> picture(rawPicture);
+    const ComPtr<IPicture> picture = DecodedPicture(bytes);
+    if (!picture) return false;
     OLE_HANDLE handle = 0;
     if (FAILED(picture->get_Handle(&handle))) return false;
     GdiObject copy(CopyImage(reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(handle)), IMAGE_BITMAP, 0, 0, 0));
@@ -265,9 +257,10 @@ TEST(StagedSkin, BothDecodersReadEveryPictureAsThePlainSkinHasIt) {
         covered.insert(staged);
     }
     for (const auto& entry : fs::recursive_directory_iterator(skins)) {
-        if (entry.path().extension() == ".bmp")
+        if (entry.path().extension() == ".bmp") {
             EXPECT_EQ(covered.count(entry.path()), 1u)
                 << entry.path().string() << " is not read by any window";
+        }
     }
 }
 
