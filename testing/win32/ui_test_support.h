@@ -26,7 +26,7 @@ std::wstring ProgramFolder();
 struct StagedSkin {
     ProfileSkinReader reader;
     LanguageLibrary language{ProgramFolder()};
-    SkinContext context{reader, language, SkinFolder(), nullptr, {}};
+    SkinContext context{reader, language, SkinFolder(), nullptr, {}, {}};
     static std::u16string SkinFolder();
 };
 

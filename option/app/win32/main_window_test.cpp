@@ -172,7 +172,7 @@ protected:
     SessionViewRelay relay;
     OptionServices services{programFolder, relay, &notices};
     ProfileSkinReader reader;
-    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u""};
+    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u"", {}};
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/wide_text.h"
+#include "common/win32/display_awareness.h"
 #include "common/win32/handles.h"
 #include "common/win32/language_library.h"
 #include "common/win32/start_up_trace.h"
@@ -93,8 +94,26 @@ void ShowStartUpFailure(unsigned reasonString) noexcept {
     }
 }
 
+// The skin set nearest to the scale of the monitor the window opens on; the 100 % set where the
+// nearest one is not installed (smaller, but sharp).
+struct SkinSet {
+    std::u16string folder;
+    DisplayScale scale;
+};
+
+SkinSet ChooseSkinSet(const std::wstring& programFolder, unsigned dpi) {
+    const DisplayScale nearest = NearestSkinScale(ScaleOfDpi(dpi));
+    const std::u16string folder = FromWide(programFolder) + SkinSetFolderName(nearest);
+    if (nearest.percent != 100 &&
+        GetFileAttributesW(ToWide(folder + u"skin_Config.ini").c_str()) == INVALID_FILE_ATTRIBUTES) {
+        return {FromWide(programFolder) + SkinSetFolderName({}), {}};
+    }
+    return {folder, nearest};
+}
+
 int RunOption(HINSTANCE instance) {
     MarkStartUp(L"wWinMain");
+    DeclareDisplayScaleAwareness();
     MutexHandle single(CreateMutexW(nullptr, FALSE, kSingleInstanceMutex));
     if (!single) {
         TraceFailure(L"CreateMutexW");
@@ -113,7 +132,8 @@ int RunOption(HINSTANCE instance) {
     SessionViewRelay relay;
     OptionServices services(programFolder, relay);
     ProfileSkinReader reader;
-    SkinContext context{reader, services.Language(), FromWide(programFolder) + u"skins\\", nullptr, u""};
+    const SkinSet skinSet = ChooseSkinSet(programFolder, DpiAtPoint(POINT{0, 0}));
+    SkinContext context{reader, services.Language(), skinSet.folder, nullptr, u"", skinSet.scale};
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down

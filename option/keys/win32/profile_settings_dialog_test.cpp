@@ -188,7 +188,7 @@ TEST_F(ProfileSettingsDialogTest, TheGameFileNoteRunsOnBeyondTheCommonTextBuffer
     std::u16string note;
     while (note.size() < 600) note += u"note ";
     const LongNoteLanguage language(skin.language, note);
-    SkinContext context{skin.reader, language, test::StagedSkin::SkinFolder(), nullptr, {}};
+    SkinContext context{skin.reader, language, test::StagedSkin::SkinFolder(), nullptr, {}, {}};
     // Where the note's box is, and how far down the first 259 characters reach in it, wrapped
     // in the note's font.
     const RECT box{41, 304, 351, 430};

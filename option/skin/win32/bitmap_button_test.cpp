@@ -65,7 +65,7 @@ protected:
 
     ProfileSkinReader reader;
     FakeLanguage language;
-    SkinContext context{reader, language, u"", nullptr, u""};
+    SkinContext context{reader, language, u"", nullptr, u"", {}};
     test::HostWindow host;
 };
 

@@ -44,7 +44,7 @@ protected:
     std::wstring thumbFile = scratch.Prefix() + L"thumb.bmp";
     ProfileSkinReader reader;
     FakeLanguage language;
-    SkinContext context{reader, language, u"", nullptr, u""};
+    SkinContext context{reader, language, u"", nullptr, u"", {}};
     RecordingHost host;
     ClickSlider slider{context};
 };

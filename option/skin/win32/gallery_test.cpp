@@ -418,7 +418,7 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
     ProfileSkinReader reader;
     FakeLanguage language;
     for (const Caption& caption : kCaptions) language.texts[caption.id] = caption.text;
-    SkinContext context{reader, language, files.Folder16(), nullptr, u""};
+    SkinContext context{reader, language, files.Folder16(), nullptr, u"", {}};
     MenuFrameHook hook;
     ASSERT_NE(hook.Install(), nullptr);
 

@@ -56,7 +56,7 @@ protected:
 
     ProfileSkinReader reader;
     FakeLanguage language;
-    SkinContext context{reader, language, u"", nullptr, u""};
+    SkinContext context{reader, language, u"", nullptr, u"", {}};
     RecordingHost host;
     NumberSpin spin{context};
 };

@@ -272,7 +272,7 @@ TEST_F(MenuWindowTest, ASecondMenuShownWithTheFirstIsTakenOverAndEachIsReleasedW
 TEST_F(MenuWindowTest, TheClickThatClosesADropDownOnItsAnchorDoesNotReopenIt) {
     ProfileSkinReader reader;
     const FakeLanguage language{{40, u"2 ms"}, {41, u"4 ms"}, {42, u"8 ms"}};
-    SkinContext context{reader, language, u"", nullptr, u""};
+    SkinContext context{reader, language, u"", nullptr, u"", {}};
     BitmapButton anchor(context);
     ASSERT_TRUE(anchor.Create(host.Handle(), RECT{20, 20, 140, 44}, 7));
     anchor.SetCaption(u"4 ms");

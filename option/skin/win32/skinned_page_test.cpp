@@ -58,7 +58,7 @@ protected:
     std::wstring folder = scratch.Prefix();
     ProfileSkinReader reader;
     FakeLanguage language;
-    SkinContext context{reader, language, std::u16string(folder.begin(), folder.end()), nullptr, u""};
+    SkinContext context{reader, language, std::u16string(folder.begin(), folder.end()), nullptr, u"", {}};
     test::HostWindow main;
     CountingHost host;
 };

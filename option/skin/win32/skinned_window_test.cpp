@@ -112,7 +112,7 @@ protected:
     SkinFolder skin;
     ProfileSkinReader reader;
     FakeLanguage language;
-    SkinContext context{reader, language, skin.Folder16(), nullptr, u""};
+    SkinContext context{reader, language, skin.Folder16(), nullptr, u"", {}};
 };
 
 TEST_F(SkinnedWindowTest, ChildWindowTakesItsPictureSizeOutlineAndButtons) {
