@@ -1,10 +1,12 @@
-// skin_generator [--skins <folder>] [--icons <folder>] [--plain-skins <folder>]
+// skin_generator [--skins <folder>] [--scale <percent>] [--icons <folder>] [--plain-skins <folder>]
 // Build tool: draws the skin and the icons that ship with the programs; --plain-skins writes the
-// same skin with every picture in its own 24-bit file, for the tests of the platform's readers.
+// same skin with every picture in its own 24-bit file, for the tests of the platform's readers;
+// --scale draws the skin of --skins at that display scale (100 when not given).
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -14,11 +16,18 @@ int main(int argc, char** argv) {
     std::string skins;
     std::string icons;
     std::string plainSkins;
+    tavrin::skins::DisplayScale scale;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--skins") == 0) {
             skins = argv[i + 1];
         } else if (std::strcmp(argv[i], "--icons") == 0) {
             icons = argv[i + 1];
+        } else if (std::strcmp(argv[i], "--scale") == 0) {
+            scale.percent = std::atoi(argv[i + 1]);
+            if (scale.percent < 100 || scale.percent > 400) {
+                std::fprintf(stderr, "skin_generator: --scale takes a percentage from 100 to 400\n");
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--plain-skins") == 0) {
             plainSkins = argv[i + 1];
         } else {
@@ -28,11 +37,11 @@ int main(int argc, char** argv) {
     }
     if ((argc - 1) % 2 != 0 || (skins.empty() && icons.empty() && plainSkins.empty())) {
         std::fprintf(
-            stderr, "usage: skin_generator [--skins <folder>] [--icons <folder>] [--plain-skins <folder>]\n");
+            stderr, "usage: skin_generator [--skins <folder>] [--scale <percent>] [--icons <folder>] [--plain-skins <folder>]\n");
         return 2;
     }
     std::vector<std::string> failed;
-    if (!skins.empty()) failed = tavrin::skins::WriteSkinFolder(skins);
+    if (!skins.empty()) failed = tavrin::skins::WriteSkinFolder(skins, tavrin::skins::SkinFiles::Compact, scale);
     if (!plainSkins.empty()) {
         for (const std::string& f :
              tavrin::skins::WriteSkinFolder(plainSkins, tavrin::skins::SkinFiles::Plain))
