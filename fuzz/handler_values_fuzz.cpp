@@ -124,7 +124,8 @@ void Controls(FuzzInput& input) {
             FUZZ_CHECK(z >= 0 && z <= BarComponentEnd(mode->model));
             const BarRange range = BarRangeFor(mode->model);
             const BarLayout bar = BarLayoutFor(10 + static_cast<int>(input.Below(300)),
-                                               10 + static_cast<int>(input.Below(300)), input.Below(2));
+                                               10 + static_cast<int>(input.Below(300)), input.Below(2),
+                                               DisplayScale{kSkinScalePercents[input.Below(4)]});
             const int value = BarValueAt(range, bar, AnyCoordinate(input));
             FUZZ_CHECK(value >= range.first && value <= range.last);
             break;

@@ -186,7 +186,7 @@ Description Describe(const ProfileRecord& profile, KeyIndex key, const KeyboardL
 
 using Split = std::pair<std::u16string, std::u16string>;
 
-constexpr int kTwoLinesGain = 3;  // pixels of font height that two lines must gain over one
+constexpr int kTwoLinesGain = 3;  // pixels of font height (at 100 %) that two lines must gain over one
 
 // Where a two-line legend breaks by itself: after a space (which goes), after "_" or "/" (which
 // stay), or before a capital that follows a small letter ("Back|Space").
@@ -208,8 +208,8 @@ std::vector<Split> NaturalBreaks(std::u16string_view text) {
 
 // The largest font at which one of `breaks` fits in two lines, with that break; font 0 if none.
 std::pair<int, Split> BestTwoLines(const std::vector<Split>& breaks, int width, int height,
-                                   const MeasureLegend& measure) {
-    for (int font = kLegendLargestFont; font >= kLegendSmallestFont; --font) {
+                                   const MeasureLegend& measure, DisplayScale scale) {
+    for (int font = scale.Px(kLegendLargestFont); font >= scale.Px(kLegendSmallestFont); --font) {
         if (2 * font > height) continue;
         for (const Split& split : breaks) {
             if (measure(split.first, font) <= width && measure(split.second, font) <= width)
@@ -268,27 +268,33 @@ bool KeyFaces::Set(KeyIndex key, KeyFace face) {
     return true;
 }
 
-LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure) {
+LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure,
+                    DisplayScale scale) {
     LegendFit fit;
+    const int largest = scale.Px(kLegendLargestFont);
+    const int smallest = scale.Px(kLegendSmallestFont);
     if (text.empty()) {
-        fit.fontHeight = kLegendLargestFont;
+        fit.fontHeight = largest;
         fit.fits = true;
         return fit;
     }
     int oneLine = 0;
-    for (int font = kLegendLargestFont; font >= kLegendSmallestFont && oneLine == 0; --font) {
+    for (int font = largest; font >= smallest && oneLine == 0; --font) {
         if (font <= height && measure(text, font) <= width) oneLine = font;
     }
     // Two lines where the name breaks by itself win when they allow a clearly larger font ("Num_"
     // over "7"), so that caps of one row keep one line; a word is cut in the middle only when
     // nothing else fits.
-    auto [twoLines, split] = BestTwoLines(NaturalBreaks(text), width, height, measure);
+    auto [twoLines, split] = BestTwoLines(NaturalBreaks(text), width, height, measure, scale);
     if (oneLine == 0 && twoLines == 0 && text.size() > 1) {
         const std::size_t half = text.size() / 2;
         std::tie(twoLines, split) =
-            BestTwoLines({Split(text.substr(0, half), text.substr(half))}, width, height, measure);
+            BestTwoLines({Split(text.substr(0, half), text.substr(half))}, width, height, measure, scale);
     }
-    if (oneLine > 0 && oneLine + kTwoLinesGain > twoLines) {
+    // The gain is taken down to whole pixels: the fonts are rounded to the nearest, so a cap keeps
+    // the lines it has at 100 % where the rounding alone makes the difference.
+    const int gain = kTwoLinesGain * scale.percent / 100;
+    if (oneLine > 0 && oneLine + gain > twoLines) {
         fit.lines = {std::u16string(text)};
         fit.fontHeight = oneLine;
         fit.fits = true;
@@ -299,7 +305,7 @@ LegendFit FitLegend(std::u16string_view text, int width, int height, const Measu
     } else {
         // Nothing fits: the smallest font on one line; the drawing clips what runs over.
         fit.lines = {std::u16string(text)};
-        fit.fontHeight = kLegendSmallestFont;
+        fit.fontHeight = smallest;
     }
     return fit;
 }

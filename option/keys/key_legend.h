@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/language.h"
 #include "option/keys/keyboard_layout.h"
 #include "option/settings/key_code.h"
@@ -63,13 +64,16 @@ struct LegendFit {
     bool fits = false;  // false: even the smallest font in two lines is too wide or too high
 };
 
+// At 100 %.
 inline constexpr int kLegendLargestFont = 14;
 inline constexpr int kLegendSmallestFont = 9;
 
-// `text` in the box at the largest font from kLegendLargestFont down to kLegendSmallestFont: on
-// one line, or on two broken after a space, "_" or "/" or between a small and a capital letter
-// when that allows a larger font, or cut in the middle when nothing else fits. Nothing of the
-// text is left out or replaced.
-LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure);
+// `text` in the box (in the pixels of `scale`) at the largest font from kLegendLargestFont down
+// to kLegendSmallestFont, both taken to `scale`: on one line, or on two broken after a space, "_"
+// or "/" or between a small and a capital letter when that allows a larger font, or cut in the
+// middle when nothing else fits. Nothing of the text is left out or replaced. The fit's font
+// height is in the pixels of `scale`.
+LegendFit FitLegend(std::u16string_view text, int width, int height, const MeasureLegend& measure,
+                    DisplayScale scale);
 
 }  // namespace tavrin

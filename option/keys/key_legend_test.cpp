@@ -253,7 +253,7 @@ TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter
         {u"", 28, 28, {}, kLegendLargestFont, true},
     };
     for (const Case& c : cases) {
-        const LegendFit fit = FitLegend(c.text, c.width, c.height, measure);
+        const LegendFit fit = FitLegend(c.text, c.width, c.height, measure, DisplayScale{});
         EXPECT_EQ(fit.lines, c.lines)
             << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
         EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
@@ -262,6 +262,41 @@ TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter
             EXPECT_LE(static_cast<int>(fit.lines.size()) * fit.fontHeight, c.height);
             for (const auto& line : fit.lines) EXPECT_LE(measure(line, fit.fontHeight), c.width);
         }
+    }
+}
+
+// A cap at 150 % is one and a half times as large: its legend picks from fonts one and a half
+// times as high, and two lines must gain as much more over one.
+TEST(FitLegendTest, AtAScaleTheFontsAndTheGainOfTwoLinesScaleWithTheCap) {
+    const MeasureLegend measure = [](std::u16string_view text, int font) {
+        return static_cast<int>(text.size()) * font / 2;
+    };
+    struct Case {
+        const char16_t* text;
+        int width;
+        int height;
+        std::vector<std::u16string> lines;
+        int font;
+        bool fits;
+    } cases[] = {
+        {u"A", 42, 42, {u"A"}, 21, true},  // the largest font, 14 at 100 %
+        {u"", 42, 42, {}, 21, true},
+        {u"Enter", 42, 42, {u"Enter"}, 17, true},
+        {u"Num_7", 42, 42, {u"Num_", u"7"}, 21, true},  // two lines, as at 100 %
+        {u"Caps Lock", 90, 42, {u"Caps Lock"}, 20, true},
+        // One line at 18 against two at 21: a gain of 3 takes two lines at 100 %, while at 150 %
+        // two lines must gain more than 4.
+        {u"Caps Lock", 81, 42, {u"Caps Lock"}, 18, true},
+        {u"Caps Lock", 76, 42, {u"Caps", u"Lock"}, 21, true},
+        // Below the smallest font (9 at 100 %, 14 here) nothing fits.
+        {u"Supercalifragilistic", 42, 42, {u"Supercalifragilistic"}, 14, false},
+    };
+    for (const Case& c : cases) {
+        const LegendFit fit = FitLegend(c.text, c.width, c.height, measure, DisplayScale{150});
+        EXPECT_EQ(fit.lines, c.lines)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
+        EXPECT_EQ(fit.fits, c.fits);
     }
 }
 

@@ -119,7 +119,7 @@ struct LightingLayout {
 };
 LightingLayout LayoutOfMode(std::int32_t mode);
 
-// Page client coordinates.
+// Page client coordinates at 100 %; a page at another scale takes them to it.
 inline constexpr SkinRect kGridCover{240, 50, 780, 345};
 inline constexpr SkinRect kDirectionCover{41, 110, 282, 153};
 inline constexpr SkinRect kSliderCover{41, 218, 241, 282};

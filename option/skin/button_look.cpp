@@ -57,11 +57,12 @@ ButtonPicture ChooseRegionButtonPicture(bool onState, int lookState) {
 }
 
 CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int leftIndent,
-                                        const std::optional<SkinRect>& explicitBox, bool multiLine) {
+                                        const std::optional<SkinRect>& explicitBox, bool multiLine,
+                                        DisplayScale scale) {
     using Align = CaptionLayout::Align;
     CaptionLayout layout;
     if (explicitBox) {
-        layout.box = *explicitBox;
+        layout.box = Scaled(*explicitBox, scale);
         switch (mode) {
         case 0:
             layout.align = Align::Centre;
@@ -90,7 +91,8 @@ CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int le
         return layout;
     }
     const auto span = [&](int fromLeft, int toRight) {
-        return SkinRect{client.left + fromLeft, client.top, client.right - toRight, client.bottom};
+        return SkinRect{client.left + scale.Px(fromLeft), client.top, client.right - scale.Px(toRight),
+                        client.bottom};
     };
     switch (mode) {
     case 0:
@@ -113,15 +115,15 @@ CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int le
         layout.singleLine = true;
         break;
     case 7:
-        layout.box = SkinRect{3, client.top, client.Width() - 50, client.bottom};
+        layout.box = SkinRect{scale.Px(3), client.top, client.Width() - scale.Px(50), client.bottom};
         layout.wrap = layout.centreWrapped = true;
         break;
     case 4:
-        layout.box = SkinRect{20, 4, 20, 4};
+        layout.box = Scaled(SkinRect{20, 4, 20, 4}, scale);
         layout.plainAt = true;
         break;
     case 5:
-        layout.box = SkinRect{25, 7, 25, 7};
+        layout.box = Scaled(SkinRect{25, 7, 25, 7}, scale);
         layout.plainAt = true;
         break;
     default:
@@ -133,7 +135,7 @@ CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int le
     return layout;
 }
 
-std::optional<IndicatorBars> IndicatorFor(int mode, const SkinRect& client) {
+std::optional<IndicatorBars> IndicatorFor(int mode, const SkinRect& client, DisplayScale scale) {
     if (mode < 1 || mode > 8) return std::nullopt;
     constexpr Rgb grey{98, 98, 98};
     constexpr Rgb lit[3] = {{0, 0, 255}, {255, 0, 0}, {0, 255, 0}};
@@ -142,8 +144,9 @@ std::optional<IndicatorBars> IndicatorFor(int mode, const SkinRect& client) {
                                {1, 0, 1}, {0, 1, 1}, {1, 1, 1}, {0, 0, 0}};
     IndicatorBars indicator;
     for (int i = 0; i < 3; ++i) {
-        const int left = client.left + 100 + 6 * i;
-        indicator.bars[i] = SkinRect{left, client.top + 6, left + 4, client.top + 16};
+        const int left = 100 + 6 * i;
+        indicator.bars[i] = SkinRect{client.left + scale.Px(left), client.top + scale.Px(6),
+                                     client.left + scale.Px(left + 4), client.top + scale.Px(16)};
         indicator.colours[i] = on[mode - 1][i] ? lit[i] : grey;
     }
     return indicator;

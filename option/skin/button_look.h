@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "common/display_scale.h"
 #include "option/skin/mask_runs.h"
 #include "option/skin/skin_rect.h"
 
@@ -46,18 +47,21 @@ struct CaptionLayout {
     bool plainAt = false;  // a plain text output at box.left, box.top
 };
 
-// The layout of placement `mode` for a button with client area `client`. `explicitBox`, when
-// present, is the caption rectangle the window set; `multiLine` applies only to it.
+// The layout of placement `mode` for a button with client area `client` (in the pixels of
+// `scale`). `explicitBox`, when present, is the caption rectangle the window set; `multiLine`
+// applies only to it. The indent, the box and the margins are lengths of 100 %, taken to `scale`.
 CaptionLayout LayoutBitmapButtonCaption(int mode, const SkinRect& client, int leftIndent,
-                                        const std::optional<SkinRect>& explicitBox, bool multiLine);
+                                        const std::optional<SkinRect>& explicitBox, bool multiLine,
+                                        DisplayScale scale);
 
-// Three bars of 4 x 10 pixels at client left + 100, + 106, + 112, top + 6 to top + 16.
+// Three bars of 4 x 10 pixels at client left + 100, + 106, + 112, top + 6 to top + 16 at 100 %,
+// each edge taken to `scale`.
 struct IndicatorBars {
     std::array<SkinRect, 3> bars;
     std::array<Rgb, 3> colours;
 };
 // Modes 1..8; std::nullopt for any other mode (no indicator).
-std::optional<IndicatorBars> IndicatorFor(int mode, const SkinRect& client);
+std::optional<IndicatorBars> IndicatorFor(int mode, const SkinRect& client, DisplayScale scale);
 
 // The swatch of a ColourSwatchButton: the union of (m, b, w - m, h - b) and (b, m, w - b, h - m),
 // a rectangle with notched corners.

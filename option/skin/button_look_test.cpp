@@ -88,7 +88,7 @@ TEST(ButtonLookTest, CaptionPlacementModes) {
         {42, {5, 0, 195, 30}, A::Right, true, false, false},
     };
     for (const Case& c : cases) {
-        const CaptionLayout layout = LayoutBitmapButtonCaption(c.mode, client, 7, std::nullopt, false);
+        const CaptionLayout layout = LayoutBitmapButtonCaption(c.mode, client, 7, std::nullopt, false, DisplayScale{});
         EXPECT_EQ(layout.box, c.box) << c.mode;
         EXPECT_EQ(layout.align, c.align) << c.mode;
         EXPECT_EQ(layout.singleLine, c.singleLine) << c.mode;
@@ -100,29 +100,55 @@ TEST(ButtonLookTest, CaptionPlacementModes) {
 TEST(ButtonLookTest, ExplicitCaptionBox) {
     const SkinRect client{0, 0, 200, 30};
     const SkinRect box{10, 2, 120, 28};
-    const CaptionLayout wrapped = LayoutBitmapButtonCaption(1, client, 0, box, true);
+    const CaptionLayout wrapped = LayoutBitmapButtonCaption(1, client, 0, box, true, DisplayScale{});
     EXPECT_EQ(wrapped.box, box);
     EXPECT_TRUE(wrapped.wrap && wrapped.editBreaks && wrapped.centreWrapped);
     EXPECT_EQ(wrapped.align, CaptionLayout::Align::Left);
-    const CaptionLayout oneLine = LayoutBitmapButtonCaption(0, client, 0, box, false);
+    const CaptionLayout oneLine = LayoutBitmapButtonCaption(0, client, 0, box, false, DisplayScale{});
     EXPECT_TRUE(oneLine.singleLine);
     EXPECT_EQ(oneLine.align, CaptionLayout::Align::Centre);
-    const CaptionLayout other = LayoutBitmapButtonCaption(9, client, 0, box, true);
+    const CaptionLayout other = LayoutBitmapButtonCaption(9, client, 0, box, true, DisplayScale{});
     EXPECT_TRUE(other.singleLine && other.noClip);
     EXPECT_EQ(other.align, CaptionLayout::Align::Right);
 }
 
+// Captions and indicators carry their margins in the pixels of 100 %: a button of a 150 % skin
+// (its client already at that scale) has them one and a half times as wide.
+TEST(ButtonLookTest, MarginsIndentCaptionBoxAndIndicatorTakeTheScale) {
+    const DisplayScale scale{150};
+    const SkinRect client{0, 0, 300, 45};
+    struct Case {
+        int mode;
+        SkinRect box;
+    } cases[] = {
+        {0, {8, 0, 292, 45}},    // 5 and 5
+        {1, {18, 0, 285, 45}},   // 5 + indent 7, and 10
+        {6, {38, 0, 285, 45}},   // 25 and 10
+        {7, {5, 0, 225, 45}},    // 3 to width - 50
+        {4, {30, 6, 30, 6}},     // at 20, 4
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LayoutBitmapButtonCaption(c.mode, client, 7, std::nullopt, false, scale).box, c.box) << c.mode;
+    EXPECT_EQ(LayoutBitmapButtonCaption(1, client, 0, SkinRect{10, 2, 120, 28}, true, scale).box,
+              (SkinRect{15, 3, 180, 42}));
+
+    const auto bars = IndicatorFor(5, SkinRect{0, 0, 300, 36}, scale);
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->bars[0], (SkinRect{150, 9, 156, 24}));
+    EXPECT_EQ(bars->bars[2], (SkinRect{168, 9, 174, 24}));
+}
+
 TEST(ButtonLookTest, IndicatorBarsAndSwatch) {
-    EXPECT_FALSE(IndicatorFor(-1, SkinRect{0, 0, 200, 24}));
-    EXPECT_FALSE(IndicatorFor(9, SkinRect{0, 0, 200, 24}));
-    const auto five = IndicatorFor(5, SkinRect{0, 0, 200, 24});
+    EXPECT_FALSE(IndicatorFor(-1, SkinRect{0, 0, 200, 24}, DisplayScale{}));
+    EXPECT_FALSE(IndicatorFor(9, SkinRect{0, 0, 200, 24}, DisplayScale{}));
+    const auto five = IndicatorFor(5, SkinRect{0, 0, 200, 24}, DisplayScale{});
     ASSERT_TRUE(five);
     EXPECT_EQ(five->bars[0], (SkinRect{100, 6, 104, 16}));
     EXPECT_EQ(five->bars[2], (SkinRect{112, 6, 116, 16}));
     EXPECT_EQ(five->colours[0].blue, 255);
     EXPECT_EQ(five->colours[1].red, 98);  // middle bar grey
     EXPECT_EQ(five->colours[2].green, 255);
-    const auto eight = IndicatorFor(8, SkinRect{0, 0, 200, 24});
+    const auto eight = IndicatorFor(8, SkinRect{0, 0, 200, 24}, DisplayScale{});
     for (const Rgb& c : eight->colours) EXPECT_EQ(c.red + c.green + c.blue, 3 * 98);
 
     const auto swatch = SwatchRects(20, 10, 1, 2);

@@ -13,17 +13,18 @@ BarRange BarRangeFor(int model) {
     }
 }
 
-BarLayout BarLayoutFor(int width, int height, bool horizontal) {
+BarLayout BarLayoutFor(int width, int height, bool horizontal, DisplayScale scale) {
     BarLayout bar;
     bar.horizontal = horizontal;
+    const int depth = scale.Px(kBarArrowDepth);
+    const int half = scale.Px(kBarArrowHalfSize);
+    bar.arrowDepth = depth;
     if (horizontal) {
-        bar.strip =
-            SkinRect{kBarArrowHalfSize, kBarArrowDepth, width - kBarArrowHalfSize, height - kBarArrowDepth};
+        bar.strip = SkinRect{half, depth, width - half, height - depth};
         bar.start = bar.strip.left;
         bar.length = std::max(1, bar.strip.Width() - 1);
     } else {
-        bar.strip =
-            SkinRect{kBarArrowDepth, kBarArrowHalfSize, width - kBarArrowDepth, height - kBarArrowHalfSize};
+        bar.strip = SkinRect{depth, half, width - depth, height - half};
         bar.start = bar.strip.top;
         bar.length = std::max(1, bar.strip.Height() - 1);
     }

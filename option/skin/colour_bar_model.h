@@ -27,10 +27,12 @@ struct BarLayout {
     bool horizontal = false;
     int start = 0;   // first pixel along the bar
     int length = 0;  // pixels from the first to the last one along the bar
+    int arrowDepth = 0;  // across the bar, on each side
 };
+// At 100 %; a bar at another scale takes them to it.
 inline constexpr int kBarArrowDepth = 5;     // across the bar, on each side
 inline constexpr int kBarArrowHalfSize = 4;  // along the bar
-BarLayout BarLayoutFor(int width, int height, bool horizontal);
+BarLayout BarLayoutFor(int width, int height, bool horizontal, DisplayScale scale);
 
 // range start + (position - start) / length * (range end - range start), plus 0.5 before
 // truncation; the position is clamped to the bar.

@@ -16,7 +16,7 @@ TEST(ColourBarModelTest, RangesAndStepsOfEachModel) {
 }
 
 TEST(ColourBarModelTest, ValueUnderThePointerIsClampedToTheBar) {
-    const BarLayout bar = BarLayoutFor(20, 208, false);  // vertical: strip 4..203, 200 pixels
+    const BarLayout bar = BarLayoutFor(20, 208, false, DisplayScale{});  // vertical: strip 4..203, 200 pixels
     EXPECT_EQ(bar.start, 4);
     EXPECT_EQ(bar.length, 199);
     const BarRange hue = BarRangeFor(3);
@@ -31,9 +31,17 @@ TEST(ColourBarModelTest, ValueUnderThePointerIsClampedToTheBar) {
     for (int value = 0; value <= 3599; value += 97)
         EXPECT_NEAR(BarValueAt(hue, bar, BarPositionOf(hue, bar, value)), value, 10) << value;
 
-    const BarLayout across = BarLayoutFor(300, 20, true);
+    const BarLayout across = BarLayoutFor(300, 20, true, DisplayScale{});
     EXPECT_EQ(across.strip, (SkinRect{4, 5, 296, 15}));
     EXPECT_EQ(BarValueAt(BarRangeFor(0), across, 295), 255);
+
+    // A bar of a 150 % skin keeps one and a half times the room for its arrows, and the whole
+    // range still lies between the strip's ends.
+    const BarLayout scaled = BarLayoutFor(30, 312, false, DisplayScale{150});
+    EXPECT_EQ(scaled.strip, (SkinRect{8, 6, 22, 306}));
+    EXPECT_EQ(scaled.arrowDepth, 8);
+    EXPECT_EQ(BarValueAt(hue, scaled, scaled.start), 0);
+    EXPECT_EQ(BarValueAt(hue, scaled, scaled.start + scaled.length), 3599);
 }
 
 TEST(ColourBarModelTest, KeysStepAndStayInRange) {

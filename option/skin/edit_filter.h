@@ -18,8 +18,8 @@ struct EditFilters {
 // hexadecimal); nothing when the text already passes.
 std::optional<std::u16string> FilterEditText(std::u16string_view text, const EditFilters& filters);
 
-// The formatting rectangle of a one-line field: the client rectangle moved 2 pixels right and
-// down by (client height - external leading - text height) / 2.
-SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight);
+// The formatting rectangle of a one-line field: the client rectangle moved 2 pixels (of 100 %,
+// taken to `scale`) right and down by (client height - external leading - text height) / 2.
+SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight, DisplayScale scale);
 
 }  // namespace tavrin

@@ -6,11 +6,13 @@
 namespace tavrin {
 
 ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth,
-                               const ListItemState& state) {
+                               const ListItemState& state, DisplayScale scale) {
     ListItemDrawing drawing;
     const std::uint16_t icon = ItemIconId(data);
-    drawing.textLeft = item.left + 5 + (icon != kNoIcon ? iconWidth : 0);
-    drawing.inner = SkinRect{item.left + 2, item.top + 1, item.right - 2, item.bottom - 1};
+    drawing.textLeft = item.left + scale.Px(5) + (icon != kNoIcon ? iconWidth : 0);
+    const int side = scale.Px(2);
+    const int edge = scale.Px(1);
+    drawing.inner = SkinRect{item.left + side, item.top + edge, item.right - side, item.bottom - edge};
     drawing.fillInner = state.selected;
     drawing.eraseWhole = !state.selected && state.action == ListItemState::Action::Select;
     if (state.disabled) {
@@ -19,14 +21,15 @@ ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int ico
         drawing.textColour = ListItemDrawing::TextColour::Selected;
     }
     drawing.drawIcon = icon != kNoIcon && icon != kIconRoomOnly;
-    drawing.iconX = item.left + 5;
-    drawing.iconY = item.top + 2;
+    drawing.iconX = item.left + scale.Px(5);
+    drawing.iconY = item.top + scale.Px(2);
     return drawing;
 }
 
-SkinRect InPlaceEditorRect(const SkinRect& item, std::uint32_t data, int iconWidth, bool startAfterIcon) {
+SkinRect InPlaceEditorRect(const SkinRect& item, std::uint32_t data, int iconWidth, bool startAfterIcon,
+                           DisplayScale scale) {
     SkinRect rect = item;
-    if (startAfterIcon && ItemIconId(data) != kNoIcon) rect.left = item.left + 5 + iconWidth;
+    if (startAfterIcon && ItemIconId(data) != kNoIcon) rect.left = item.left + scale.Px(5) + iconWidth;
     return rect;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "common/display_scale.h"
 #include "option/skin/skin_rect.h"
 
 namespace tavrin {
@@ -26,7 +27,7 @@ struct ListItemState {
 struct ListItemDrawing {
     enum class TextColour { Normal, Selected, Disabled };
     int textLeft = 0;         // the text runs from here to the item's right edge
-    SkinRect inner;           // the item less 2 pixels left and right, 1 top and bottom
+    SkinRect inner;           // the item less 2 pixels left and right, 1 top and bottom (at 100 %)
     bool eraseWhole = false;  // fill the item with the background first (an old highlight goes)
     bool fillInner = false;   // fill the inner rectangle with the selection colour
     TextColour textColour = TextColour::Normal;
@@ -35,12 +36,15 @@ struct ListItemDrawing {
     int iconY = 0;
 };
 
+// The item and the icon width are in the pixels of `scale`; the margins are those of 100 % taken
+// to it.
 ListItemDrawing LayoutListItem(const SkinRect& item, std::uint32_t data, int iconWidth,
-                               const ListItemState& state);
+                               const ListItemState& state, DisplayScale scale);
 
 // Where the in-place editor goes over an item: the whole item, or for a numbers-only edit of an
 // item with an icon, from the text start.
-SkinRect InPlaceEditorRect(const SkinRect& item, std::uint32_t data, int iconWidth, bool startAfterIcon);
+SkinRect InPlaceEditorRect(const SkinRect& item, std::uint32_t data, int iconWidth, bool startAfterIcon,
+                           DisplayScale scale);
 
 // What committing the editor's text does. A rename keeps the old item when the text is empty;
 // a new item (a placeholder the owner added) always goes, and comes back only with text.

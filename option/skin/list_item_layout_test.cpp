@@ -22,14 +22,27 @@ TEST(ListItemLayoutTest, TextStartAndIconByTheItemData) {
         {0x00030065, 21, true},   // picture 101
     };
     for (const Case& c : cases) {
-        const ListItemDrawing drawing = LayoutListItem(item, c.data, 16, ListItemState{});
+        const ListItemDrawing drawing = LayoutListItem(item, c.data, 16, ListItemState{}, DisplayScale{});
         EXPECT_EQ(drawing.textLeft, c.textLeft) << c.data;
         EXPECT_EQ(drawing.drawIcon, c.drawIcon) << c.data;
     }
-    const ListItemDrawing drawing = LayoutListItem(item, 0x65, 16, ListItemState{});
+    const ListItemDrawing drawing = LayoutListItem(item, 0x65, 16, ListItemState{}, DisplayScale{});
     EXPECT_EQ(drawing.inner, (SkinRect{2, 41, 198, 59}));
     EXPECT_EQ(drawing.iconX, 5);
     EXPECT_EQ(drawing.iconY, 42);
+}
+
+// A list of a 150 % skin: its items and icons come at that scale, and so do the margins around
+// them, so that text and icon sit where they sit at 100 %, one and a half times as far in.
+TEST(ListItemLayoutTest, MarginsTakeTheScale) {
+    const DisplayScale scale{150};
+    const SkinRect item{0, 60, 300, 90};
+    const ListItemDrawing drawing = LayoutListItem(item, 0x65, 24, ListItemState{}, scale);
+    EXPECT_EQ(drawing.textLeft, 8 + 24);
+    EXPECT_EQ(drawing.inner, (SkinRect{3, 62, 297, 88}));
+    EXPECT_EQ(drawing.iconX, 8);
+    EXPECT_EQ(drawing.iconY, 63);
+    EXPECT_EQ(InPlaceEditorRect(item, 0x65, 24, true, scale), (SkinRect{32, 60, 300, 90}));
 }
 
 TEST(ListItemLayoutTest, FillsAndTextColourByState) {
@@ -54,7 +67,7 @@ TEST(ListItemLayoutTest, FillsAndTextColourByState) {
         {"disabled", {Action::DrawEntire, true, false, true}, false, true, Colour::Disabled},
     };
     for (const Case& c : cases) {
-        const ListItemDrawing drawing = LayoutListItem(SkinRect{0, 0, 100, 20}, 0, 16, c.state);
+        const ListItemDrawing drawing = LayoutListItem(SkinRect{0, 0, 100, 20}, 0, 16, c.state, DisplayScale{});
         EXPECT_EQ(drawing.eraseWhole, c.eraseWhole) << c.what;
         EXPECT_EQ(drawing.fillInner, c.fillInner) << c.what;
         EXPECT_EQ(drawing.textColour, c.colour) << c.what;
@@ -89,9 +102,9 @@ TEST(ListItemLayoutTest, CommitAndCancelOfAnInPlaceEdit) {
 
 TEST(ListItemLayoutTest, EditorRectAndWheelLines) {
     const SkinRect item{0, 20, 150, 40};
-    EXPECT_EQ(InPlaceEditorRect(item, 0x65, 16, true), (SkinRect{21, 20, 150, 40}));
-    EXPECT_EQ(InPlaceEditorRect(item, 0x65, 16, false), item);
-    EXPECT_EQ(InPlaceEditorRect(item, 0, 16, true), item);
+    EXPECT_EQ(InPlaceEditorRect(item, 0x65, 16, true, DisplayScale{}), (SkinRect{21, 20, 150, 40}));
+    EXPECT_EQ(InPlaceEditorRect(item, 0x65, 16, false, DisplayScale{}), item);
+    EXPECT_EQ(InPlaceEditorRect(item, 0, 16, true, DisplayScale{}), item);
 
     EXPECT_EQ(ListWheelLines(-120), 1);  // towards the user: one line down
     EXPECT_EQ(ListWheelLines(120), -1);

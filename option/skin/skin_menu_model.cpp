@@ -19,9 +19,10 @@ std::size_t SkinMenuModel::Append(int id, std::u16string text, bool hasSubmenu, 
 }
 
 MenuItemSize SkinMenuModel::Measure(unsigned itemId) const {
-    if (itemId == kMeasuredSeparatorId) return MenuItemSize{width_, 5};
-    if (itemId == kMeasuredHiddenId) return MenuItemSize{width_, 0};
-    return MenuItemSize{width_, textHeight + 2};
+    const int width = scale.Px(width_);
+    if (itemId == kMeasuredSeparatorId) return MenuItemSize{width, scale.Px(5)};
+    if (itemId == kMeasuredHiddenId) return MenuItemSize{width, 0};
+    return MenuItemSize{width, scale.Px(textHeight + 2)};
 }
 
 MenuItemColours SkinMenuModel::Colours(const SkinMenuItem& item, bool selected) const {

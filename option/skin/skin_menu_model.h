@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "option/skin/mask_runs.h"
 
 namespace tavrin {
@@ -37,8 +38,11 @@ struct MenuItemColours {
     Rgb text;
 };
 
+// Widths and the text height are kept in the pixels of 100 %; the sizes told to the window system
+// are at `scale`.
 class SkinMenuModel {
 public:
+    DisplayScale scale;
     int textHeight = 18;
     Rgb normalBackground{18, 18, 18};
     Rgb selectedBackground{53, 95, 119};
@@ -54,7 +58,7 @@ public:
     const std::vector<SkinMenuItem>& Items() const { return items_; }
 
     // The size the window system is told for the item it calls `itemId`: the menu width, and
-    // text height + 2, or 5 for a separator, or 0 for id 1.
+    // text height + 2, or 5 for a separator, or 0 for id 1, each at the scale.
     MenuItemSize Measure(unsigned itemId) const;
     // Selected or not; a mark of 1 replaces the text colour either way.
     MenuItemColours Colours(const SkinMenuItem& item, bool selected) const;

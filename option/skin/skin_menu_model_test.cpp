@@ -22,6 +22,19 @@ TEST(SkinMenuModelTest, ItemsAreMeasuredByTheIdTheWindowSystemReports) {
     EXPECT_EQ(menu.Measure(0x12345678u), (MenuItemSize{183, 17}));  // a popup item reports its submenu
 }
 
+// Widths and heights are given at 100 %; a menu of a 150 % skin tells the window system its items
+// at that scale.
+TEST(SkinMenuModelTest, ItemsAreMeasuredAtTheScale) {
+    SkinMenuModel menu;
+    menu.scale = DisplayScale{150};
+    menu.Append(1001, u"twelve chars", false, -1, false);  // 96 at 100 %
+    EXPECT_EQ(menu.Measure(1001), (MenuItemSize{144, 30}));
+    EXPECT_EQ(menu.Measure(kMeasuredSeparatorId), (MenuItemSize{144, 8}));
+    EXPECT_EQ(menu.Measure(kMeasuredHiddenId), (MenuItemSize{144, 0}));
+    menu.SetWidth(183);
+    EXPECT_EQ(menu.Measure(1001).width, 275);
+}
+
 TEST(SkinMenuModelTest, AppendRecordsKindsAndWidensToEightPixelsPerCharacter) {
     SkinMenuModel menu;
     menu.Append(1, u"abc", false, -1, false);

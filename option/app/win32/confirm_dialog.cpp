@@ -53,11 +53,13 @@ void ConfirmDialog::PaintExtra(HDC dc) {
     if (notice_ && !IsRectEmpty(&cancelFace_)) {
         // The background picture holds both buttons' faces: the one without a button goes under
         // the colour beside it, so that no button shows that nothing answers.
-        const COLORREF beside = GetPixel(dc, cancelFace_.right + 3, (cancelFace_.top + cancelFace_.bottom) / 2);
+        const DisplayScale scale = Context().scale;
+        const COLORREF beside =
+            GetPixel(dc, cancelFace_.right + scale.Px(3), (cancelFace_.top + cancelFace_.bottom) / 2);
         if (beside != CLR_INVALID) {
             Brush fill(CreateSolidBrush(beside));
             RECT face = cancelFace_;
-            InflateRect(&face, 1, 1);
+            InflateRect(&face, scale.Px(1), scale.Px(1));
             FillRect(dc, &face, fill.Get());
         }
     }
@@ -66,19 +68,20 @@ void ConfirmDialog::PaintExtra(HDC dc) {
     const std::wstring message =
         ToWide(notice_ ? message_ : Context().language.Text(ConfirmMessageString(variant_)));
 
-    Font titleFont(ArialFont(16, FW_BOLD));
+    const DisplayScale scale = Context().scale;
+    Font titleFont(ArialFont(scale.Px(16), FW_BOLD));
     HGDIOBJ old = SelectObject(dc, titleFont.Get());
     SetTextColor(dc, RGB(255, 0, 0));
-    TextOutW(dc, 67, 58, title.c_str(), static_cast<int>(title.size()));
+    TextOutW(dc, scale.Px(67), scale.Px(58), title.c_str(), static_cast<int>(title.size()));
 
-    Font messageFont(ArialFont(15, FW_NORMAL));
+    Font messageFont(ArialFont(scale.Px(15), FW_NORMAL));
     SelectObject(dc, messageFont.Get());
     SetTextColor(dc, kCaptions.palette.normal);
-    RECT measured{0, 0, 343, 100};
+    RECT box = ScaledRect(kMessageBox, scale);
+    RECT measured{0, 0, box.right - box.left, box.bottom - box.top};
     DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &measured,
               DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-    RECT box = kMessageBox;
-    const int top = CentredTextTop(box.top, 100, measured.bottom - measured.top);
+    const int top = CentredTextTop(box.top, box.bottom - box.top, measured.bottom - measured.top);
     OffsetRect(&box, 0, top - box.top);
     DrawTextW(dc, message.c_str(), static_cast<int>(message.size()), &box, DT_CENTER | DT_WORDBREAK);
     SelectObject(dc, old);

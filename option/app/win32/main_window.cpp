@@ -27,6 +27,7 @@ constexpr CaptionStyle kCaptions{caption_palette::kMainWindow, kCaptionCentred};
 
 // The product line under the profile commands, and the bottom line. The bottom line reaches
 // further right than its own text needs, for the longer notice that an answer is overdue.
+// At 100 %, taken to the skin's scale where they are drawn.
 constexpr RECT kProductBox{2, 521, 217, 600};
 constexpr RECT kStatusBox{30, 632, 760, 648};
 constexpr COLORREF kOverdueColour = RGB(232, 172, 44);  // the skin's warning sign
@@ -288,7 +289,8 @@ void MainWindow::EnterBusy() {
 void MainWindow::ShowAnswerOverdue(bool overdue) {
     if (answerOverdue_ == overdue) return;
     answerOverdue_ = overdue;
-    InvalidateRect(Handle(), &kStatusBox, FALSE);
+    const RECT line = ScaledRect(kStatusBox, Context().scale);
+    InvalidateRect(Handle(), &line, FALSE);
 }
 
 void MainWindow::LeaveBusy() {
@@ -370,21 +372,22 @@ void MainWindow::PaintExtra(HDC dc) {
     const std::wstring product = ToWide(Context().language.Text(14));
     const std::wstring status = ToWide(Context().language.Text(StatusLineString(answerOverdue_)));
 
-    Font productFont(ArialFont(20));
+    const DisplayScale scale = Context().scale;
+    Font productFont(ArialFont(scale.Px(20)));
     HGDIOBJ old = SelectObject(dc, productFont.Get());
     SetTextColor(dc, 0x00C98A45);
-    RECT measured{0, 0, kProductBox.right - kProductBox.left, kProductBox.bottom - kProductBox.top};
+    RECT box = ScaledRect(kProductBox, scale);
+    RECT measured{0, 0, box.right - box.left, box.bottom - box.top};
     DrawTextW(dc, product.c_str(), static_cast<int>(product.size()), &measured,
               DT_CENTER | DT_WORDBREAK | DT_CALCRECT);
-    RECT box = kProductBox;
     const int boxHeight = box.bottom - box.top;
     OffsetRect(&box, 0, CentredTextTop(box.top, boxHeight, measured.bottom - measured.top) - box.top);
     DrawTextW(dc, product.c_str(), static_cast<int>(product.size()), &box, DT_CENTER | DT_WORDBREAK);
 
-    Font statusFont(ArialFont(13));
+    Font statusFont(ArialFont(scale.Px(13)));
     SelectObject(dc, statusFont.Get());
     SetTextColor(dc, answerOverdue_ ? kOverdueColour : RGB(255, 255, 255));
-    RECT line = kStatusBox;
+    RECT line = ScaledRect(kStatusBox, scale);
     DrawTextW(dc, status.c_str(), static_cast<int>(status.size()), &line,
               DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     SelectObject(dc, old);

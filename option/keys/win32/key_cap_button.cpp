@@ -13,6 +13,7 @@ namespace {
 
 constexpr COLORREF kLegendColour = RGB(255, 255, 255);
 constexpr COLORREF kSecondLineColour = RGB(68, 191, 255);
+// The lengths of a cap's face at 100 %, taken to the page's scale.
 constexpr int kCapMargin = 2;
 // The second line stays inside the face of a pressed cap, the look of every key with a second
 // line: above the face's lower border (the skirt, then the border, 4 pixels) and clear of its
@@ -53,7 +54,8 @@ void DrawLine(HDC dc, const std::u16string& text, RECT box, UINT flags) {
 }  // namespace
 
 HFONT LegendFonts::Get(int height) {
-    if (height < 1 || height > kLegendLargestFont) height = kLegendLargestFont;
+    const int largest = std::min(scale_.Px(kLegendLargestFont), static_cast<int>(fonts_.size()) - 1);
+    if (height < 1 || height > largest) height = largest;
     Font& font = fonts_[height];
     // Caps name keys of any layout: the default character set reaches past ANSI.
     if (!font) font.Reset(CreateArialFont(height, 0, DEFAULT_CHARSET));
@@ -130,13 +132,15 @@ void KeyToolTips::OnMouse(HWND cap, UINT message, WPARAM wParam, LPARAM lParam) 
 
 CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
     CapLayout layout;
+    const DisplayScale scale = fonts.Scale();
     RECT inner = cap;
-    InflateRect(&inner, -kCapMargin, -kCapMargin);
+    InflateRect(&inner, -scale.Px(kCapMargin), -scale.Px(kCapMargin));
     layout.legendBox = inner;
     if (!face.doesNow.empty()) {
-        const LONG bottom = cap.bottom - kSecondLineInset;
-        layout.secondLineBox = RECT{cap.left + kSecondLineInset, bottom - kSecondLineHeight,
-                                    cap.right - kSecondLineInset, bottom};
+        const int inset = scale.Px(kSecondLineInset);
+        const LONG bottom = cap.bottom - inset;
+        layout.secondLineBox =
+            RECT{cap.left + inset, bottom - scale.Px(kSecondLineHeight), cap.right - inset, bottom};
         layout.legendBox.bottom = layout.secondLineBox.top;
     }
     const HDC dc = fonts.MeasuringDc();
@@ -149,13 +153,13 @@ CapLayout LayOutCap(const KeyFace& face, const RECT& cap, LegendFonts& fonts) {
         return static_cast<int>(size.cx);
     };
     layout.legend = FitLegend(face.legend, layout.legendBox.right - layout.legendBox.left,
-                              layout.legendBox.bottom - layout.legendBox.top, measure);
+                              layout.legendBox.bottom - layout.legendBox.top, measure, scale);
     // The second line keeps its start when even the smallest font is too wide: the tool tip has
     // the whole text.
     const int width = layout.secondLineBox.right - layout.secondLineBox.left;
     for (const int font : kSecondLineFonts) {
-        layout.secondLineFont = font;
-        if (face.doesNow.empty() || measure(face.doesNow, font) <= width) break;
+        layout.secondLineFont = scale.Px(font);
+        if (face.doesNow.empty() || measure(face.doesNow, layout.secondLineFont) <= width) break;
     }
     return layout;
 }
@@ -231,7 +235,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     GetClientRect(Handle(), &client);
     // The legend goes on the wide upper part of the cap, where the other keys of its row have
     // theirs: the cap spans two rows of caps and the gap between them.
-    client.bottom = (client.bottom - kRowGap) / 2;
+    client.bottom = (client.bottom - fonts_.Scale().Px(kRowGap)) / 2;
     layout_ = LayOutCap(face_, client, fonts_);
     SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
     toolTips_.Set(Handle(), face_.toolTip);

@@ -28,12 +28,22 @@ namespace tavrin {
 // several times, cost as much as the page's whole paint.
 class LegendFonts {
 public:
+    // The scale of the page's skin: the caps' fonts and margins are drawn at it. Set before the
+    // first cap is laid out.
+    void SetScale(DisplayScale scale) {
+        scale_ = scale;
+        for (Font& font : fonts_) font = Font();
+    }
+    DisplayScale Scale() const { return scale_; }
+    // A font of `height` pixels (at the scale), at most the largest legend font.
     HFONT Get(int height);
     // A memory context of the screen's kind; null when it cannot be made.
     HDC MeasuringDc();
 
 private:
-    std::array<Font, kLegendLargestFont + 1> fonts_;
+    DisplayScale scale_;
+    // Room for the largest font up to twice the size of 100 %.
+    std::array<Font, 2 * kLegendLargestFont + 1> fonts_;
     MemoryDc measuring_;
 };
 

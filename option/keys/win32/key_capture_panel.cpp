@@ -33,11 +33,12 @@ bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
 
 void KeyCapturePanel::PaintExtra(HDC dc) {
     const std::wstring help = ToWide(Context().language.Text(kHelpString));
-    Font font(CreateArialFont(kTextHeight, 0, DEFAULT_CHARSET));
+    const DisplayScale scale = Context().scale;
+    Font font(CreateArialFont(scale.Px(kTextHeight), 0, DEFAULT_CHARSET));
     const Selection selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));
-    RECT box = kHelpBox;
+    RECT box = ScaledRect(kHelpBox, scale);
     DrawTextW(dc, help.c_str(), static_cast<int>(help.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
 }
 

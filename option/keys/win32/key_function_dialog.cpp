@@ -200,16 +200,17 @@ void KeyFunctionDialog::ClosePanels() noexcept {
 }
 
 void KeyFunctionDialog::PaintExtra(HDC dc) {
-    if (!titleFont_) titleFont_ = Font(CreateArialFont(15, 0, DEFAULT_CHARSET));
+    const DisplayScale scale = Context().scale;
+    if (!titleFont_) titleFont_ = Font(CreateArialFont(scale.Px(15), 0, DEFAULT_CHARSET));
     Selection selected(dc, titleFont_.Get());
     SetBkMode(dc, TRANSPARENT);
     const std::wstring heading = ToWide(Context().language.Text(kHeadingString));
-    RECT box = kHeadingBox;
+    RECT box = ScaledRect(kHeadingBox, scale);
     SetTextColor(dc, kHeadingColour);
     DrawTextW(dc, heading.c_str(), static_cast<int>(heading.size()), &box,
               DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     const std::wstring name = ToWide(keyName_);
-    box = kKeyNameBox;
+    box = ScaledRect(kKeyNameBox, scale);
     SetTextColor(dc, kKeyNameColour);
     DrawTextW(dc, name.c_str(), static_cast<int>(name.size()), &box,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -42,6 +42,7 @@ bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
         }
     }
     MarkStartUp(L"keyboard page pictures");
+    fonts_.SetScale(Context().scale);
     for (int k = 0; k < kKeyCount; ++k) {
         const SkinRect rect = skin.ButtonPosition(kFirstKeyPosition + k).rect;
         auto button = std::make_unique<KeyCapButton>(Context(), fonts_, toolTips_, pictures_);

@@ -36,7 +36,7 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
     if (!field_.Create(SkinnedWindow::Handle(), ToRect(skin.ButtonPosition(1).rect), kFieldId, kFieldStyle))
         return false;
     field_.SetColours(kFieldText, kFieldBackground);
-    field_.ApplyFont();
+    field_.ApplyFont(Context().scale);
     // The path field is named by the kind it is the panel of.
     const unsigned kindName = kAssignmentKindNameStrings[static_cast<int>(AssignmentKind::LaunchApplication)];
     field_.SetAccessibleName(ToWide(Context().language.Text(kindName)));

@@ -72,7 +72,7 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
     if (!gameFile_.Create(Handle(), ToRect(skin.ButtonPosition(2).rect), kFieldId, kFieldStyle)) return false;
     for (BitmapEdit* field : {&name_, &gameFile_}) {
         field->SetColours(kFieldText, kFieldBackground);
-        field->ApplyFont();
+        field->ApplyFont(Context().scale);
     }
     // Named by the labels beside them.
     name_.SetAccessibleName(ToWide(Context().language.Text(136)));
@@ -105,7 +105,8 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
 }
 
 void ProfileSettingsDialog::PaintExtra(HDC dc) {
-    Font font(CreateFontW(kLabelFont.height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    const DisplayScale scale = Context().scale;
+    Font font(CreateFontW(scale.Px(kLabelFont.height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
                           kLabelFont.face));
     Selection selected(dc, font.Get());
@@ -113,7 +114,7 @@ void ProfileSettingsDialog::PaintExtra(HDC dc) {
     SetTextColor(dc, kNoteColour);
     for (const WrappedNote& note : kNotes) {
         const std::wstring text = ToWide(Context().language.TextInBuffer(note.textId, note.units));
-        RECT box = note.box;
+        RECT box = ScaledRect(note.box, scale);
         DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
     }
 }

@@ -17,7 +17,7 @@ constexpr int kRedKey = 4;
 constexpr int kHexKey = 7;
 
 // The spin's pieces inside its skin rectangle: the number at the left, the arrows stacked at
-// the right, as the skin draws them.
+// the right, as the skin draws them (at 100 %; the dialog takes them to its skin's scale).
 constexpr RECT kUpArrow{57, 0, 73, 8};
 constexpr RECT kDownArrow{57, 9, 73, 17};
 
@@ -55,7 +55,7 @@ bool OpeningColourSwatch::Create(const RECT& rectangle, HWND parent, int control
 }
 
 // Drawn as the colour controls' swatch draws the new colour, so the two read as a pair.
-void OpeningColourSwatch::Paint() { PaintColourPatch(Handle(), colour_); }
+void OpeningColourSwatch::Paint() { PaintColourPatch(Handle(), colour_, scale_); }
 
 LRESULT OpeningColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -109,6 +109,11 @@ bool ColourSelectDialog::CreateControls(const SkinSource& skin) {
 
 bool ColourSelectDialog::CreateColourControls(const SkinSource& skin) {
     const auto [newPlace, openingPlace] = SplitSwatchPlace(ToRect(skin.ButtonPosition(kSwatchKey).rect));
+    const DisplayScale scale = Context().scale;
+    plane_.SetScale(scale);
+    bar_.SetScale(scale);
+    swatch_.SetScale(scale);
+    opening_.SetScale(scale);
     if (!plane_.Create(ToRect(skin.ButtonPosition(kPlaneKey).rect), Handle(), kPlaneId) ||
         !bar_.Create(ToRect(skin.ButtonPosition(kBarKey).rect), Handle(), kBarId) ||
         !swatch_.Create(newPlace, Handle(), kSwatchId) ||
@@ -131,8 +136,8 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
             return false;
         spin.SetArrowPictures(cutter, place.left, place.top, place.right, place.bottom,
                               skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
-                              skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled), kUpArrow,
-                              kDownArrow);
+                              skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled),
+                              ScaledRect(kUpArrow, Context().scale), ScaledRect(kDownArrow, Context().scale));
         spin.SetRange(0, 255);
         spin.SetFilters(true, false);
         // The letters the picture writes beside the fields.
@@ -142,7 +147,7 @@ bool ColourSelectDialog::CreateFields(const SkinSource& skin, PictureCutter& cut
     }
     // The value is typed as well as shown; the edit's own hex filter would drop lower case.
     hex_.SetColours(kFieldText, kFieldBackground);
-    hex_.ApplyFont();
+    hex_.ApplyFont(Context().scale);
     if (!hex_.Create(Handle(), ToRect(skin.ButtonPosition(kHexKey).rect), kHexId,
                      BitmapEdit::kDefaultStyle | ES_CENTER)) {
         return false;

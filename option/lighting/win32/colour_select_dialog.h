@@ -31,6 +31,8 @@ public:
     static constexpr wchar_t kClassName[] = L"Tavrin Opening Colour";
 
     bool Create(const RECT& rectangle, HWND parent, int controlId, COLORREF colour);
+    // The skin's scale, at which the patch's inset is drawn.
+    void SetScale(DisplayScale scale) { scale_ = scale; }
     COLORREF Colour() const { return colour_; }
 
     LONG AccessibleRole() const override { return ROLE_SYSTEM_PUSHBUTTON; }
@@ -43,6 +45,7 @@ private:
     void Paint();
 
     COLORREF colour_ = RGB(0, 0, 0);
+    DisplayScale scale_;
 };
 
 // The dialog behind RunColourSelectDialog, for callers (and tests) that need to reach its

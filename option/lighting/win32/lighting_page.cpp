@@ -289,7 +289,7 @@ void LightingPage::ApplyLayout(std::int32_t mode) {
     if (!changed) return;
     if (!IsRectEmpty(&uncovered)) InvalidateRect(Handle(), &uncovered, FALSE);
     for (const SkinRect& area : kLayoutInvalidated) {
-        const RECT rect = ToWinRect(area);
+        const RECT rect = ToWinRect(Scaled(area, Context().scale));
         InvalidateRect(Handle(), &rect, FALSE);
     }
 }
@@ -297,9 +297,10 @@ void LightingPage::ApplyLayout(std::int32_t mode) {
 void LightingPage::PaintExtra(HDC dc) {
     Gdiplus::Graphics graphics(dc);
     const Gdiplus::SolidBrush black(Gdiplus::Color(255, 0, 0, 0));
-    if (layout_.coverGrid) Cover(graphics, black, kGridCover);
-    if (layout_.coverDirection) Cover(graphics, black, kDirectionCover);
-    if (layout_.coverSlider) Cover(graphics, black, kSliderCover);
+    const DisplayScale scale = Context().scale;
+    if (layout_.coverGrid) Cover(graphics, black, Scaled(kGridCover, scale));
+    if (layout_.coverDirection) Cover(graphics, black, Scaled(kDirectionCover, scale));
+    if (layout_.coverSlider) Cover(graphics, black, Scaled(kSliderCover, scale));
 }
 
 void LightingPage::OpenMenu(LightingMenu menu) {
@@ -361,7 +362,7 @@ LRESULT LightingPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
         RECT update{};
-        const RECT grid = ToWinRect(kGridCover);
+        const RECT grid = ToWinRect(Scaled(kGridCover, Context().scale));
         RECT inGrid{};
         if (GetUpdateRect(Handle(), &update, FALSE) && IntersectRect(&inGrid, &update, &grid)) ++gridPaints_;
         break;

@@ -25,8 +25,8 @@ constexpr int kFirstButtonItemId = 1041;
 
 }  // namespace
 
-void TrackEventListMenu(HWND owner, POINT screen, const LanguageLookup& language) {
-    Font font(CreateArialFont(kFontHeight, 0, DEFAULT_CHARSET));
+void TrackEventListMenu(HWND owner, POINT screen, const LanguageLookup& language, DisplayScale scale) {
+    Font font(CreateArialFont(scale.Px(kFontHeight), 0, DEFAULT_CHARSET));
     PopupMenu top(CreatePopupMenu());
     PopupMenu mouse(CreatePopupMenu());
     std::array<PopupMenu, kButtonStrings.size()> buttons;
@@ -36,11 +36,11 @@ void TrackEventListMenu(HWND owner, POINT screen, const LanguageLookup& language
         return;
     }
 
-    SkinMenu topMenu(font.Get());
-    SkinMenu mouseMenu(font.Get());
-    std::array<SkinMenu, kButtonStrings.size()> buttonMenus{SkinMenu(font.Get()), SkinMenu(font.Get()),
-                                                            SkinMenu(font.Get()), SkinMenu(font.Get()),
-                                                            SkinMenu(font.Get())};
+    SkinMenu topMenu(font.Get(), scale);
+    SkinMenu mouseMenu(font.Get(), scale);
+    std::array<SkinMenu, kButtonStrings.size()> buttonMenus{
+        SkinMenu(font.Get(), scale), SkinMenu(font.Get(), scale), SkinMenu(font.Get(), scale),
+        SkinMenu(font.Get(), scale), SkinMenu(font.Get(), scale)};
     topMenu.Attach(top.Get());
     mouseMenu.Attach(mouse.Get());
     for (std::size_t b = 0; b < buttons.size(); ++b) {

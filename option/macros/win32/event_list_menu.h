@@ -4,6 +4,7 @@
 // command reaches the owner as WM_COMMAND once tracking has ended.
 #include <windows.h>
 
+#include "common/display_scale.h"
 #include "common/language.h"
 
 namespace tavrin {
@@ -22,7 +23,7 @@ constexpr bool IsEventMenuCommand(unsigned id) {
            (id >= kMenuFirstMouseCommand && id <= kMenuLastMouseCommand);
 }
 
-// Opens the menu at the screen point for `owner` and returns when it has closed.
-void TrackEventListMenu(HWND owner, POINT screen, const LanguageLookup& language);
+// Opens the menu at the screen point for `owner`, drawn at `scale`, and returns when it has closed.
+void TrackEventListMenu(HWND owner, POINT screen, const LanguageLookup& language, DisplayScale scale);
 
 }  // namespace tavrin

@@ -74,7 +74,7 @@ HWND RootOf(HWND window) {
 
 MacroManagerWindow::MacroManagerWindow(SkinContext& context, MacroManagerForm form,
                                        const MacroManagerServices& services)
-    : SkinnedPage(context), form_(form), services_(services), recordCountBox_(kRecordCountBox) {
+    : SkinnedPage(context), form_(form), services_(services) {
     AddLabel({kMacroListLabel, 24, 13, kLabelFont});
     AddLabel({kEventListLabel, 346, 13, kLabelFont});
     AddLabel({kRecordDelaysLabel, 684, 91, kLabelFont});
@@ -145,6 +145,7 @@ bool MacroManagerWindow::CreateLists(const SkinSource& skin) {
     const ListRow rows[] = {{macroList_, kMacroListKey, kMacroListId, 1, kMacroListLabel},
                             {eventList_, kEventListKey, kEventListId, 0, kEventListLabel}};
     for (const ListRow& row : rows) {
+        row.list.SetScale(Context().scale);
         if (!row.list.Create(Handle(), ToRect(skin.ButtonPosition(row.key).rect), row.id, kListStyle))
             return false;
         row.list.SetListId(row.id);
@@ -165,7 +166,7 @@ bool MacroManagerWindow::CreateRepeatEdit(const SkinSource& skin) {
         return false;
     repeatEdit_.SetColours(kWhite, kBlack);
     repeatEdit_.SetDecimalFilter(true);
-    repeatEdit_.ApplyFont();
+    repeatEdit_.ApplyFont(Context().scale);
     repeatEdit_.SetAccessibleName(ToWide(Context().language.Text(kRepeatCountLabelString)));
     SendMessageW(repeatEdit_.Handle(), EM_LIMITTEXT, kRepeatLimit, 0);
     return true;
@@ -181,12 +182,13 @@ void MacroManagerWindow::OnPageHidden() {
 
 void MacroManagerWindow::PaintExtra(HDC dc) {
     if (recordCount_.empty()) return;
-    Font font(CreateArialFont(kCaptionHeight, 0, DEFAULT_CHARSET));
+    const DisplayScale scale = Context().scale;
+    Font font(CreateArialFont(scale.Px(kCaptionHeight), 0, DEFAULT_CHARSET));
     const Selection selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kWhite);
     const std::wstring text = ToWide(recordCount_);
-    RECT box = recordCountBox_;
+    RECT box = ScaledRect(kRecordCountBox, scale);
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
 }
 
@@ -237,7 +239,8 @@ void MacroManagerWindow::ShowRecording(bool recording) {
 
 void MacroManagerWindow::ShowRecordCount(std::u16string_view text) {
     recordCount_ = std::u16string(text);
-    InvalidateRect(Handle(), &recordCountBox_, FALSE);
+    const RECT box = ScaledRect(kRecordCountBox, Context().scale);
+    InvalidateRect(Handle(), &box, FALSE);
 }
 
 void MacroManagerWindow::ShowNoMacroSelected() {
@@ -302,7 +305,7 @@ void MacroManagerWindow::Close(bool keep) {
 void MacroManagerWindow::OpenEventMenu() {
     POINT cursor{};
     GetCursorPos(&cursor);
-    TrackEventListMenu(Handle(), cursor, Context().language);
+    TrackEventListMenu(Handle(), cursor, Context().language, Context().scale);
 }
 
 void MacroManagerWindow::OnMenuCommand(int command) {

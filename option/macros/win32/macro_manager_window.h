@@ -112,7 +112,6 @@ private:
     std::unique_ptr<MacroEditor> editor_;
     std::unique_ptr<MacroManagerFlow> flow_;
     std::u16string recordCount_;
-    RECT recordCountBox_{};
 };
 
 }  // namespace tavrin

@@ -28,6 +28,7 @@ bool SetMacroPanel::CreateControls(const SkinSource& skin) {
     if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions)) return false;
 
     const PositionEntry list = skin.ButtonPosition(2);
+    list_.SetScale(Context().scale);
     if (!list_.Create(Handle(), ToRect(list.rect), kListId)) return false;
     list_.SetColours(kListSelection, kListBackground);
     list_.SetTextColours(kWhite, kWhite);

@@ -29,6 +29,7 @@ TTTOOLINFOW ToolInfo(HWND button, std::wstring& text) {
 
 RECT ToRect(const SkinRect& rect) { return RECT{rect.left, rect.top, rect.right, rect.bottom}; }
 SkinRect ToSkinRect(const RECT& rect) { return SkinRect{rect.left, rect.top, rect.right, rect.bottom}; }
+RECT ScaledRect(const RECT& rect, DisplayScale scale) { return ToRect(Scaled(ToSkinRect(rect), scale)); }
 
 HFONT CreateArialFont(int height, int width, BYTE charset) {
     return CreateFontW(height, width, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
@@ -74,8 +75,9 @@ bool BitmapButton::CreateFromPictures(HWND parent, int controlId, std::u16string
                                       Picture normal, Picture over, Picture down, Picture disabled,
                                       bool toggleMode) {
     const PositionEntry entry = ParsePositionEntry(position);
-    const RECT rectangle{entry.rect.left, entry.rect.top, entry.rect.left + normal.width,
-                         entry.rect.top + normal.height};
+    const DisplayScale scale = context_.scale;
+    const RECT rectangle{scale.Px(entry.rect.left), scale.Px(entry.rect.top),
+                         scale.Px(entry.rect.left) + normal.width, scale.Px(entry.rect.top) + normal.height};
     if (!Create(parent, rectangle, controlId)) return false;
     SetPictures(std::move(normal), std::move(over), std::move(down), std::move(disabled));
     SetTooltip(entry.tip, true);
@@ -296,13 +298,14 @@ void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
         default: break;
         }
         SetTextColor(back.Get(), colour);
-        Font font(CreateArialFont(fontHeight_, fontWidth_, ANSI_CHARSET));
+        const DisplayScale scale = context_.scale;
+        Font font(CreateArialFont(scale.Px(fontHeight_), scale.Px(fontWidth_), ANSI_CHARSET));
         Selection fontSelected(back.Get(), font.Get());
-        DrawCaption(
-            back.Get(), ToWide(caption_),
-            LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_, multiLine_));
+        DrawCaption(back.Get(), ToWide(caption_),
+                    LayoutBitmapButtonCaption(placement_, ToSkinRect(client), leftIndent_, captionRect_,
+                                              multiLine_, scale));
     }
-    if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client))) {
+    if (const auto indicator = IndicatorFor(indicatorMode_, ToSkinRect(client), context_.scale)) {
         for (int i = 0; i < 3; ++i) {
             const Rgb c = indicator->colours[i];
             Brush brush(CreateSolidBrush(RGB(c.red, c.green, c.blue)));
@@ -350,7 +353,7 @@ void BitmapButton::EndHoverIfPointerGone(bool leftHeld) {
 void BitmapButton::EndHoverIfPointerGone(bool leftHeld, POINT client) {
     POINT screen = client;
     ClientToScreen(Handle(), &screen);
-    if (WindowFromPoint(screen) == Handle() && client.x >= hoverStartX_) return;
+    if (WindowFromPoint(screen) == Handle() && client.x >= context_.scale.Px(hoverStartX_)) return;
     if (hovered_) {
         hovered_ = false;
         Notify(false);
@@ -365,7 +368,7 @@ void BitmapButton::TrackHover(WPARAM keys, POINT client) {
     if (leftHeld && !hovered_) return;
     HWND parent = GetParent(Handle());
     if (GetCapture() != Handle()) {
-        if (GetActiveWindow() != nullptr && parent != nullptr && client.x >= hoverStartX_) {
+        if (GetActiveWindow() != nullptr && parent != nullptr && client.x >= context_.scale.Px(hoverStartX_)) {
             const bool changed = !hovered_;
             hovered_ = true;
             if (changed) Notify(true);

@@ -34,8 +34,9 @@ public:
 
     // A visible owner-drawn child button without tab stop.
     bool Create(HWND parent, const RECT& rectangle, int controlId);
-    // Create at a position entry ("name,x,y,w,h,tip") with the size of the normal picture, the
-    // four pictures, the entry's tip as an active tooltip and the toggle mode.
+    // Create at a position entry ("name,x,y,w,h,tip") carried in code, so in the pixels of 100 %
+    // (its place is taken to the skin's scale), with the size of the normal picture, the four
+    // pictures, the entry's tip as an active tooltip and the toggle mode.
     bool CreateFromPictures(HWND parent, int controlId, std::u16string_view position, Picture normal,
                             Picture over, Picture down, Picture disabled, bool toggleMode);
     // The four pictures cut from a window's state pictures at x, y, right, bottom.
@@ -49,6 +50,8 @@ public:
     void SetPictures(Picture normal, Picture over, Picture down, Picture disabled);
 
     void SetCaption(std::u16string caption);
+    // The font, layout lengths and caption rectangle below are in the pixels of 100 %; the button
+    // takes them to its skin's scale when it draws.
     void SetFont(int height, int width);
     void SetPlacement(int mode);
     void SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled);
@@ -66,6 +69,7 @@ public:
     void SetTooltip(std::u16string text, bool active);
 
     const std::u16string& Caption() const { return caption_; }
+    DisplayScale Scale() const { return context_.scale; }
     bool OnState() const { return onState_; }
     bool Lit() const { return lit_; }
     bool Hovered() const { return hovered_; }
@@ -131,6 +135,8 @@ private:
 void DrawCaption(HDC dc, const std::wstring& caption, const CaptionLayout& layout);
 RECT ToRect(const SkinRect& rect);
 SkinRect ToSkinRect(const RECT& rect);
+// A rectangle carried in code, in the pixels of 100 %, at `scale`.
+RECT ScaledRect(const RECT& rect, DisplayScale scale);
 HFONT CreateArialFont(int height, int width, BYTE charset);
 
 }  // namespace tavrin

@@ -155,8 +155,9 @@ bool BitmapEdit::InStrip(POINT screen) const {
            screen.y < client.bottom + stripBelow_;
 }
 
-void BitmapEdit::ApplyFont() {
-    font_.Reset(CreateArialFont(14, 0, DEFAULT_CHARSET));
+void BitmapEdit::ApplyFont(DisplayScale scale) {
+    scale_ = scale;
+    font_.Reset(CreateArialFont(scale.Px(14), 0, DEFAULT_CHARSET));
     if (Handle() != nullptr) SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), TRUE);
 }
 
@@ -229,7 +230,7 @@ void BitmapEdit::EraseAndCentre(HDC dc) {
     TEXTMETRICW metrics{};
     if (!GetTextMetricsW(dc, &metrics)) return;
     const RECT wanted =
-        ToRect(CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight));
+        ToRect(CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight, scale_));
     RECT current{};
     SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&current));
     // Only a change is set, and without redraw: setting it redraws, which erases again.

@@ -14,6 +14,7 @@
 #include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
+#include "common/display_scale.h"
 #include "option/skin/edit_filter.h"
 
 namespace tavrin {
@@ -40,9 +41,9 @@ public:
     void SetColours(COLORREF text, COLORREF background);
     void SetDecimalFilter(bool on) { filters_.decimal = on; }
     void SetHexFilter(bool on) { filters_.hex = on; }
-    // "Arial", height 14, normal weight, default character set; before Create, the field is
-    // made with it.
-    void ApplyFont();
+    // "Arial", height 14 at 100 % taken to `scale`, normal weight, default character set; before
+    // Create, the field is made with it.
+    void ApplyFont(DisplayScale scale);
 
     std::u16string Text() const;
     // Selects everything, scrolls to the caret and replaces the selection, so the change takes
@@ -81,6 +82,7 @@ private:
     COLORREF backgroundColour_ = RGB(77, 77, 77);
     Brush background_;
     Font font_;
+    DisplayScale scale_;
     std::u16string lastText_;
     struct LineMeasure {
         int cellHeight = 0;  // text height and external leading of the field's font

@@ -41,7 +41,7 @@ TEST_F(EditTest, FiltersKeepTypedTextToTheirCharacters) {
     for (const Case& c : cases) {
         BitmapEdit edit;
         ASSERT_TRUE(edit.Create(host.Handle(), RECT{10, 10, 110, 27}, 4010));
-        edit.ApplyFont();
+        edit.ApplyFont(DisplayScale{});
         edit.SetDecimalFilter(c.decimal);
         edit.SetHexFilter(c.hex);
         SetFocus(edit.Handle());
@@ -124,7 +124,7 @@ TEST_F(EditTest, SingleLineTextSitsInTheMiddleOfTheField) {
         ASSERT_TRUE(edit.Create(host.Handle(), RECT{left, 10, left + 45, 10 + c.height}, 4010, c.style))
             << c.what;
         left += 48;
-        edit.ApplyFont();
+        edit.ApplyFont(DisplayScale{});
         edit.SetEditText(c.text);
         WindowPixels shot;
         const auto shown = [&] {
@@ -151,7 +151,7 @@ TEST_F(EditTest, SingleLineTextSitsInTheMiddleOfTheField) {
 TEST_F(EditTest, AClickAboveOrBelowTheTextGoesToTheField) {
     BitmapEdit edit;
     ASSERT_TRUE(edit.Create(host.Handle(), RECT{10, 10, 110, 50}, 4010));
-    edit.ApplyFont();
+    edit.ApplyFont(DisplayScale{});
     edit.SetEditText(u"0123456789");
     RECT area{};
     GetWindowRect(edit.Handle(), &area);

@@ -28,7 +28,7 @@ BarLayout ColourBar::Layout() const {
     RECT client{};
     GetClientRect(Handle(), &client);
     const bool horizontal = (GetWindowLongPtrW(Handle(), GWL_STYLE) & kColourBarHorizontal) != 0;
-    return BarLayoutFor(client.right, client.bottom, horizontal);
+    return BarLayoutFor(client.right, client.bottom, horizontal, scale_);
 }
 
 bool ColourBar::SetMode(int mode) {
@@ -109,7 +109,7 @@ void ColourBar::Paint() {
 
     // An arrow on each side, its tip at the value.
     const int at = BarPositionOf(range_, bar, value_);
-    const int a = kBarArrowDepth - 1;
+    const int a = bar.arrowDepth - 1;
     POINT first[3], second[3];
     if (bar.horizontal) {
         first[0] = {at, strip.top - 1};

@@ -6,6 +6,7 @@
 // take the plane's fixed component and point.
 #include <windows.h>
 
+#include "common/display_scale.h"
 #include "common/win32/accessible.h"
 #include "common/win32/window.h"
 #include "option/skin/colour_bar_model.h"
@@ -24,6 +25,8 @@ public:
 
     // A visible child window; `style` may add kColourBarHorizontal.
     bool Create(const RECT& rectangle, HWND parent, int controlId, DWORD style = 0);
+    // The skin's scale, at which the value arrows are drawn.
+    void SetScale(DisplayScale scale) { scale_ = scale; }
     // Modes 0..5, optionally with kColourModeReversed; false, and nothing changes, for others.
     // Sets range and steps; the value starts at the range's first end (its last when reversed).
     bool SetMode(int mode);
@@ -55,6 +58,7 @@ private:
     ColourMode mode_;
     BarRange range_ = BarRangeFor(0);
     int value_ = 0;
+    DisplayScale scale_;
     PlaneXY planePoint_{255, 255};
     bool dragging_ = false;
     HWND link_ = nullptr;

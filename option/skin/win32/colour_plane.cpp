@@ -118,14 +118,15 @@ void ColourPlane::Paint() {
     const PlaneGeometry plane = Geometry();
     const PlaneXY at = PlanePixelOf(plane, PlaneXY{point_.x, point_.y});
     const int brightest = std::max({GetRValue(colour_), GetGValue(colour_), GetBValue(colour_)});
-    Pen markerPen(CreatePen(PS_SOLID, 1, brightest >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255)));
+    Pen markerPen(CreatePen(PS_SOLID, scale_.Px(1), brightest >= 128 ? RGB(0, 0, 0) : RGB(255, 255, 255)));
     {
         const int saved = SaveDC(back.Get());
         IntersectClipRect(back.Get(), plane.inner.left, plane.inner.top, plane.inner.right,
                           plane.inner.bottom);
         Selection pen(back.Get(), markerPen.Get());
         Selection brush(back.Get(), GetStockObject(NULL_BRUSH));
-        Ellipse(back.Get(), at.x - 5, at.y - 5, at.x + 6, at.y + 6);
+        const int reach = scale_.Px(5);
+        Ellipse(back.Get(), at.x - reach, at.y - reach, at.x + reach + 1, at.y + reach + 1);
         RestoreDC(back.Get(), saved);
     }
     back.Show();

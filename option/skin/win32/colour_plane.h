@@ -7,6 +7,7 @@
 // component.
 #include <windows.h>
 
+#include "common/display_scale.h"
 #include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
@@ -23,6 +24,8 @@ public:
 
     // A visible child window.
     bool Create(const RECT& rectangle, HWND parent, int controlId);
+    // The skin's scale, at which the point's marker is drawn.
+    void SetScale(DisplayScale scale) { scale_ = scale; }
     // Modes 0..5, optionally with kColourModeReversed; false, and nothing changes, for others.
     // The colour stays; the point follows it into the new model.
     bool SetMode(int mode);
@@ -62,6 +65,7 @@ private:
     ColourMode mode_;
     ColourPoint point_;
     COLORREF colour_ = RGB(0, 0, 0);
+    DisplayScale scale_;
     Bitmap picture_;  // 32-bit section of the client size
     std::uint32_t* bits_ = nullptr;
     int width_ = 0;

@@ -15,7 +15,7 @@ bool ColourSwatch::Create(const RECT& rectangle, HWND parent, int controlId) {
     return Window::Create(0, kClassName, L"", WS_CHILD | WS_VISIBLE, rectangle, parent, controlId);
 }
 
-void PaintColourPatch(HWND window, COLORREF colour) {
+void PaintColourPatch(HWND window, COLORREF colour, DisplayScale scale) {
     PaintDc paint(window);
     if (paint.Get() == nullptr) return;
     RECT client{};
@@ -24,7 +24,8 @@ void PaintColourPatch(HWND window, COLORREF colour) {
     if (!back) return;
     Brush background(CreateSolidBrush(kColourControlBackground));
     FillRect(back.Get(), &client, background.Get());
-    RECT patch{2, 2, client.right, client.bottom};
+    const int inset = scale.Px(2);
+    RECT patch{inset, inset, client.right, client.bottom};
     Brush patchBrush(CreateSolidBrush(colour));
     FillRect(back.Get(), &patch, patchBrush.Get());
     Brush frame(CreateSolidBrush(kColourControlFrame));
@@ -32,7 +33,7 @@ void PaintColourPatch(HWND window, COLORREF colour) {
     back.Show();
 }
 
-void ColourSwatch::Paint() { PaintColourPatch(Handle(), colour_); }
+void ColourSwatch::Paint() { PaintColourPatch(Handle(), colour_, scale_); }
 
 LRESULT ColourSwatch::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -103,7 +103,8 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
     const Picture& picture = PictureFor(which);
     RECT client{};
     GetClientRect(Handle(), &client);
-    const auto rects = SwatchRects(client.right, client.bottom, innerMargin_, bandWidth_);
+    const DisplayScale scale = Context().scale;
+    const auto rects = SwatchRects(client.right, client.bottom, scale.Px(innerMargin_), scale.Px(bandWidth_));
     Region swatch(CreateRectRgn(rects[0].left, rects[0].top, rects[0].right, rects[0].bottom));
     Region second(CreateRectRgn(rects[1].left, rects[1].top, rects[1].right, rects[1].bottom));
     CombineRgn(swatch.Get(), swatch.Get(), second.Get(), RGN_OR);

@@ -23,6 +23,7 @@ public:
     // such a caller: a button can be held down only while it holds the capture.
     void ShowSwatchColour(COLORREF colour, HWND captured);
     void SetBlend(bool blend);
+    // In the pixels of 100 %, drawn at the skin's scale.
     void SetSwatchShape(int innerMargin, int bandWidth);
     COLORREF SwatchColour() const { return colour_; }
     std::wstring AccessibleName() const override { return ColourName(colour_); }

@@ -14,10 +14,11 @@ bool OpenDropDown(DropDownGate& gate, HWND dialog, BitmapButton& anchor, const L
     RECT anchorRect{};
     GetWindowRect(anchor.Handle(), &anchorRect);
     {
-        Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
+        const DisplayScale scale = anchor.Scale();
+        Font font(CreateArialFont(scale.Px(15), 0, DEFAULT_CHARSET));
         PopupMenu menu(CreatePopupMenu());
         if (!menu) TraceFailure(L"CreatePopupMenu");
-        SkinMenu skinMenu(font.Get());
+        SkinMenu skinMenu(font.Get(), scale);
         skinMenu.Attach(menu.Get());
         for (const DropDownItem& item : items) skinMenu.Append(item.id, language.Text(item.textId));
         skinMenu.SetWidth(width);

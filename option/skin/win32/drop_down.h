@@ -22,7 +22,8 @@ struct DropDownItem {
 // coordinates) and tracks it for `dialog`, right button allowed. Afterwards: an empty message
 // is posted to the dialog, menu and font are freed, the anchor is no longer hovered and is
 // redrawn at once, and the gate records the closing time. Returns false, doing nothing, when
-// the gate keeps the menu closed (a menu closed less than 200 ms ago).
+// the gate keeps the menu closed (a menu closed less than 200 ms ago). The width is in the pixels
+// of 100 %; the menu is drawn at the anchor's skin scale.
 bool OpenDropDown(DropDownGate& gate, HWND dialog, BitmapButton& anchor, const LanguageLookup& language,
                   std::span<const DropDownItem> items, int width);
 

@@ -64,10 +64,10 @@ bool EditableList::Create(HWND parent, const RECT& rectangle, int controlId, DWO
 }
 
 bool EditableList::OnCreate() {
-    font_.Reset(CreateArialFont(15, 0, DEFAULT_CHARSET));
+    font_.Reset(CreateArialFont(scale_.Px(15), 0, DEFAULT_CHARSET));
     SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
     // The list asked its parent for the item height while it was created, before it was ours.
-    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, itemHeight_);
+    SendMessageW(Handle(), LB_SETITEMHEIGHT, 0, ItemHeight());
     return true;
 }
 
@@ -141,7 +141,7 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
     state.focused = (item.itemState & ODS_FOCUS) != 0;
     state.disabled = (item.itemState & ODS_DISABLED) != 0;
     const std::uint32_t data = static_cast<std::uint32_t>(item.itemData);
-    const ListItemDrawing drawing = LayoutListItem(ToSkinRect(item.rcItem), data, iconWidth_, state);
+    const ListItemDrawing drawing = LayoutListItem(ToSkinRect(item.rcItem), data, IconWidth(), state, scale_);
     HDC dc = item.hDC;
 
     if (drawing.eraseWhole) {
@@ -166,8 +166,12 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
         if (icon && GetObjectW(icon.Get(), sizeof size, &size) != 0) {
             MemoryDc source(dc);
             Selection selected(source.Get(), icon.Get());
-            TransparentBlt(dc, drawing.iconX, drawing.iconY, size.bmWidth, size.bmHeight, source.Get(), 0, 0,
-                           size.bmWidth, size.bmHeight, RGB(255, 0, 255));
+            // The pictures are made for 100 %: whole source pixels at the scale, so that nothing
+            // blurs and no edge blends into the transparent magenta.
+            const int oldStretch = SetStretchBltMode(dc, COLORONCOLOR);
+            TransparentBlt(dc, drawing.iconX, drawing.iconY, scale_.Px(size.bmWidth), scale_.Px(size.bmHeight),
+                           source.Get(), 0, 0, size.bmWidth, size.bmHeight, RGB(255, 0, 255));
+            SetStretchBltMode(dc, oldStretch);
         }
     }
     const std::wstring wide = ToWide(ItemText(index));
@@ -203,7 +207,7 @@ void EditableList::BeginEdit(int index, bool numbersOnly, bool rename) {
     if (Editor() != nullptr) CommitEdit();  // one edit at a time
     RedrawItem(index);
     const std::wstring wide = ToWide(ItemText(index));
-    const RECT place = ToRect(InPlaceEditorRect(ItemRect(index), ItemData(index), iconWidth_, numbersOnly));
+    const RECT place = ToRect(InPlaceEditorRect(ItemRect(index), ItemData(index), IconWidth(), numbersOnly, scale_));
     auto editor = std::make_unique<InPlaceEditor>(*this);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | (numbersOnly ? ES_NUMBER : 0);
     if (!editor->CreateSubclassed(0, L"EDIT", wide.c_str(), style, place, Handle(), 0)) return;
@@ -287,7 +291,7 @@ LRESULT EditableList::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return Default(message, wParam, lParam);
     case kReflectedBase + WM_DRAWITEM: Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case kReflectedBase + WM_MEASUREITEM:
-        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(itemHeight_);
+        reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = static_cast<UINT>(ItemHeight());
         return TRUE;
     case kReflectedBase + WM_CTLCOLORLISTBOX:
         return reinterpret_cast<LRESULT>(background_.Get());  // 0 until set: the default colours

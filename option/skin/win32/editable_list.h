@@ -20,6 +20,7 @@
 #include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
+#include "common/display_scale.h"
 #include "option/skin/list_item_layout.h"
 
 namespace tavrin {
@@ -41,6 +42,9 @@ public:
     // The list box style must have owner drawing and strings; the editor needs WS_CLIPCHILDREN,
     // which is added.
     bool Create(HWND parent, const RECT& rectangle, int controlId, DWORD style = kDefaultStyle);
+    // Before Create: the scale of the skin the list sits in; its font, item height, margins and
+    // icons (pictures made for 100 %) are drawn at it.
+    void SetScale(DisplayScale scale) { scale_ = scale; }
 
     // Appends; the data is set only when appending worked. LB_ERR on failure.
     int AddItem(std::u16string_view text, std::uint32_t data);
@@ -92,9 +96,15 @@ private:
     SkinRect ItemRect(int index) const;
     void RedrawItem(int index) const;
 
+    int ItemHeight() const { return scale_.Px(kItemHeight); }
+    int IconWidth() const { return scale_.Px(kIconWidth); }
+
+    // At 100 %.
+    static constexpr int kItemHeight = 20;
+    static constexpr int kIconWidth = 16;
+
     Font font_;
-    int itemHeight_ = 20;
-    int iconWidth_ = 16;
+    DisplayScale scale_;
     COLORREF textColour_;
     COLORREF selectedTextColour_;
     COLORREF selectionColour_;

@@ -302,7 +302,7 @@ protected:
         BitmapEdit* edits[] = {&plainEdit, &decimalEdit, &hexEdit};
         for (int row = 0; row < 3; ++row) {
             if (!edits[row]->Create(Handle(), EditField(row), 120 + row)) return false;
-            edits[row]->ApplyFont();
+            edits[row]->ApplyFont(DisplayScale{});
         }
         decimalEdit.SetDecimalFilter(true);
         hexEdit.SetHexFilter(true);
@@ -447,7 +447,7 @@ TEST(GalleryTest, EveryControlInEachStateWithItsMenusOpen) {
     Font font(CreateArialFont(15, 0, DEFAULT_CHARSET));
     PopupMenu menu(CreatePopupMenu());
     PopupMenu subHandle(CreatePopupMenu());
-    SkinMenu skin(font.Get()), sub(font.Get());
+    SkinMenu skin(font.Get(), DisplayScale{}), sub(font.Get(), DisplayScale{});
     skin.Attach(menu.Get());
     sub.Attach(subHandle.Get());
     for (const char16_t* text : {u"L Button", u"R Button", u"M Button"}) sub.Append(2001, text);

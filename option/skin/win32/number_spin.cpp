@@ -31,8 +31,9 @@ bool NumberSpin::OnCreate() {
     up_.SetAccessibleName(L"+");
     down_.SetAccessibleName(L"-");
     edit_.SetColours(RGB(255, 255, 255), RGB(0, 0, 0));
-    edit_.ApplyFont();
-    if (!edit_.Create(Handle(), RECT{0, 0, 57, 17}, kEditId, BitmapEdit::kDefaultStyle | ES_CENTER))
+    edit_.ApplyFont(context_.scale);
+    if (!edit_.Create(Handle(), ScaledRect(RECT{0, 0, 57, 17}, context_.scale), kEditId,
+                      BitmapEdit::kDefaultStyle | ES_CENTER))
         return false;
     edit_.SetDecimalFilter(decimal_);
     edit_.SetHexFilter(hex_);

@@ -113,7 +113,7 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (picture && paint.Get() != nullptr) {
             MemoryDc dc(paint.Get());
             Selection selected(dc.Get(), picture.bitmap.Get());
-            BitBlt(paint.Get(), 0, 0, 200, 200, dc.Get(), 0, 0, SRCCOPY);  // the shape clips it
+            BitBlt(paint.Get(), 0, 0, picture.width, picture.height, dc.Get(), 0, 0, SRCCOPY);  // the shape clips it
         }
         return 0;
     }
@@ -258,7 +258,8 @@ void CaptionedRegionButton::Paint() {
         colour = colourDisabled_;
     SetBkMode(back.Get(), TRANSPARENT);
     SetTextColor(back.Get(), colour);
-    Font font(CreateArialFont(fontHeight_, fontWidth_, DEFAULT_CHARSET));
+    const DisplayScale scale = Context().scale;
+    Font font(CreateArialFont(scale.Px(fontHeight_), scale.Px(fontWidth_), DEFAULT_CHARSET));
     Selection fontSelected(back.Get(), font.Get());
     CaptionLayout layout;
     layout.box = ToSkinRect(captionRect_);

@@ -65,6 +65,8 @@ class CaptionedRegionButton : public RegionButton {
 public:
     using RegionButton::RegionButton;
 
+    // The caption's rectangle in the button's pixels (from its skin place); the font in the
+    // pixels of 100 %, taken to the skin's scale when drawn.
     void SetCaption(std::u16string caption, const RECT& rectangle);
     void SetColours(COLORREF normal, COLORREF over, COLORREF down, COLORREF disabled);
     void SetFont(int height, int width);

@@ -170,11 +170,10 @@ bool SkinMenu::DrawItem(const DRAWITEMSTRUCT& item) const noexcept {
 HICON SkinMenu::SubmenuIcon() const noexcept {
     if (!iconChosen_) {
         iconChosen_ = true;
-        // Shared: the system keeps one copy per process and frees it at exit. At the system's icon
-        // size, which the place it is drawn at is measured for; without LR_DEFAULTSIZE the loader
-        // takes the first image of the group, the smallest.
+        // Shared: the system keeps one copy per process and frees it at exit. At the size it is
+        // made in; the drawing takes it to the menu's scale.
         icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kSubmenuArrowIcon),
-                                              IMAGE_ICON, 0, 0, LR_SHARED | LR_DEFAULTSIZE));
+                                              IMAGE_ICON, kSubmenuArrowSize, kSubmenuArrowSize, LR_SHARED));
     }
     return icon_;
 }
@@ -182,6 +181,7 @@ HICON SkinMenu::SubmenuIcon() const noexcept {
 void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) const {
     HDC dc = item.hDC;
     RECT box = item.rcItem;
+    const DisplayScale scale = model_.scale;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     if (item.itemID != kMeasuredSeparatorId) {
         const MenuItemColours colours = model_.Colours(record, selected);
@@ -192,14 +192,14 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
         {
             Selection font(dc, font_);
             const std::wstring text = ToWide(record.text);
-            const int left = box.left + 2;
+            const int left = box.left + scale.Px(2);
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
             const int height = box.bottom - box.top;
             TextOutW(dc, left, box.top + (height - extent.cy) / 2, text.c_str(),
                      static_cast<int>(text.size()));
             if (record.trademark) {
-                Font small(CreateFontW(8, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                Font small(CreateFontW(scale.Px(8), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                        DEFAULT_PITCH | FF_SWISS, L"Eurostile"));
                 Selection smallFont(dc, small.Get());
@@ -209,13 +209,19 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
         SetTextColor(dc, oldColour);
         SetBkMode(dc, oldMode);
         if (record.kind == MenuItemKind::Popup) {
-            if (HICON arrow = SubmenuIcon())
-                DrawIconEx(dc, box.right - 19, box.top - 9, arrow, 0, 0, 0, nullptr, DI_NORMAL);
+            if (HICON arrow = SubmenuIcon()) {
+                // Whole source pixels at every scale (no blur, no blend into the menu's colour).
+                const int oldStretch = SetStretchBltMode(dc, COLORONCOLOR);
+                const int size = scale.Px(kSubmenuArrowSize);
+                DrawIconEx(dc, box.right - scale.Px(19), box.top - scale.Px(9), arrow, size, size, 0, nullptr,
+                           DI_NORMAL);
+                SetStretchBltMode(dc, oldStretch);
+            }
         }
     } else {
         Brush background(CreateSolidBrush(ToColorref(model_.normalBackground)));
         FillRect(dc, &box, background.Get());
-        Pen line(CreatePen(PS_SOLID, 1, ToColorref(model_.separatorColour)));
+        Pen line(CreatePen(PS_SOLID, scale.Px(1), ToColorref(model_.separatorColour)));
         Selection pen(dc, line.Get());
         const int middle = box.top + (box.bottom - box.top) / 2;
         MoveToEx(dc, box.left, middle, nullptr);

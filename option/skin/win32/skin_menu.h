@@ -15,13 +15,15 @@
 
 namespace tavrin {
 
-// The program's submenu arrow among its icon resources.
+// The program's submenu arrow among its icon resources, and the size it is made in (100 %).
 inline constexpr int kSubmenuArrowIcon = 145;
+inline constexpr int kSubmenuArrowSize = 32;
 
 class SkinMenu {
 public:
-    // `font` draws the item texts; it belongs to the caller and must outlive the tracking.
-    explicit SkinMenu(HFONT font) noexcept : font_(font) {}
+    // `font` draws the item texts (chosen for `scale`); it belongs to the caller and must outlive
+    // the tracking. Widths and heights given to the menu are in the pixels of 100 %.
+    SkinMenu(HFONT font, DisplayScale scale) noexcept : font_(font) { model_.scale = scale; }
     SkinMenu(const SkinMenu&) = delete;
     SkinMenu& operator=(const SkinMenu&) = delete;
 

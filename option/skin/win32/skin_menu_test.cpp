@@ -69,7 +69,7 @@ class SkinMenuTest : public ::testing::Test {
 protected:
     Font font{CreateArialFont(15, 0, DEFAULT_CHARSET)};
     PopupMenu menu{CreatePopupMenu()};
-    SkinMenu skin{font.Get()};
+    SkinMenu skin{font.Get(), DisplayScale{}};
     void SetUp() override { skin.Attach(menu.Get()); }
 
     // Draws item `position` of `owner` the way the window system asks for it.
@@ -95,7 +95,7 @@ protected:
 
 TEST_F(SkinMenuTest, ItemsAreDrawnInTheSkinColoursAndMarkedTextIsLightBlue) {
     PopupMenu subHandle(CreatePopupMenu());
-    SkinMenu sub(font.Get());
+    SkinMenu sub(font.Get(), DisplayScale{});
     sub.Attach(subHandle.Get());
     ASSERT_TRUE(sub.Append(2001, u"Inner"));
     ASSERT_TRUE(skin.Append(1001, u"Plain"));
@@ -183,7 +183,7 @@ TEST_F(MenuWindowTest, ThreeCommandsAndASeparatorAre20And20And20And5High) {
     EXPECT_FALSE(second.Installed());
 
     PopupMenu menu(CreatePopupMenu());
-    SkinMenu skin(font.Get());
+    SkinMenu skin(font.Get(), DisplayScale{});
     skin.Attach(menu.Get());
     skin.Append(1001, u"Static");
     skin.Append(1002, u"Breathing");
@@ -225,7 +225,7 @@ TEST_F(MenuWindowTest, ASecondMenuShownWithTheFirstIsTakenOverAndEachIsReleasedW
     ASSERT_NE(hook.Install(), nullptr);
     PopupMenu menu(CreatePopupMenu());
     PopupMenu subHandle(CreatePopupMenu());
-    SkinMenu skin(font.Get()), sub(font.Get());
+    SkinMenu skin(font.Get(), DisplayScale{}), sub(font.Get(), DisplayScale{});
     skin.Attach(menu.Get());
     sub.Attach(subHandle.Get());
     sub.Append(2001, u"L Button");

@@ -117,8 +117,10 @@ void SkinnedWindow::Paint() {
         }
     }
     SetBkMode(back.Get(), TRANSPARENT);
+    const DisplayScale scale = context_.scale;
     for (const SkinLabel& label : labels_) {
-        Font font(CreateFontW(label.font.height, label.font.width, 0, 0, label.font.weight, FALSE, FALSE,
+        Font font(CreateFontW(scale.Px(label.font.height), scale.Px(label.font.width), 0, 0, label.font.weight,
+                              FALSE, FALSE,
                               FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                               DEFAULT_PITCH | FF_SWISS, label.font.face));
         Selection fontSelected(back.Get(), font.Get());
@@ -127,7 +129,7 @@ void SkinnedWindow::Paint() {
         SetTextAlign(back.Get(), label.align == LabelAlign::Right    ? TA_RIGHT | TA_TOP
                                  : label.align == LabelAlign::Centre ? TA_CENTER | TA_TOP
                                                                      : TA_LEFT | TA_TOP);
-        TextOutW(back.Get(), label.x, label.y, text.c_str(), static_cast<int>(text.size()));
+        TextOutW(back.Get(), scale.Px(label.x), scale.Px(label.y), text.c_str(), static_cast<int>(text.size()));
     }
     PaintExtra(back.Get());
     back.Show();

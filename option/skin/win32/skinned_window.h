@@ -35,6 +35,8 @@ struct LabelFont {
 // Which point of a label's text x names: its left end, its right end or its middle.
 enum class LabelAlign { Left, Right, Centre };
 
+// A label's place and font are carried in code, in the pixels of 100 %; the window draws it at its
+// skin's scale.
 struct SkinLabel {
     unsigned textId = 0;
     int x = 0;
