@@ -3,6 +3,7 @@
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "option/app/main_window_model.h"
+#include "option/skin/win32/fitted_text.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -74,7 +75,9 @@ void ConfirmDialog::PaintExtra(HDC dc) {
     SetTextColor(dc, RGB(255, 0, 0));
     TextOutW(dc, scale.Px(67), scale.Px(58), title.c_str(), static_cast<int>(title.size()));
 
-    Font messageFont(ArialFont(scale.Px(15), FW_NORMAL));
+    const auto messageFontOf = [](int height) { return ArialFont(height, FW_NORMAL); };
+    Font messageFont(messageFontOf(
+        FittingTextHeight(dc, message, kMessageBox, DT_CENTER | DT_WORDBREAK, 15, scale, messageFontOf)));
     SelectObject(dc, messageFont.Get());
     SetTextColor(dc, kCaptions.palette.normal);
     RECT box = ScaledRect(kMessageBox, scale);

@@ -12,6 +12,7 @@
 #include "option/device/win32/monitor_names.h"
 #include "option/keys/win32/profile_settings_dialog.h"
 #include "option/settings/text_field.h"
+#include "option/skin/win32/fitted_text.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -373,7 +374,8 @@ void MainWindow::PaintExtra(HDC dc) {
     const std::wstring status = ToWide(Context().language.Text(StatusLineString(answerOverdue_)));
 
     const DisplayScale scale = Context().scale;
-    Font productFont(ArialFont(scale.Px(20)));
+    Font productFont(ArialFont(
+        FittingTextHeight(dc, product, kProductBox, DT_CENTER | DT_WORDBREAK, 20, scale, &ArialFont)));
     HGDIOBJ old = SelectObject(dc, productFont.Get());
     SetTextColor(dc, 0x00C98A45);
     RECT box = ScaledRect(kProductBox, scale);

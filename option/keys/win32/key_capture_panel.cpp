@@ -2,6 +2,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
+#include "option/skin/win32/fitted_text.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -34,7 +35,8 @@ bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
 void KeyCapturePanel::PaintExtra(HDC dc) {
     const std::wstring help = ToWide(Context().language.Text(kHelpString));
     const DisplayScale scale = Context().scale;
-    Font font(CreateArialFont(scale.Px(kTextHeight), 0, DEFAULT_CHARSET));
+    const auto fontOf = [](int height) { return CreateArialFont(height, 0, DEFAULT_CHARSET); };
+    Font font(fontOf(FittingTextHeight(dc, help, kHelpBox, DT_WORDBREAK | DT_NOPREFIX, kTextHeight, scale, fontOf)));
     const Selection selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));

@@ -9,6 +9,7 @@
 #include "common/win32/trace.h"
 #include "option/keys/win32/program_file_dialog.h"
 #include "option/settings/text_field.h"
+#include "option/skin/win32/fitted_text.h"
 #include "option/skin/win32/skinned_button.h"
 
 namespace tavrin {
@@ -106,16 +107,19 @@ bool ProfileSettingsDialog::CreateControls(const SkinSource& skin) {
 
 void ProfileSettingsDialog::PaintExtra(HDC dc) {
     const DisplayScale scale = Context().scale;
-    Font font(CreateFontW(scale.Px(kLabelFont.height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                          kLabelFont.face));
-    Selection selected(dc, font.Get());
+    const auto noteFont = [](int height) {
+        return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                           CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, kLabelFont.face);
+    };
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, kNoteColour);
+    constexpr UINT kFlags = DT_WORDBREAK | DT_NOPREFIX;
     for (const WrappedNote& note : kNotes) {
         const std::wstring text = ToWide(Context().language.TextInBuffer(note.textId, note.units));
+        Font font(noteFont(FittingTextHeight(dc, text, note.box, kFlags, kLabelFont.height, scale, noteFont)));
+        Selection selected(dc, font.Get());
         RECT box = ScaledRect(note.box, scale);
-        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_WORDBREAK | DT_NOPREFIX);
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kFlags);
     }
 }
 
