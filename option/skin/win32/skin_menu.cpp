@@ -10,6 +10,20 @@ namespace {
 COLORREF ToColorref(Rgb c) { return RGB(c.red, c.green, c.blue); }
 Rgb ToRgb(COLORREF c) { return Rgb{GetRValue(c), GetGValue(c), GetBValue(c)}; }
 
+// The size an icon is made in (the arrow's pictures are made for 100 %).
+SIZE IconSize(HICON icon) {
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info)) return SIZE{kSubmenuArrowSize, kSubmenuArrowSize};
+    BITMAP bitmap{};
+    const bool measured = GetObjectW(info.hbmMask, sizeof bitmap, &bitmap) != 0;
+    const bool coloured = info.hbmColor != nullptr;
+    if (coloured) DeleteObject(info.hbmColor);
+    if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+    if (!measured) return SIZE{kSubmenuArrowSize, kSubmenuArrowSize};
+    // A mask without colour picture holds the mask over the picture, twice as high.
+    return SIZE{bitmap.bmWidth, coloured ? bitmap.bmHeight : bitmap.bmHeight / 2};
+}
+
 // While a SkinMenu is tracked, its owner's procedure is wrapped so that the owner-draw requests
 // of the menu's items reach the menu. The wrapper finds its route through a window property,
 // since a window procedure has no context of its own; a nested tracking on the same owner adds
@@ -212,9 +226,9 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
             if (HICON arrow = SubmenuIcon()) {
                 // Whole source pixels at every scale (no blur, no blend into the menu's colour).
                 const int oldStretch = SetStretchBltMode(dc, COLORONCOLOR);
-                const int size = scale.Px(kSubmenuArrowSize);
-                DrawIconEx(dc, box.right - scale.Px(19), box.top - scale.Px(9), arrow, size, size, 0, nullptr,
-                           DI_NORMAL);
+                const SIZE size = IconSize(arrow);
+                DrawIconEx(dc, box.right - scale.Px(19), box.top - scale.Px(9), arrow, scale.Px(size.cx),
+                           scale.Px(size.cy), 0, nullptr, DI_NORMAL);
                 SetStretchBltMode(dc, oldStretch);
             }
         }

@@ -143,6 +143,94 @@ TEST_F(SkinMenuTest, ItemsAreDrawnInTheSkinColoursAndMarkedTextIsLightBlue) {
     EXPECT_EQ(canvas.At(150, 90), RGB(0, 255, 0));
 }
 
+// A 16 x 16 opaque icon of red and blue squares of 2 x 2 pixels: stretched with blending, it would
+// show colours of neither.
+Icon CheckedIcon() {
+    Bitmap mask(CreateBitmap(16, 16, 1, 1, nullptr));
+    WindowDc screen(nullptr);
+    Bitmap colour(CreateCompatibleBitmap(screen.Get(), 16, 16));
+    {
+        MemoryDc dc(screen.Get());
+        Selection selected(dc.Get(), colour.Get());
+        for (int y = 0; y < 16; y += 2)
+            for (int x = 0; x < 16; x += 2) {
+                Brush brush(CreateSolidBrush((x + y) % 4 == 0 ? RGB(255, 0, 0) : RGB(0, 0, 255)));
+                RECT square{x, y, x + 2, y + 2};
+                FillRect(dc.Get(), &square, brush.Get());
+            }
+        Selection maskSelected(dc.Get(), mask.Get());
+        PatBlt(dc.Get(), 0, 0, 16, 16, BLACKNESS);
+    }
+    ICONINFO info{TRUE, 0, 0, mask.Get(), colour.Get()};
+    return Icon(CreateIconIndirect(&info));
+}
+
+// A menu of a 150 % skin: items measured and drawn at that scale, the arrow (a picture made for
+// 100 %) one and a half times as large, in whole pixels of its own colours.
+TEST(SkinMenuScaleTest, ItemsSeparatorsAndTheArrowComeAtTheScale) {
+    const DisplayScale scale{150};
+    Font font(CreateArialFont(scale.Px(15), 0, DEFAULT_CHARSET));
+    PopupMenu handle(CreatePopupMenu());
+    PopupMenu subHandle(CreatePopupMenu());
+    SkinMenu skin(font.Get(), scale), sub(font.Get(), scale);
+    skin.Attach(handle.Get());
+    sub.Attach(subHandle.Get());
+    ASSERT_TRUE(sub.Append(2001, u"Inner"));
+    ASSERT_TRUE(skin.Append(1001, u"Plain"));
+    ASSERT_TRUE(skin.Append(kMenuSeparatorId, u""));
+    ASSERT_TRUE(skin.AppendSubmenu(1003, u"More", sub));
+    subHandle.Release();
+    skin.SetWidth(200);
+    const Icon arrow = CheckedIcon();
+    skin.SetSubmenuIcon(arrow.Get());
+
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_DATA | MIIM_ID | MIIM_SUBMENU;
+    ASSERT_TRUE(GetMenuItemInfoW(handle.Get(), 0, TRUE, &info));
+    MEASUREITEMSTRUCT measured{ODT_MENU, 0, info.wID, 0, 0, info.dwItemData};
+    ASSERT_TRUE(skin.MeasureItem(measured));
+    EXPECT_EQ(measured.itemWidth, 300u);
+    EXPECT_EQ(measured.itemHeight, 30u);
+
+    Canvas canvas(300, 120);
+    const auto draw = [&](int position, const RECT& box, UINT itemId) {
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_DATA;
+        ASSERT_TRUE(GetMenuItemInfoW(handle.Get(), static_cast<UINT>(position), TRUE, &item));
+        DRAWITEMSTRUCT drawn{};
+        drawn.CtlType = ODT_MENU;
+        drawn.itemID = itemId;
+        drawn.itemAction = ODA_DRAWENTIRE;
+        drawn.hDC = canvas.dc.Get();
+        drawn.rcItem = box;
+        drawn.itemData = item.dwItemData;
+        SelectClipRgn(canvas.dc.Get(), nullptr);
+        ASSERT_TRUE(skin.DrawItem(drawn));
+    };
+    draw(1, RECT{0, 0, 300, 8}, kMeasuredSeparatorId);
+    // Two pixels thick across the middle of the item.
+    EXPECT_EQ(canvas.Count(RGB(53, 95, 119), RECT{0, 0, 300, 8}), 600);
+    EXPECT_EQ(canvas.Count(RGB(53, 95, 119), RECT{0, 3, 300, 5}), 600);
+
+    draw(2, RECT{0, 60, 300, 90}, static_cast<UINT>(reinterpret_cast<UINT_PTR>(GetSubMenu(handle.Get(), 2))));
+    // The 16-pixel arrow at right - 29, top - 14, 24 pixels square, only in its two colours.
+    const RECT arrowBox{271, 60, 295, 70};
+    int red = 0, blue = 0;
+    for (int y = arrowBox.top; y < arrowBox.bottom; ++y)
+        for (int x = arrowBox.left; x < arrowBox.right; ++x) {
+            const COLORREF pixel = canvas.At(x, y);
+            red += pixel == RGB(255, 0, 0) ? 1 : 0;
+            blue += pixel == RGB(0, 0, 255) ? 1 : 0;
+            EXPECT_TRUE(pixel == RGB(255, 0, 0) || pixel == RGB(0, 0, 255)) << x << "," << y;
+        }
+    EXPECT_GT(red, 60);
+    EXPECT_GT(blue, 60);
+    EXPECT_EQ(canvas.At(270, 65), RGB(18, 18, 18));
+    EXPECT_EQ(canvas.At(295, 65), RGB(18, 18, 18));
+}
+
 // Screen readers find an owner-drawn item's text at its data's address, as MSAAMENUINFO.
 TEST_F(SkinMenuTest, EachItemsDataStartsWithItsTextForScreenReaders) {
     ASSERT_TRUE(skin.Append(1001, u"Plain"));
