@@ -82,6 +82,7 @@ struct Shown {
         RECT place{};
         bool visible = false;
         int listItemHeight = 0;  // list boxes only
+        int fontHeight = 0;      // controls of the system's classes: the font they were given
         RECT captionInk{};       // captioned buttons only: where the caption's pixels are
     };
     std::vector<Child> children;
@@ -194,6 +195,10 @@ BOOL CALLBACK SeeChild(HWND child, LPARAM data) {
     seen.visible = IsWindowVisible(child) != FALSE;
     if (seen.className == L"ListBox" && SendMessageW(child, LB_GETCOUNT, 0, 0) > 0)
         seen.listItemHeight = static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0));
+    if (const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0))) {
+        LOGFONTW description{};
+        if (GetObjectW(font, sizeof description, &description) != 0) seen.fontHeight = std::abs(description.lfHeight);
+    }
     auto* button = dynamic_cast<BitmapButton*>(Window::FromHandle(child));
     if (button != nullptr && seen.visible && !button->Caption().empty()) seen.captionInk = CaptionInk(*button);
     walk.shown->children.push_back(seen);
@@ -410,6 +415,7 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
             EXPECT_EQ(at150.visible, at100.visible);
             EXPECT_TRUE(NearScaled(at150.place, at100.place)) << "placed at " << Text(at150.place);
             EXPECT_EQ(at150.listItemHeight, kScale.Px(at100.listItemHeight));
+            EXPECT_EQ(at150.fontHeight, kScale.Px(at100.fontHeight));
             if (!IsRectEmpty(&at100.captionInk)) {
                 EXPECT_TRUE(InkNearScaled(at150.captionInk, at100.captionInk))
                     << "caption at " << Text(at150.captionInk) << ", at 100 % " << Text(at100.captionInk);
