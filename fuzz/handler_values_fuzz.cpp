@@ -123,9 +123,9 @@ void Controls(FuzzInput& input) {
             const int z = PlaneZOfBarValue(*mode, static_cast<std::uint32_t>(AnyInt(input)));
             FUZZ_CHECK(z >= 0 && z <= BarComponentEnd(mode->model));
             const BarRange range = BarRangeFor(mode->model);
-            const BarLayout bar = BarLayoutFor(10 + static_cast<int>(input.Below(300)),
-                                               10 + static_cast<int>(input.Below(300)), input.Below(2),
-                                               DisplayScale{kSkinScalePercents[input.Below(4)]});
+            const BarLayout bar =
+                BarLayoutFor(10 + static_cast<int>(input.Below(300)), 10 + static_cast<int>(input.Below(300)),
+                             input.Below(2), DisplayScale{kSkinScalePercents[input.Below(4)]});
             const int value = BarValueAt(range, bar, AnyCoordinate(input));
             FUZZ_CHECK(value >= range.first && value <= range.last);
             break;

@@ -25,8 +25,8 @@ inline int MirrorBarValue(const BarRange& range, int value) { return range.last 
 struct BarLayout {
     SkinRect strip;
     bool horizontal = false;
-    int start = 0;   // first pixel along the bar
-    int length = 0;  // pixels from the first to the last one along the bar
+    int start = 0;       // first pixel along the bar
+    int length = 0;      // pixels from the first to the last one along the bar
     int arrowDepth = 0;  // across the bar, on each side
 };
 // At 100 %; a bar at another scale takes them to it.

@@ -28,7 +28,8 @@ std::optional<std::u16string> FilterEditText(std::u16string_view text, const Edi
     return kept;
 }
 
-SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight, DisplayScale scale) {
+SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight,
+                               DisplayScale scale) {
     const int down = (client.Height() - externalLeading - textHeight) / 2;
     const int right = scale.Px(2);
     return SkinRect{client.left + right, client.top + down, client.right + right, client.bottom + down};

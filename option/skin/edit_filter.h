@@ -20,6 +20,7 @@ std::optional<std::u16string> FilterEditText(std::u16string_view text, const Edi
 
 // The formatting rectangle of a one-line field: the client rectangle moved 2 pixels (of 100 %,
 // taken to `scale`) right and down by (client height - external leading - text height) / 2.
-SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight, DisplayScale scale);
+SkinRect CentredFormattingRect(const SkinRect& client, int externalLeading, int textHeight,
+                               DisplayScale scale);
 
 }  // namespace tavrin

@@ -30,11 +30,13 @@ TEST(EditFilterTest, FiltersKeepOnlyTheirCharactersInOrder) {
 TEST(EditFilterTest, OneLineSitsCentredVertically) {
     // 17 pixels high, text 14 with no leading: down by 1, and 2 to the right.
     EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 57, 17}, 0, 14, DisplayScale{}), (SkinRect{2, 1, 59, 18}));
-    EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 100, 30}, 2, 16, DisplayScale{}), (SkinRect{2, 6, 102, 36}));
+    EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 100, 30}, 2, 16, DisplayScale{}),
+              (SkinRect{2, 6, 102, 36}));
     // A field lower than its text moves up rather than down.
     EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 50, 10}, 0, 16, DisplayScale{}), (SkinRect{2, -3, 52, 7}));
     // At 150 % the field and its font come scaled; the step to the right does too.
-    EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 86, 26}, 0, 21, DisplayScale{150}), (SkinRect{3, 2, 89, 28}));
+    EXPECT_EQ(CentredFormattingRect(SkinRect{0, 0, 86, 26}, 0, 21, DisplayScale{150}),
+              (SkinRect{3, 2, 89, 28}));
 }
 
 }  // namespace

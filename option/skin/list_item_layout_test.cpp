@@ -67,7 +67,8 @@ TEST(ListItemLayoutTest, FillsAndTextColourByState) {
         {"disabled", {Action::DrawEntire, true, false, true}, false, true, Colour::Disabled},
     };
     for (const Case& c : cases) {
-        const ListItemDrawing drawing = LayoutListItem(SkinRect{0, 0, 100, 20}, 0, 16, c.state, DisplayScale{});
+        const ListItemDrawing drawing =
+            LayoutListItem(SkinRect{0, 0, 100, 20}, 0, 16, c.state, DisplayScale{});
         EXPECT_EQ(drawing.eraseWhole, c.eraseWhole) << c.what;
         EXPECT_EQ(drawing.fillInner, c.fillInner) << c.what;
         EXPECT_EQ(drawing.textColour, c.colour) << c.what;

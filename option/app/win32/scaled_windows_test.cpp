@@ -28,9 +28,9 @@
 #include "option/macros/win32/macro_manager_window.h"
 #include "option/settings/settings_block.h"
 #include "option/settings/text_field.h"
+#include "option/skin/skin_ini.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/profile_skin_reader.h"
-#include "option/skin/skin_ini.h"
 #include "testing/fake_keyboard_hook.h"
 #include "testing/fake_macro_manager.h"
 #include "testing/win32/control_test_support.h"
@@ -41,7 +41,9 @@ namespace {
 
 constexpr DisplayScale kScale{150};
 
-std::wstring SetFolder(DisplayScale scale) { return test::ProgramFolder() + ToWide(SkinSetFolderName(scale)); }
+std::wstring SetFolder(DisplayScale scale) {
+    return test::ProgramFolder() + ToWide(SkinSetFolderName(scale));
+}
 
 bool SetInstalled(DisplayScale scale) {
     return GetFileAttributesW((SetFolder(scale) + L"skin_Config.ini").c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -121,8 +123,8 @@ RECT Bounds(const Ink& ink, const RECT* part = nullptr) {
     for (int y = 0; y < ink.height; ++y)
         for (int x = 0; x < ink.width; ++x) {
             if (!ink.Has(x, y) || (part != nullptr && !PtInRect(part, POINT{x, y}))) continue;
-            box = any ? RECT{std::min(box.left, LONG{x}), std::min(box.top, LONG{y}), std::max(box.right, LONG{x + 1}),
-                             std::max(box.bottom, LONG{y + 1})}
+            box = any ? RECT{std::min(box.left, LONG{x}), std::min(box.top, LONG{y}),
+                             std::max(box.right, LONG{x + 1}), std::max(box.bottom, LONG{y + 1})}
                       : RECT{x, y, x + 1, y + 1};
             any = true;
         }
@@ -151,9 +153,10 @@ std::vector<RECT> Texts(const Ink& ink, int reachX, int reachY) {
                 queue.pop_back();
                 box = RECT{std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x + 1),
                            std::max(box.bottom, p.y + 1)};
-                for (int ny = std::max(0, int(p.y) - reachY); ny <= std::min(ink.height - 1, int(p.y) + reachY); ++ny)
-                    for (int nx = std::max(0, int(p.x) - reachX); nx <= std::min(ink.width - 1, int(p.x) + reachX);
-                         ++nx) {
+                for (int ny = std::max(0, int(p.y) - reachY);
+                     ny <= std::min(ink.height - 1, int(p.y) + reachY); ++ny)
+                    for (int nx = std::max(0, int(p.x) - reachX);
+                         nx <= std::min(ink.width - 1, int(p.x) + reachX); ++nx) {
                         int& seen = label[static_cast<std::size_t>(ny) * ink.width + nx];
                         if (seen >= 0 || !ink.Has(nx, ny)) continue;
                         seen = id;
@@ -197,10 +200,12 @@ BOOL CALLBACK SeeChild(HWND child, LPARAM data) {
         seen.listItemHeight = static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0));
     if (const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0))) {
         LOGFONTW description{};
-        if (GetObjectW(font, sizeof description, &description) != 0) seen.fontHeight = std::abs(description.lfHeight);
+        if (GetObjectW(font, sizeof description, &description) != 0)
+            seen.fontHeight = std::abs(description.lfHeight);
     }
     auto* button = dynamic_cast<BitmapButton*>(Window::FromHandle(child));
-    if (button != nullptr && seen.visible && !button->Caption().empty()) seen.captionInk = CaptionInk(*button);
+    if (button != nullptr && seen.visible && !button->Caption().empty())
+        seen.captionInk = CaptionInk(*button);
     walk.shown->children.push_back(seen);
     return TRUE;
 }
@@ -222,8 +227,8 @@ Shown Look(SkinnedWindow& window) {
     // Outside the window's outline the screen shows what lies behind it.
     HRGN shape = CreateRectRgn(0, 0, 0, 0);
     const bool shaped = GetWindowRgn(root, shape) != ERROR;
-    shown.ownInk = InkBetween(test::ScreenPixelsOf(root), test::PicturePixels(window.Background(), client), covered,
-                              shaped ? shape : nullptr);
+    shown.ownInk = InkBetween(test::ScreenPixelsOf(root), test::PicturePixels(window.Background(), client),
+                              covered, shaped ? shape : nullptr);
     DeleteObject(shape);
     return shown;
 }
@@ -246,9 +251,10 @@ bool InkNearScaled(const RECT& scaled, const RECT& base) {
                       std::abs(scaled.bottom - kScale.Px(base.bottom)) <= down;
     const double ratio = double(scaled.right - scaled.left) / std::max(1L, base.right - base.left);
     const int across = 3 + (scaled.right - scaled.left) / 20;
-    const bool anchored = std::abs(scaled.left - kScale.Px(base.left)) <= across ||
-                          std::abs(scaled.right - kScale.Px(base.right)) <= across ||
-                          std::abs((scaled.left + scaled.right) - kScale.Px(base.left + base.right)) <= 2 * across;
+    const bool anchored =
+        std::abs(scaled.left - kScale.Px(base.left)) <= across ||
+        std::abs(scaled.right - kScale.Px(base.right)) <= across ||
+        std::abs((scaled.left + scaled.right) - kScale.Px(base.left + base.right)) <= 2 * across;
     return high && anchored && ratio >= 1.3 && ratio <= 2.0;
 }
 
@@ -271,7 +277,8 @@ struct ScaledSide {
         SetText(record.name, name);
         record.repeatCount = 1;
         for (int i = 0; i < 4; ++i)
-            record.events[i] = MacroEvent::Make(4, i % 2 == 0 ? KeyTransition::Press : KeyTransition::Release, 50).value;
+            record.events[i] =
+                MacroEvent::Make(4, i % 2 == 0 ? KeyTransition::Press : KeyTransition::Release, 50).value;
         record.eventCount = 4;
         library.Append(record);
         store.file = {record};
@@ -351,9 +358,9 @@ const ScaledWindow kWindows[] = {
      }},
     {"macro manager", L"scaled_150_macro_manager",
      [](ScaledSide& side, const auto& look) {
-         const MacroManagerServices services{side.library, *side.working, side.pending, side.store,
-                                             side.hook,    side.clock,    side.layout,  side.memory,
-                                             side.pageHost, {},           {}};
+         const MacroManagerServices services{
+             side.library, *side.working, side.pending,  side.store, side.hook, side.clock,
+             side.layout,  side.memory,   side.pageHost, {},         {}};
          MacroManagerWindow window(side.context, MacroManagerForm::Modal, services);
          OpenModeless(window, look);
      }},
@@ -369,10 +376,11 @@ const ScaledWindow kWindows[] = {
      }},
     {"keyboard page", L"scaled_150_keyboard_page",
      [](ScaledSide& side, const auto& look) {
-         KeyboardMapPage page(side.context, *side.working, side.pending, side.layout,
-                              [](HWND, KeyFunctionEdit&, const ProfileRecord&) -> std::optional<KeyFunctionResult> {
-                                  return std::nullopt;
-                              });
+         KeyboardMapPage page(
+             side.context, *side.working, side.pending, side.layout,
+             [](HWND, KeyFunctionEdit&, const ProfileRecord&) -> std::optional<KeyFunctionResult> {
+                 return std::nullopt;
+             });
          OpenPage(side, page, look);
      }},
 };
@@ -409,8 +417,8 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
         for (std::size_t i = 0; i < base.children.size(); ++i) {
             const Shown::Child& at100 = base.children[i];
             const Shown::Child& at150 = scaled.children[i];
-            SCOPED_TRACE(std::string(at100.className.begin(), at100.className.end()) + " " + std::to_string(i) +
-                         " at 100 % " + Text(at100.place));
+            SCOPED_TRACE(std::string(at100.className.begin(), at100.className.end()) + " " +
+                         std::to_string(i) + " at 100 % " + Text(at100.place));
             EXPECT_EQ(at150.className, at100.className);
             EXPECT_EQ(at150.visible, at100.visible);
             EXPECT_TRUE(NearScaled(at150.place, at100.place)) << "placed at " << Text(at150.place);
@@ -439,7 +447,8 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
                 for (int x = std::max(0L, place.left); x < std::min(LONG{elsewhere.width}, place.right); ++x)
                     elsewhere.at[static_cast<std::size_t>(y) * elsewhere.width + x] = false;
         const RECT stray = Bounds(elsewhere);
-        EXPECT_TRUE(IsRectEmpty(&stray)) << "the window draws at " << Text(stray) << " where it has no text at 100 %";
+        EXPECT_TRUE(IsRectEmpty(&stray))
+            << "the window draws at " << Text(stray) << " where it has no text at 100 %";
     }
 }
 

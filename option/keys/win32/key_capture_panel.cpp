@@ -36,7 +36,8 @@ void KeyCapturePanel::PaintExtra(HDC dc) {
     const std::wstring help = ToWide(Context().language.Text(kHelpString));
     const DisplayScale scale = Context().scale;
     const auto fontOf = [](int height) { return CreateArialFont(height, 0, DEFAULT_CHARSET); };
-    Font font(fontOf(FittingTextHeight(dc, help, kHelpBox, DT_WORDBREAK | DT_NOPREFIX, kTextHeight, scale, fontOf)));
+    Font font(fontOf(
+        FittingTextHeight(dc, help, kHelpBox, DT_WORDBREAK | DT_NOPREFIX, kTextHeight, scale, fontOf)));
     const Selection selected(dc, font.Get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(255, 255, 255));

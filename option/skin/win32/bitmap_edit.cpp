@@ -229,8 +229,8 @@ void BitmapEdit::EraseAndCentre(HDC dc) {
     Selection selected(dc, font);
     TEXTMETRICW metrics{};
     if (!GetTextMetricsW(dc, &metrics)) return;
-    const RECT wanted =
-        ToRect(CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight, scale_));
+    const RECT wanted = ToRect(
+        CentredFormattingRect(ToSkinRect(client), metrics.tmExternalLeading, metrics.tmHeight, scale_));
     RECT current{};
     SendMessageW(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&current));
     // Only a change is set, and without redraw: setting it redraws, which erases again.

@@ -11,10 +11,10 @@
 
 #include <string>
 
+#include "common/display_scale.h"
 #include "common/win32/accessible.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/window.h"
-#include "common/display_scale.h"
 #include "option/skin/edit_filter.h"
 
 namespace tavrin {

@@ -169,8 +169,9 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
             // The pictures are made for 100 %: whole source pixels at the scale, so that nothing
             // blurs and no edge blends into the transparent magenta.
             const int oldStretch = SetStretchBltMode(dc, COLORONCOLOR);
-            TransparentBlt(dc, drawing.iconX, drawing.iconY, scale_.Px(size.bmWidth), scale_.Px(size.bmHeight),
-                           source.Get(), 0, 0, size.bmWidth, size.bmHeight, RGB(255, 0, 255));
+            TransparentBlt(dc, drawing.iconX, drawing.iconY, scale_.Px(size.bmWidth),
+                           scale_.Px(size.bmHeight), source.Get(), 0, 0, size.bmWidth, size.bmHeight,
+                           RGB(255, 0, 255));
             SetStretchBltMode(dc, oldStretch);
         }
     }
@@ -207,7 +208,8 @@ void EditableList::BeginEdit(int index, bool numbersOnly, bool rename) {
     if (Editor() != nullptr) CommitEdit();  // one edit at a time
     RedrawItem(index);
     const std::wstring wide = ToWide(ItemText(index));
-    const RECT place = ToRect(InPlaceEditorRect(ItemRect(index), ItemData(index), IconWidth(), numbersOnly, scale_));
+    const RECT place =
+        ToRect(InPlaceEditorRect(ItemRect(index), ItemData(index), IconWidth(), numbersOnly, scale_));
     auto editor = std::make_unique<InPlaceEditor>(*this);
     const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | (numbersOnly ? ES_NUMBER : 0);
     if (!editor->CreateSubclassed(0, L"EDIT", wide.c_str(), style, place, Handle(), 0)) return;

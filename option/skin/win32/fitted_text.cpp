@@ -23,8 +23,8 @@ int LinesIn(HDC dc, std::wstring_view text, const RECT& box, UINT flags, HFONT f
 
 }  // namespace
 
-int FittingTextHeight(HDC dc, std::wstring_view text, const RECT& box, UINT flags, int height, DisplayScale scale,
-                      const std::function<HFONT(int height)>& makeFont) {
+int FittingTextHeight(HDC dc, std::wstring_view text, const RECT& box, UINT flags, int height,
+                      DisplayScale scale, const std::function<HFONT(int height)>& makeFont) {
     const int scaled = scale.Px(height);
     if (scale.percent == 100 || text.empty()) return scaled;
     const int lines = LinesIn(dc, text, box, flags, makeFont(height));

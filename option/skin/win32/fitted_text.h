@@ -18,7 +18,7 @@ namespace tavrin {
 // the text fits the box at 100 % and would need more lines, or more room, at the scale. A text
 // that does not fit at 100 % keeps the scaled height, and nothing changes at 100 %. `makeFont`
 // makes the font of a height.
-int FittingTextHeight(HDC dc, std::wstring_view text, const RECT& box, UINT flags, int height, DisplayScale scale,
-                      const std::function<HFONT(int height)>& makeFont);
+int FittingTextHeight(HDC dc, std::wstring_view text, const RECT& box, UINT flags, int height,
+                      DisplayScale scale, const std::function<HFONT(int height)>& makeFont);
 
 }  // namespace tavrin
