@@ -677,6 +677,122 @@ void KeyFunctionDialogTest::CheckTitle() {
     }
 }
 
+struct Place {
+    RECT rect;
+    bool visible;
+};
+struct PlaceWalk {
+    HWND dialog;
+    std::vector<Place>* places;
+};
+BOOL CALLBACK SeePlace(HWND child, LPARAM data) {
+    const PlaceWalk& walk = *reinterpret_cast<const PlaceWalk*>(data);
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(nullptr, walk.dialog, reinterpret_cast<POINT*>(&rect), 2);
+    walk.places->push_back({rect, IsWindowVisible(child) != FALSE});
+    return TRUE;
+}
+
+// Over the skin set of 150 % the dialog and each kind's panel come one and a half times as large,
+// every control where the pictures of that set have it, and the heading, the key's name and the
+// kind menu at the scale. Skipped where the program folder has no set of 150 %.
+TEST_F(KeyFunctionDialogTest, OverTheSetOf150EveryPanelAndTextComesAtTheScale) {
+    const DisplayScale scale{150};
+    SkinContext scaled{
+        skin.reader, skin.language, FromWide(test::ProgramFolder()) + SkinSetFolderName(scale), nullptr,
+        {},          scale};
+    if (GetFileAttributesW((ToWide(scaled.skinFolder) + L"skin_Config.ini").c_str()) ==
+        INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "no skin set of 150 % in the program folder";
+    KeyFunctionDialogServices scaledServices{scaled,
+                                             gate,
+                                             services.keyCapturePanel,
+                                             services.macroPanel,
+                                             services.chooseProgram,
+                                             services.showNotice,
+                                             services.layout};
+    // Every window of the dialog, in the dialog's client coordinates, and where the white heading
+    // and the red key name are.
+    const auto look = [](HWND dialog, std::vector<Place>& places, RECT& heading, RECT& name) {
+        PlaceWalk walk{dialog, &places};
+        EnumChildWindows(dialog, &SeePlace, reinterpret_cast<LPARAM>(&walk));
+        const test::Pixels pixels = test::ScreenPixelsOf(dialog);
+        const auto extent = [&](std::uint32_t colour, LONG bottom) {
+            RECT box{pixels.width, pixels.height, -1, -1};
+            for (int y = 0; y < std::min<int>(bottom, pixels.height); ++y)
+                for (int x = 0; x < pixels.width; ++x)
+                    if (pixels.At(x, y) == colour)
+                        box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y),
+                                   std::max<LONG>(box.right, x + 1), std::max<LONG>(box.bottom, y + 1)};
+            return box;
+        };
+        RECT client{};
+        GetClientRect(dialog, &client);
+        heading = extent(0xFFFFFF, client.bottom / 8);
+        name = extent(0xFF0000, client.bottom / 8);
+    };
+    for (int command = 1001; command <= 1009; ++command) {
+        SCOPED_TRACE(command);
+        std::vector<Place> at100, at150;
+        RECT heading100{}, name100{}, heading150{}, name150{};
+        state = KeyFunctionState{kOtherKey, kDefaultOfA, kKeyA, KindOfCommand(command)};
+        Run([&](HWND dialog) {
+            look(dialog, at100, heading100, name100);
+            ClickKey(dialog, 2);
+        });
+        const DWORD thread = GetCurrentThreadId();
+        test::InputScript input([&] {
+            HWND dialog = test::WaitForWindow(thread, nullptr, host.Handle());
+            if (dialog == nullptr) return;
+            look(dialog, at150, heading150, name150);
+            if (command == 1001) {
+                // The kind menu opened with the selector at its scaled place.
+                RECT selector{};
+                GetWindowRect(GetDlgItem(dialog, 100 + 3), &selector);
+                test::ClickAt(
+                    POINT{(selector.left + selector.right) / 2, (selector.top + selector.bottom) / 2});
+                if (HWND menu = test::WaitForWindow(thread, L"#32768", nullptr)) {
+                    RECT area{}, menuArea{};
+                    GetWindowRect(dialog, &area);
+                    GetWindowRect(menu, &menuArea);
+                    UnionRect(&area, &area, &menuArea);
+                    EXPECT_TRUE(test::SaveScreenshot(area, L"scaled_150_key_function_kind_menu"));
+                    // Its items at the scale: 20 pixels high at 100 %.
+                    HMENU handle = reinterpret_cast<HMENU>(SendMessageW(menu, MN_GETHMENU, 0, 0));
+                    RECT item{};
+                    EXPECT_TRUE(GetMenuItemRect(nullptr, handle, 0, &item));
+                    EXPECT_EQ(item.bottom - item.top, scale.Px(20));
+                    test::Key(VK_ESCAPE);
+                    test::WaitForNoWindow(thread, L"#32768");
+                }
+            }
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+        });
+        RunKeyFunctionDialog(host.Handle(), scaledServices, edit, Profile());
+        input.Join();
+        ASSERT_EQ(at150.size(), at100.size());
+        for (std::size_t i = 0; i < at100.size(); ++i) {
+            const RECT& base = at100[i].rect;
+            const RECT& big = at150[i].rect;
+            EXPECT_EQ(at150[i].visible, at100[i].visible) << i;
+            for (const auto& [edge150, edge100] :
+                 {std::pair{big.left, base.left}, std::pair{big.top, base.top},
+                  std::pair{big.right, base.right}, std::pair{big.bottom, base.bottom}})
+                EXPECT_NEAR(edge150, scale.Px(edge100), 1) << "window " << i;
+        }
+        // The texts of the title at the scale: as high, as far down, and at the same ends.
+        for (const auto& [big, base] : {std::pair{heading150, heading100}, std::pair{name150, name100}}) {
+            ASSERT_LT(base.left, base.right);
+            EXPECT_NEAR(big.top, scale.Px(base.top), 3);
+            EXPECT_NEAR(big.bottom, scale.Px(base.bottom), 3);
+            EXPECT_GE(big.right - big.left, (base.right - base.left) * 13 / 10);
+        }
+        EXPECT_NEAR(heading150.right, scale.Px(heading100.right), 3) << "right-aligned";
+        EXPECT_NEAR(name150.left + name150.right, scale.Px(name100.left + name100.right), 4) << "centred";
+    }
+}
+
 // The pointer resting on the close button shows its tip, the one the skin gives it.
 TEST_F(KeyFunctionDialogTest, TheCloseButtonShowsItsTipWhenThePointerRestsOnIt) {
     const SkinIni ini(skin.reader, SkinFolderPath(skin.context.skinFolder, SkinFolderKind::Button),
