@@ -1,7 +1,7 @@
-// Option's windows over the skin set of 150 % against the same windows over the set of 100 %: what
-// the code places and draws itself (controls inside a skin rectangle, captions, labels, list
-// lines, texts of the dialogs) must come one and a half times as far and as large as at 100 %,
-// where the pictures of the larger set put everything else.
+// Option's windows over the skin sets of 125 and 150 % against the same windows over the set of
+// 100 %: what the code places and draws itself (controls inside a skin rectangle, captions,
+// labels, list lines, texts of the dialogs) must come as many times as far and as large as at
+// 100 % as the scale says, where the pictures of the larger set put everything else.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -38,8 +38,6 @@
 
 namespace tavrin {
 namespace {
-
-constexpr DisplayScale kScale{150};
 
 std::wstring SetFolder(DisplayScale scale) {
     return test::ProgramFolder() + ToWide(SkinSetFolderName(scale));
@@ -235,27 +233,28 @@ Shown Look(SkinnedWindow& window) {
 
 // An edge of 100 % at the scale, within a pixel: the pictures of the larger set are drawn with
 // their own rounding.
-bool NearScaled(LONG scaled, LONG base, int slack = 1) { return std::abs(scaled - kScale.Px(base)) <= slack; }
-bool NearScaled(const RECT& scaled, const RECT& base, int slack = 1) {
-    return NearScaled(scaled.left, base.left, slack) && NearScaled(scaled.top, base.top, slack) &&
-           NearScaled(scaled.right, base.right, slack) && NearScaled(scaled.bottom, base.bottom, slack);
+bool NearScaled(DisplayScale scale, LONG scaled, LONG base) { return std::abs(scaled - scale.Px(base)) <= 1; }
+bool NearScaled(DisplayScale scale, const RECT& scaled, const RECT& base) {
+    return NearScaled(scale, scaled.left, base.left) && NearScaled(scale, scaled.top, base.top) &&
+           NearScaled(scale, scaled.right, base.right) && NearScaled(scale, scaled.bottom, base.bottom);
 }
-// Text ink: the lines of a font one and a half times as high come one and a half times as high and
-// as far down, within a few pixels. Glyphs of hinted fonts are not as exact across (a line of the
-// larger font runs up to a fifth longer than one and a half times), so across, the text is one
-// and a third to two times as wide as at 100 %, and one of its ends or its middle (whichever its
-// box aligns it by) lies where one and a half times puts it. A text left at 100 % misses both.
-bool InkNearScaled(const RECT& scaled, const RECT& base) {
+// Text ink: the lines of a font of the scale come as many times as high and as far down, within a
+// few pixels. Glyphs of hinted fonts are not as exact across (a line of the larger font runs up
+// to a fifth longer than the scale makes it), so across, the text is between seven eighths and
+// four thirds of the scale as wide as at 100 %, and one of its ends or its middle (whichever its
+// box aligns it by) lies where the scale puts it. A text left at 100 % misses both.
+bool InkNearScaled(DisplayScale scale, const RECT& scaled, const RECT& base) {
     const int down = 3 + (scaled.bottom - scaled.top) / 20;
-    const bool high = std::abs(scaled.top - kScale.Px(base.top)) <= down &&
-                      std::abs(scaled.bottom - kScale.Px(base.bottom)) <= down;
-    const double ratio = double(scaled.right - scaled.left) / std::max(1L, base.right - base.left);
+    const bool high = std::abs(scaled.top - scale.Px(base.top)) <= down &&
+                      std::abs(scaled.bottom - scale.Px(base.bottom)) <= down;
+    const double ratio =
+        double(scaled.right - scaled.left) / std::max(1L, base.right - base.left) / scale.Factor();
     const int across = 3 + (scaled.right - scaled.left) / 20;
     const bool anchored =
-        std::abs(scaled.left - kScale.Px(base.left)) <= across ||
-        std::abs(scaled.right - kScale.Px(base.right)) <= across ||
-        std::abs((scaled.left + scaled.right) - kScale.Px(base.left + base.right)) <= 2 * across;
-    return high && anchored && ratio >= 1.3 && ratio <= 2.0;
+        std::abs(scaled.left - scale.Px(base.left)) <= across ||
+        std::abs(scaled.right - scale.Px(base.right)) <= across ||
+        std::abs((scaled.left + scaled.right) - scale.Px(base.left + base.right)) <= 2 * across;
+    return high && anchored && ratio >= 0.87 && ratio <= 1.34;
 }
 
 std::string Text(const RECT& r) {
@@ -283,7 +282,7 @@ struct ScaledSide {
         library.Append(record);
         store.file = {record};
     }
-    // The page area's size, at the host's corner: a page of 150 % where the main window has it
+    // The page area's size, at the host's corner: a larger page where the main window has it
     // would reach past the test screen's lower edge.
     RECT PageArea() const {
         const SkinIni main(reader, context.skinFolder, u"skin_Config.ini");
@@ -336,27 +335,27 @@ void OpenPage(ScaledSide& side, Page& page, const std::function<void(SkinnedWind
 
 struct ScaledWindow {
     const char* name;
-    const wchar_t* screenshot;
+    const wchar_t* screenshot;  // after "scaled_<percent>_"
     WindowOpener open;
 };
 
 const ScaledWindow kWindows[] = {
-    {"confirm dialog", L"scaled_150_confirm_dialog",
+    {"confirm dialog", L"confirm_dialog",
      [](ScaledSide& side, const auto& look) {
          ConfirmDialog dialog(side.context, ConfirmVariant::ResetAllProfiles);
          OpenModeless(dialog, look);
      }},
-    {"profile settings dialog", L"scaled_150_profile_dialog",
+    {"profile settings dialog", L"profile_dialog",
      [](ScaledSide& side, const auto& look) {
          ProfileSettingsDialog dialog(side.context, side.profile, ProfileDialogMode::Filled);
          OpenModeless(dialog, look);
      }},
-    {"colour select dialog", L"scaled_150_colour_dialog",
+    {"colour select dialog", L"colour_dialog",
      [](ScaledSide& side, const auto& look) {
          ColourSelectDialog dialog(side.context, 0x2080FF);
          OpenModeless(dialog, look);
      }},
-    {"macro manager", L"scaled_150_macro_manager",
+    {"macro manager", L"macro_manager",
      [](ScaledSide& side, const auto& look) {
          const MacroManagerServices services{
              side.library, *side.working, side.pending,  side.store, side.hook, side.clock,
@@ -364,17 +363,17 @@ const ScaledWindow kWindows[] = {
          MacroManagerWindow window(side.context, MacroManagerForm::Modal, services);
          OpenModeless(window, look);
      }},
-    {"advanced page", L"scaled_150_advanced_page",
+    {"advanced page", L"advanced_page",
      [](ScaledSide& side, const auto& look) {
          AdvancedPage page(side.context, *side.working, side.gate);
          OpenPage(side, page, look);
      }},
-    {"lighting page", L"scaled_150_lighting_page",
+    {"lighting page", L"lighting_page",
      [](ScaledSide& side, const auto& look) {
          LightingPage page(side.context, *side.working, side.gate, &NoColourPicked);
          OpenPage(side, page, look);
      }},
-    {"keyboard page", L"scaled_150_keyboard_page",
+    {"keyboard page", L"keyboard_page",
      [](ScaledSide& side, const auto& look) {
          KeyboardMapPage page(
              side.context, *side.working, side.pending, side.layout,
@@ -385,15 +384,19 @@ const ScaledWindow kWindows[] = {
      }},
 };
 
-class ScaledWindowsTest : public ::testing::Test {
+// The scales whose windows fit the test screen whole.
+class ScaledWindowsTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        if (!SetInstalled(kScale)) GTEST_SKIP() << "no skin set of 150 % in the program folder";
+        if (!SetInstalled(Scale()))
+            GTEST_SKIP() << "no skin set of " << GetParam() << " % in the program folder";
     }
+    DisplayScale Scale() const { return DisplayScale{GetParam()}; }
     GdiplusOn gdiplus;
 };
 
-TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures) {
+TEST_P(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures) {
+    const DisplayScale kScale = Scale();
     for (const ScaledWindow& window : kWindows) {
         SCOPED_TRACE(window.name);
         Shown base, scaled;
@@ -408,28 +411,31 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
                 scaled = Look(shown);
                 RECT area{};
                 GetWindowRect(shown.Handle(), &area);
-                EXPECT_TRUE(test::SaveScreenshot(area, window.screenshot));
+                EXPECT_TRUE(test::SaveScreenshot(
+                    area, L"scaled_" + std::to_wstring(kScale.percent) + L"_" + window.screenshot));
             });
         }
-        EXPECT_TRUE(NearScaled(scaled.size.cx, base.size.cx) && NearScaled(scaled.size.cy, base.size.cy))
+        EXPECT_TRUE(NearScaled(kScale, scaled.size.cx, base.size.cx) &&
+                    NearScaled(kScale, scaled.size.cy, base.size.cy))
             << scaled.size.cx << " x " << scaled.size.cy;
         ASSERT_EQ(scaled.children.size(), base.children.size());
         for (std::size_t i = 0; i < base.children.size(); ++i) {
             const Shown::Child& at100 = base.children[i];
-            const Shown::Child& at150 = scaled.children[i];
+            const Shown::Child& atScale = scaled.children[i];
             SCOPED_TRACE(std::string(at100.className.begin(), at100.className.end()) + " " +
                          std::to_string(i) + " at 100 % " + Text(at100.place));
-            EXPECT_EQ(at150.className, at100.className);
-            EXPECT_EQ(at150.visible, at100.visible);
-            EXPECT_TRUE(NearScaled(at150.place, at100.place)) << "placed at " << Text(at150.place);
-            EXPECT_EQ(at150.listItemHeight, kScale.Px(at100.listItemHeight));
-            EXPECT_EQ(at150.fontHeight, kScale.Px(at100.fontHeight));
+            EXPECT_EQ(atScale.className, at100.className);
+            EXPECT_EQ(atScale.visible, at100.visible);
+            EXPECT_TRUE(NearScaled(kScale, atScale.place, at100.place))
+                << "placed at " << Text(atScale.place);
+            EXPECT_EQ(atScale.listItemHeight, kScale.Px(at100.listItemHeight));
+            EXPECT_EQ(atScale.fontHeight, kScale.Px(at100.fontHeight));
             if (!IsRectEmpty(&at100.captionInk)) {
-                EXPECT_TRUE(InkNearScaled(at150.captionInk, at100.captionInk))
-                    << "caption at " << Text(at150.captionInk) << ", at 100 % " << Text(at100.captionInk);
+                EXPECT_TRUE(InkNearScaled(kScale, atScale.captionInk, at100.captionInk))
+                    << "caption at " << Text(atScale.captionInk) << ", at 100 % " << Text(at100.captionInk);
             }
         }
-        // Each of the window's own texts where one and a half times its place at 100 % puts it,
+        // Each of the window's own texts where the scale puts its place at 100 %,
         // and nothing of them anywhere else (a line more that a text took at the scale, a text
         // left where it was at 100 %).
         std::vector<RECT> places;
@@ -437,9 +443,9 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
             RECT place = ScaledRect(at100, kScale);
             InflateRect(&place, 3 + (place.right - place.left) / 4, 3);
             places.push_back(place);
-            const RECT at150 = Bounds(scaled.ownInk, &place);
-            EXPECT_TRUE(InkNearScaled(at150, at100))
-                << "a text of the window at " << Text(at150) << ", at 100 % " << Text(at100);
+            const RECT atScale = Bounds(scaled.ownInk, &place);
+            EXPECT_TRUE(InkNearScaled(kScale, atScale, at100))
+                << "a text of the window at " << Text(atScale) << ", at 100 % " << Text(at100);
         }
         Ink elsewhere = scaled.ownInk;
         for (const RECT& place : places)
@@ -451,6 +457,11 @@ TEST_F(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
             << "the window draws at " << Text(stray) << " where it has no text at 100 %";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SkinSets, ScaledWindowsTest, ::testing::Values(125, 150),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "At" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace tavrin
