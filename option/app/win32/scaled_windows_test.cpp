@@ -458,10 +458,12 @@ TEST_P(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SkinSets, ScaledWindowsTest, ::testing::Values(125, 150),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "At" + std::to_string(info.param);
-                         });
+std::string ScaleName(const ::testing::TestParamInfo<int>& scale) {
+    return "At" + std::to_string(scale.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinSets, ScaledWindowsTest, ::testing::Values(125, 150), ScaleName);
+});
 
 }  // namespace
 }  // namespace tavrin
