@@ -463,7 +463,6 @@ std::string ScaleName(const ::testing::TestParamInfo<int>& scale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkinSets, ScaledWindowsTest, ::testing::Values(125, 150), ScaleName);
-});
 
 }  // namespace
 }  // namespace tavrin
