@@ -113,7 +113,8 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (picture && paint.Get() != nullptr) {
             MemoryDc dc(paint.Get());
             Selection selected(dc.Get(), picture.bitmap.Get());
-            BitBlt(paint.Get(), 0, 0, picture.width, picture.height, dc.Get(), 0, 0, SRCCOPY);  // the shape clips it
+            const int area = Context().scale.Px(200);
+            BitBlt(paint.Get(), 0, 0, area, area, dc.Get(), 0, 0, SRCCOPY);  // the shape clips it
         }
         return 0;
     }
