@@ -1,7 +1,8 @@
 // Option's windows over the skin sets of 125 and 150 % against the same windows over the set of
 // 100 %: what the code places and draws itself (controls inside a skin rectangle, captions,
 // labels, list lines, texts of the dialogs) must come as many times as far and as large as at
-// 100 % as the scale says, where the pictures of the larger set put everything else.
+// 100 % as the scale says, where the pictures of the larger set put everything else; and a click
+// at the middle of a control reaches it at the scale wherever it does at 100 %.
 #include <windows.h>
 #include <objidl.h>
 #include <gdiplus.h>
@@ -81,9 +82,10 @@ struct Shown {
         std::wstring className;
         RECT place{};
         bool visible = false;
-        int listItemHeight = 0;  // list boxes only
-        int fontHeight = 0;      // controls of the system's classes: the font they were given
-        RECT captionInk{};       // captioned buttons only: where the caption's pixels are
+        int listItemHeight = 0;       // list boxes only
+        int fontHeight = 0;           // controls of the system's classes: the font they were given
+        bool takesItsCentre = false;  // a click at its middle reaches it
+        RECT captionInk{};            // captioned buttons only: where the caption's pixels are
     };
     std::vector<Child> children;
     Ink ownInk;  // where the window's own drawing (labels, texts) differs from its picture
@@ -194,6 +196,13 @@ BOOL CALLBACK SeeChild(HWND child, LPARAM data) {
     GetWindowRect(child, &seen.place);
     MapWindowPoints(nullptr, walk.root, reinterpret_cast<POINT*>(&seen.place), 2);
     seen.visible = IsWindowVisible(child) != FALSE;
+    if (HWND parent = GetParent(child)) {
+        RECT own{};
+        GetWindowRect(child, &own);
+        POINT centre{(own.left + own.right) / 2, (own.top + own.bottom) / 2};
+        ScreenToClient(parent, &centre);
+        seen.takesItsCentre = ChildWindowFromPointEx(parent, centre, CWP_SKIPINVISIBLE) == child;
+    }
     if (seen.className == L"ListBox" && SendMessageW(child, LB_GETCOUNT, 0, 0) > 0)
         seen.listItemHeight = static_cast<int>(SendMessageW(child, LB_GETITEMHEIGHT, 0, 0));
     if (const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0))) {
@@ -426,6 +435,7 @@ TEST_P(ScaledWindowsTest, WhatTheCodePlacesAndDrawsComesAtTheScaleOfThePictures)
                          std::to_string(i) + " at 100 % " + Text(at100.place));
             EXPECT_EQ(atScale.className, at100.className);
             EXPECT_EQ(atScale.visible, at100.visible);
+            EXPECT_EQ(atScale.takesItsCentre, at100.takesItsCentre);
             EXPECT_TRUE(NearScaled(kScale, atScale.place, at100.place))
                 << "placed at " << Text(atScale.place);
             EXPECT_EQ(atScale.listItemHeight, kScale.Px(at100.listItemHeight));
