@@ -350,7 +350,7 @@ TEST_F(OsdDisplayTest, EachKindIsDrawnAtTheScaleOfItsScreen) {
         int fontHeight;
     };
     const Case cases[] = {
-        {100, 56, 30, 236, 25}, {125, 70, 38, 295, 31}, {150, 84, 45, 354, 38},
+        {100, 56, 30, 236, 25},  {125, 70, 38, 295, 31}, {150, 84, 45, 354, 38},
         {200, 112, 60, 472, 50}, {175, 98, 53, 413, 44},
     };
     for (const auto& c : cases) {

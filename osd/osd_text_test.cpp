@@ -44,8 +44,8 @@ TEST(OsdText, FontIsChosenByScaledHeight) {
         int height;
     };
     const Case cases[] = {
-        {100, 25}, {125, 31}, {150, 38}, {200, 50}, {175, 44}, {300, 75},
-        {1, 1},  // never 0, which would be the font mapper's default size
+        {100, 25}, {125, 31}, {150, 38}, {200, 50},
+        {175, 44}, {300, 75}, {1, 1},  // never 0, which would be the font mapper's default size
     };
     for (const auto& c : cases) EXPECT_EQ(OverlayFontHeight({c.percent}), c.height) << c.percent;
 }

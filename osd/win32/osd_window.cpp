@@ -137,7 +137,8 @@ void OsdWindow::EndProgram() {
 }
 
 std::optional<OsdScreen> OsdWindow::CreateOverlay(std::uint8_t alpha) {
-    const OsdScreen screen{{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}, PrimaryScreenScale()};
+    const OsdScreen screen{{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                           PrimaryScreenScale()};
     WNDCLASSEXW overlayClass{};
     overlayClass.cbSize = sizeof overlayClass;
     overlayClass.lpfnWndProc = &DefWindowProcW;
@@ -147,8 +148,9 @@ std::optional<OsdScreen> OsdWindow::CreateOverlay(std::uint8_t alpha) {
     if (RegisterClassExW(&overlayClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         TraceFailure(L"RegisterClassExW");
     }
-    HWND overlay = CreateWindowExW(0, kOsdOverlayClass, L"", WS_POPUP | WS_CLIPSIBLINGS, 0, 0,
-                                   screen.size.width, screen.size.height, nullptr, nullptr, instance_, nullptr);
+    HWND overlay =
+        CreateWindowExW(0, kOsdOverlayClass, L"", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, screen.size.width,
+                        screen.size.height, nullptr, nullptr, instance_, nullptr);
     if (overlay == nullptr) {
         TraceFailure(L"CreateWindowExW");
         return std::nullopt;
