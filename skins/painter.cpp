@@ -164,7 +164,7 @@ std::vector<bool> WindowOutline(const WindowLayout& window, DisplayScale scale) 
 }
 
 std::vector<bool> ControlOutline(const Control& control, DisplayScale scale) {
-    const Rect scaled = scale.Of(control.rect);
+    const Rect scaled = Scaled(scale, control.rect);
     return Coverage(scaled.w, scaled.h, [&](cairo_t* cr) {
         cairo_translate(cr, -scaled.x, -scaled.y);
         ApplyScale(cr, scale);

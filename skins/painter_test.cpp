@@ -69,8 +69,8 @@ TEST(PainterScale, OutlinesAndSkinIniRectanglesScaleWithThePictures) {
               std::string::npos);
 
     const DisplayScale scale{125};
-    const Rect left = scale.Of({1, 1, 2, 2});
-    const Rect right = scale.Of({3, 1, 2, 2});
+    const Rect left = Scaled(scale, {1, 1, 2, 2});
+    const Rect right = Scaled(scale, {3, 1, 2, 2});
     EXPECT_EQ(left.Right(), right.x);
     EXPECT_EQ(left.x, 1);
     EXPECT_EQ(right.Right(), 6);
