@@ -24,14 +24,15 @@ void Write(std::vector<std::string>& failed, const std::string& path,
 // The pictures of a skin, as they go into its files.
 class PictureWriter {
 public:
-    PictureWriter(SkinFiles files, std::vector<std::string>& failed) : files_(files), failed_(failed) {}
+    PictureWriter(SkinFiles files, std::vector<std::string>& failed, DisplayScale scale = {})
+        : files_(files), failed_(failed), scale_(scale) {}
 
     // The files of pictures shown in turn at one place (see ReduceColours); the first in 24 bits
     // where firstIn24Bits.
     std::vector<std::vector<std::uint8_t>> Pictures(const std::vector<RgbaImage>& drawn,
                                                     bool firstIn24Bits = false) const {
         std::vector<std::vector<std::uint8_t>> encoded;
-        for (const ReducedPicture& picture : ReduceColours(drawn)) {
+        for (const ReducedPicture& picture : Reduced(drawn)) {
             const bool in24Bits =
                 files_ == SkinFiles::Plain || !picture.indexed || (firstIn24Bits && encoded.empty());
             encoded.push_back(in24Bits ? EncodeBmp24(picture.pixels) : EncodeBmp8(*picture.indexed));
@@ -63,8 +64,23 @@ public:
     }
 
 private:
+    // The skin of 100 % keeps the palettes it always had. The scaled ones, whose later states
+    // light more pixels than the first picture's palette leaves entries for, take more room for
+    // them until every state fits 8 bits.
+    std::vector<ReducedPicture> Reduced(const std::vector<RgbaImage>& drawn) const {
+        std::vector<ReducedPicture> reduced = ReduceColours(drawn);
+        if (scale_.percent == 100) return reduced;
+        for (const std::size_t room : {96, 160, 224}) {
+            if (std::all_of(reduced.begin(), reduced.end(), [](const ReducedPicture& p) { return p.indexed; }))
+                break;
+            reduced = ReduceColours(drawn, room);
+        }
+        return reduced;
+    }
+
     SkinFiles files_;
     std::vector<std::string>& failed_;
+    DisplayScale scale_;
     std::map<std::string, std::map<std::vector<std::uint8_t>, std::string>> written_;
 };
 
@@ -94,7 +110,7 @@ struct SetJob {
 
 DrawnWindow DrawWindow(const WindowLayout& window, SkinFiles files, DisplayScale scale) {
     std::vector<std::string> unused;
-    const PictureWriter pictures(files, unused);
+    const PictureWriter pictures(files, unused, scale);
     DrawnWindow drawn;
     drawn.mask = pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale));
     drawn.states = pictures.Pictures(PaintStates(window, scale), NormalIn24Bits(window, scale));
@@ -162,7 +178,7 @@ void DrawSets(std::vector<SetJob>& sets, SkinFiles files, unsigned threads) {
             SetJob& set = sets[jobs[j].set];
             if (jobs[j].window == windows.size()) {
                 std::vector<std::string> unused;
-                set.slider = PictureWriter(files, unused).Pictures({PaintSliderThumb(set.scale)})[0];
+                set.slider = PictureWriter(files, unused, set.scale).Pictures({PaintSliderThumb(set.scale)})[0];
             } else {
                 set.windows[jobs[j].window] = DrawWindow(windows[jobs[j].window], files, set.scale);
             }
