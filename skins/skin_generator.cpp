@@ -115,15 +115,28 @@ DrawnWindow DrawWindow(const WindowLayout& window, SkinFiles files, DisplayScale
     drawn.mask = pictures.Mask(scale.Px(window.width), scale.Px(window.height), WindowOutline(window, scale));
     drawn.states = pictures.Pictures(PaintStates(window, scale), NormalIn24Bits(window, scale));
     for (const RegionMask& mask : window.regionMasks) {
-        for (const Control& control : window.controls) {
-            if (control.key != mask.key) continue;
-            const bool named = std::any_of(drawn.regionMasks.begin(), drawn.regionMasks.end(),
-                                           [&](const auto& m) { return m.first == mask.file; });
-            if (named) continue;
-            const Rect scaled = Scaled(scale, control.rect);
-            drawn.regionMasks.emplace_back(mask.file,
-                                           pictures.Mask(scaled.w, scaled.h, ControlOutline(control, scale)));
-        }
+        const bool named = std::any_of(drawn.regionMasks.begin(), drawn.regionMasks.end(),
+                                       [&](const auto& m) { return m.first == mask.file; });
+        if (named) continue;
+        // The outline of the largest button reading the file; the first on a tie, which all are
+        // at 100 %.
+        const Control* largest = nullptr;
+        long long largestArea = 0;
+        auto consider = [&](int key) {
+            const auto control = std::find_if(window.controls.begin(), window.controls.end(),
+                                              [&](const Control& c) { return c.key == key; });
+            if (control == window.controls.end()) return;
+            const Rect r = Scaled(scale, control->rect);
+            if (largest == nullptr || 1LL * r.w * r.h > largestArea) {
+                largest = &*control;
+                largestArea = 1LL * r.w * r.h;
+            }
+        };
+        consider(mask.key);
+        for (const int key : mask.alsoReadBy) consider(key);
+        if (largest == nullptr) continue;
+        const Rect scaled = Scaled(scale, largest->rect);
+        drawn.regionMasks.emplace_back(mask.file, pictures.Mask(scaled.w, scaled.h, ControlOutline(*largest, scale)));
     }
     return drawn;
 }

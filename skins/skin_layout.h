@@ -104,9 +104,12 @@ struct Section {
 };
 
 // A region button's outline file, made from the shape of the control under that key.
+// The file is drawn as large as the largest of the buttons that read it: at a scale, buttons of
+// one size can come out a pixel apart.
 struct RegionMask {
     int key = 0;
     std::string file;
+    std::vector<int> alsoReadBy;  // further keys whose buttons take their outline from the file
 };
 
 struct WindowLayout {
