@@ -64,19 +64,18 @@ public:
     }
 
 private:
-    // The skin of 100 % keeps the palettes it always had. The scaled ones, whose later states
-    // light more pixels than the first picture's palette leaves entries for, take more room for
-    // them until every state fits 8 bits.
+    // The skin of 100 % keeps the palettes it always had. In the scaled ones the later states
+    // light more pixels than the first picture's palette leaves entries for at 100 %, so they
+    // leave more room for them, and all of it where that is still short.
     std::vector<ReducedPicture> Reduced(const std::vector<RgbaImage>& drawn) const {
-        std::vector<ReducedPicture> reduced = ReduceColours(drawn);
-        if (scale_.percent == 100) return reduced;
-        for (const std::size_t room : {96, 160, 224}) {
-            if (std::all_of(reduced.begin(), reduced.end(), [](const ReducedPicture& p) { return p.indexed; }))
-                break;
-            reduced = ReduceColours(drawn, room);
-        }
-        return reduced;
+        if (scale_.percent == 100) return ReduceColours(drawn);
+        std::vector<ReducedPicture> reduced = ReduceColours(drawn, kScaledEntriesLeftForStates);
+        const bool allIndexed =
+            std::all_of(reduced.begin(), reduced.end(), [](const ReducedPicture& p) { return p.indexed.has_value(); });
+        return allIndexed ? reduced : ReduceColours(drawn, 224);
     }
+
+    static constexpr std::size_t kScaledEntriesLeftForStates = 160;
 
     SkinFiles files_;
     std::vector<std::string>& failed_;

@@ -6,8 +6,10 @@
 // draws the skin of every display scale into its folder ("skins", "skins_125", ...) below the
 // given one, on every processor.
 #include <cairo.h>
+#include <sched.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +17,17 @@
 #include <thread>
 
 #include "skins/skin_generator.h"
+
+namespace {
+
+// The processors this process may run on, which a build limits with its job count or affinity.
+unsigned Processors() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::string skins;
@@ -51,7 +64,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> failed;
     if (!skins.empty()) failed = tavrin::skins::WriteSkinFolder(skins, tavrin::skins::SkinFiles::Compact, scale);
     if (!skinSets.empty()) {
-        for (const std::string& f : tavrin::skins::WriteSkinSets(skinSets, std::thread::hardware_concurrency()))
+        for (const std::string& f : tavrin::skins::WriteSkinSets(skinSets, Processors()))
             failed.push_back(f);
     }
     if (!plainSkins.empty()) {
