@@ -542,8 +542,9 @@ void MainWindow::PlaceAt(POINT topLeft) {
 
 bool MainWindow::NothingOpenOver() const {
     // A dialog of the window disables it; a menu runs its loop inside the handler of the page
-    // that opened it. Both hold controls that a remake would destroy under them.
-    if (remakeAt_ || busy_ || !IsWindowEnabled(Handle())) return false;
+    // that opened it. Both hold controls that a remake would destroy under them. A minimised
+    // window is remade when it is shown again, at its own size and place.
+    if (remakeAt_ || busy_ || !IsWindowEnabled(Handle()) || IsIconic(Handle())) return false;
     GUITHREADINFO thread{};
     thread.cbSize = sizeof thread;
     return !GetGUIThreadInfo(GetCurrentThreadId(), &thread) ||

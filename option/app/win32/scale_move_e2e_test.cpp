@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/wide_text.h"
 #include "option/macros/macro_file.h"
@@ -148,6 +149,19 @@ TEST_F(ScaleMoveEndToEnd, TheMovedWindowKeepsPageProfileSelectionAndEditAndAppli
         EXPECT_EQ(ConfigInt(L"CurrentProfile"), 2);
         SetCursorPos(0, 0);  // the pointer off Apply, which it would light
         EXPECT_TRUE(WaitUntil([&] { return ApplyShowsIn(move.setFolder, false); }));
+    }
+
+    // Posted, the rectangle's pointer is never read; a figure beyond any screen counts as 100 %.
+    for (const auto& [dpi, normal] : {std::pair<unsigned, const Picture&>{0xFFFF, normal100}, {144, normal150}}) {
+        SCOPED_TRACE(dpi);
+        PostMessageW(main, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0x10);
+        ASSERT_TRUE(WaitUntil([&] { return SizedAs(normal); }));
+        Settle(option.Process());
+        EXPECT_TRUE(SizedAs(normal));
+        RECT place{};
+        GetWindowRect(main, &place);
+        EXPECT_EQ(place.left, -300);
+        EXPECT_EQ(place.top, -150);
     }
 }
 
