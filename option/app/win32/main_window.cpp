@@ -134,18 +134,23 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
 
     MarkStartUp(L"main window controls");
 
-    // The page shown at start is made now; the others once the window has been painted (see
+    // The page shown at start (the keyboard page; after a move to another skin set, the page
+    // shown before) is made now; the others once the window has been painted (see
     // MakeNextPage), or at once when the user asks for one before its turn.
     pageArea_ = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
-    MakePage(PageKind::Keyboard);
-    MarkStartUp(L"keyboard page");
-    if (SkinnedPage* keyboard = MadePage(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
+    const PageKind shown = pageSwitch_.Visible();
+    MakePage(shown);
+    if (!started_) MarkStartUp(L"keyboard page");
+    if (SkinnedPage* page = MadePage(shown)) ShowWindow(page->PageWindow(), SW_SHOW);
     // Every page button is one of the choice of pages from the start, for screen readers too.
     for (const PageKind each : kPageButtonOrder)
-        if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == PageKind::Keyboard);
+        if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == shown);
 
     if (started_) {
-        RefreshAll();  // made again from another skin set: the session runs on
+        // Made again from another skin set: the session runs on, and the page made has
+        // refreshed itself.
+        ShowProfileSelectors();
+        ShowEditState();
     } else {
         Initialise();
         MarkStartUp(L"session start");
@@ -258,13 +263,16 @@ void MainWindow::ShowPage(PageKind kind) {
     }
 }
 
+void MainWindow::ShowProfileSelectors() {
+    const int current = services_.State().WorkingSettings().CurrentProfile;
+    if (!UsableProfile(current)) return;
+    for (int i = 0; i < kProfileCount; ++i)
+        if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
+}
+
 void MainWindow::RefreshAll() {
     if (!painted_) MarkStartUp(L"settings loaded");
-    const int current = services_.State().WorkingSettings().CurrentProfile;
-    if (UsableProfile(current)) {
-        for (int i = 0; i < kProfileCount; ++i)
-            if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
-    }
+    ShowProfileSelectors();
     for (const PageKind kind : kPageRefreshOrder)
         if (SkinnedPage* page = MadePage(kind)) page->Refresh();
     ShowEditState();
@@ -484,11 +492,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DPICHANGED: OnScaleChanged(wParam, lParam, false); return 0;
     case WM_WINDOWPOSCHANGING:
-        // The skin's loading puts a window at 0,0; a remade one stays where it is going.
+        // The skin's loading sizes the window and puts it at 0,0: while a remake runs, the window
+        // stays as it was on the screen, and takes its new size and place once it is whole.
         if (remakeAt_) {
             auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
-            position->x = remakeAt_->x;
-            position->y = remakeAt_->y;
+            if ((position->flags & SWP_NOSIZE) == 0) remadeSize_ = SIZE{position->cx, position->cy};
+            position->flags |= SWP_NOMOVE | SWP_NOSIZE;
         }
         break;
     case WM_CLOSE:
@@ -552,6 +561,7 @@ bool MainWindow::NothingOpenOver() const {
 }
 
 void MainWindow::OnScaleChanged(WPARAM wParam, LPARAM lParam, bool posted) {
+    if (!started_) return;  // a window whose making failed is ending; a remake would start it again
     const std::wstring& programFolder = services_.ProgramFolder();
     const DisplayScale wanted = ChosenSkinScale(
         HIWORD(wParam), [&programFolder](DisplayScale scale) { return SkinSetInstalled(programFolder, scale); });
@@ -585,7 +595,6 @@ bool MainWindow::RemakeControls() {
     for (auto& button : buttons_) button.reset();
     selectorSkinTips_ = {};
     selectorTips_ = {};
-    pageSwitch_ = PageSwitch{};
     pageSteps_ = {};
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (pageMakers_[i]) pages_[i] = pageMakers_[i]();
@@ -599,14 +608,14 @@ void MainWindow::RemakeFromSet(DisplayScale scale, POINT topLeft) {
         if (SkinnedPage* page = MadePage(static_cast<PageKind>(i)); page != nullptr && pageKeepers_[i])
             keptForPages_[i] = pageKeepers_[i](*page);
     }
-    const PageKind visible = pageSwitch_.Visible();
     const bool hooked = menuHook_ != nullptr && menuHook_->Installed();
     if (hooked) menuHook_->Uninstall();  // no menu is open; it would only slow the making
     KillTimer(Handle(), kPageTimer);
-    // Nothing half-made reaches the screen: the remake runs within this one message, and the
-    // window is painted once, whole, after it. Redraw is left on: turning it off takes a
-    // top-level window's visible style, and the remake resizes the window meanwhile.
+    // Nothing half-made reaches the screen: the remake runs within this one message, with the
+    // window kept at its old size and place (WM_WINDOWPOSCHANGING) and no paint dispatched;
+    // then it takes its new size and place and is painted once, whole.
     remakeAt_ = topLeft;
+    remadeSize_ = SIZE{};
 
     const std::u16string previousFolder = Context().skinFolder;
     const DisplayScale previousScale = Context().scale;
@@ -621,10 +630,13 @@ void MainWindow::RemakeFromSet(DisplayScale scale, POINT topLeft) {
         made = RemakeControls();
     }
     scaleMove_.Remade(scale);
-    if (made) ShowPage(visible);
 
     remakeAt_.reset();
-    PlaceAt(topLeft);
+    const UINT sized = remadeSize_.cx > 0 && remadeSize_.cy > 0 ? 0 : SWP_NOSIZE;
+    if (!SetWindowPos(Handle(), nullptr, topLeft.x, topLeft.y, remadeSize_.cx, remadeSize_.cy,
+                      sized | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        TraceFailure(L"SetWindowPos(remade)");
+    }
     RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     if (hooked) InstallMenuFrameHook();
     // The focused control went with the old ones; the keys go to the window, not nowhere.

@@ -111,6 +111,8 @@ private:
     // Apply lit while there are edits to apply; each profile selector's tip with its profile's
     // name.
     void ShowEditState();
+    // The current profile's selector alone marked as pressed.
+    void ShowProfileSelectors();
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
     // The page of `kind` if its window and all its controls have been made, or null.
@@ -154,7 +156,8 @@ private:
     // What each page remade after a move is to be handed once it is complete.
     std::array<std::function<void(SkinnedPage&)>, kPageCount> keptForPages_;
     SkinSetMove scaleMove_;
-    std::optional<POINT> remakeAt_;  // while a remake runs: where the window stays
+    std::optional<POINT> remakeAt_;  // while a remake runs: where the window goes once whole
+    SIZE remadeSize_{};              // and the size it takes then
     bool busy_ = false;              // an apply waits for the device service's answer
     std::array<int, kPageCount> pageSteps_{};  // the timer's steps on each page
     PageSwitch pageSwitch_;

@@ -53,9 +53,12 @@ public:
     // Posted to a page: it runs `edit`, as a page edits the working settings in place.
     static constexpr UINT kMsgEdit = WM_APP + 40;
 
-    FakePage(SkinContext& context, char name, std::string& log)
-        : SkinnedPage(context), name_(name), log_(log) {}
-    void Refresh() override { log_.push_back(name_); }
+    FakePage(SkinContext& context, char name, std::string& log, const std::function<void()>& onRefresh)
+        : SkinnedPage(context), name_(name), log_(log), onRefresh_(onRefresh) {}
+    void Refresh() override {
+        log_.push_back(name_);
+        if (onRefresh_) onRefresh_();
+    }
     void AskForRefreshAll() { Host().RefreshAll(); }
     void AskForKeyButtons() { Host().RefreshAllKeyButtons(); }
     std::function<void()> edit;
@@ -74,6 +77,7 @@ protected:
 private:
     char name_;
     std::string& log_;
+    const std::function<void()>& onRefresh_;
 };
 
 // A page that makes its controls in steps, one plain child window each, as a page with many
@@ -132,7 +136,8 @@ protected:
             if (kind == PageKind::Keyboard && !withKeyboardPage) continue;
             // Made again at a move to another skin set: the pointer follows the page made last.
             window.SetPage(kind, [this, kind] {
-                auto page = std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes);
+                auto page =
+                    std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes, onRefresh);
                 pages[static_cast<int>(kind)] = page.get();
                 return page;
             });
@@ -179,6 +184,7 @@ protected:
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;
+    std::function<void()> onRefresh;  // at each refresh of a page, after it is logged
     std::array<FakePage*, kPageCount> pages{};  // owned by the window
     MainWindow window{context, services, opener, picker};
 };
@@ -694,8 +700,16 @@ TEST_F(MainWindowScaleTest, AMoveToAnotherScaleRemakesTheWindowFromItsSetKeeping
         SCOPED_TRACE(move.percent);
         const Picture normal = SetPicture(move.folderName, u"Normal");
         ASSERT_TRUE(normal);
+        // The page shown is made and refreshed in the middle of the remake: the screen still
+        // has the whole old window then, not a half-made new one.
+        const RECT before = Place();
+        std::vector<RECT> placesWhileRemade;
+        onRefresh = [&] { placesWhileRemade.push_back(Place()); };
         ScaleTo(window.Handle(), move.dpi, RECT{move.corner.x, move.corner.y, move.corner.x + 900, move.corner.y + 700});
         Pump();
+        onRefresh = nullptr;
+        ASSERT_FALSE(placesWhileRemade.empty());
+        EXPECT_TRUE(EqualRect(&placesWhileRemade.front(), &before)) << "resized or moved while half made";
         EXPECT_EQ(window.SkinScale().percent, move.percent);
         EXPECT_EQ(context.scale.percent, move.percent);
         EXPECT_EQ(context.skinFolder, FromWide(programFolder) + move.folderName);
