@@ -1,7 +1,8 @@
-// OSD's start-up record and any sequence of requests, appearance requests and timer ticks, as
-// any process can post them: the colour stays 0..6 and the transparency 0..9, every frame
-// drawn is in the table's colours, shows a profile text only for profiles 0..4, at most one
-// overlay exists at a time and frames are drawn only into it, and nothing is shown after Close.
+// OSD's start-up record and any sequence of requests, appearance requests, scale changes and
+// timer ticks, as any process can post them: the colour stays 0..6 and the transparency 0..9,
+// every frame drawn is in the table's colours, shows a profile text only for profiles 0..4,
+// meets the screen's right edge in a font of a real height, at most one overlay exists at a
+// time and frames are drawn only into it, and nothing is shown after Close.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/osd_protocol.h"
 #include "fuzz/fuzz_input.h"
 #include "osd/osd_display.h"
@@ -24,14 +26,14 @@ class FuzzHost final : public OsdHost {
 public:
     explicit FuzzHost(testing::FuzzInput& input) : input_(input) {}
 
-    std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) override {
+    std::optional<OsdScreen> CreateOverlay(std::uint8_t alpha) override {
         FUZZ_CHECK(!overlay && !closed);
         bool known = false;
         for (std::uint8_t opacity : kOsdOpacity) known = known || opacity == alpha;
         FUZZ_CHECK(known);
         if (input_.Below(16) == 0) return std::nullopt;
         overlay = true;
-        return kScreen;
+        return OsdScreen{kScreen, ScaleOfDpi(input_.Word())};
     }
     void DestroyOverlay() override {
         FUZZ_CHECK(overlay);
@@ -54,16 +56,19 @@ public:
         slot.name = input_.Text(30);
         return slot;
     }
-    std::optional<OsdSize> MeasureText(std::u16string_view text) override {
+    std::optional<OsdSize> MeasureText(std::u16string_view text, int fontHeight) override {
         FUZZ_CHECK(overlay);
+        FUZZ_CHECK(fontHeight >= 1 && fontHeight <= OverlayFontHeight({800}));
         if (input_.Below(32) == 0) return std::nullopt;
-        return OsdSize{static_cast<int>(text.size()) * 8, 16};
+        return OsdSize{static_cast<int>(text.size()) * fontHeight / 2, fontHeight};
     }
     void DrawFrame(const OsdFrame& frame) override {
         FUZZ_CHECK(overlay && !closed);
         bool known = false;
         for (const OsdRgb& colour : kOsdBackground) known = known || colour == frame.background;
         FUZZ_CHECK(known);
+        FUZZ_CHECK(frame.placement.x + frame.placement.width == kScreen.width);
+        FUZZ_CHECK(frame.fontHeight >= 1 && frame.fontHeight <= OverlayFontHeight({800}));
         frames.push_back(frame.text);
     }
 
@@ -105,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                   0,
                                   4};
     while (!input.Empty()) {
-        const unsigned step = input.Below(4);
+        const unsigned step = input.Below(5);
         const std::uint32_t lparam =
             static_cast<std::uint32_t>(input.Word()) | static_cast<std::uint32_t>(input.Word()) << 16;
         const std::size_t framesBefore = host.frames.size();
@@ -114,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             display.OnShowRequest(kind, lparam);
         } else if (step == 1) {
             display.OnAppearanceRequest(lparam);
+        } else if (step == 4) {
+            display.OnScaleChanged(ScaleOfDpi(lparam >> 16), static_cast<int>(input.Word()) - 0x8000);
         } else {
             display.OnTimer(kTimers[input.Below(8)]);
         }

@@ -5,8 +5,13 @@
 #   [-DGERMAN_MANUAL=<pdf>]
 set(inputs "${NSI}" "${ICON}" "${BIN}/Option.exe" "${BIN}/OSD.exe" "${BIN}/lan.dll"
   "${BIN}/Monitor.exe" "${BIN}/User Manual.pdf")
-file(GLOB_RECURSE skin_files "${BIN}/skins/*")
-list(APPEND inputs ${skin_files})
+# The skin set of every display scale; each folder is an input of its own, so that a set the
+# build has not staged stops here and not in makensis.
+foreach(set skins skins_125 skins_150 skins_200)
+  list(APPEND inputs "${BIN}/${set}")
+  file(GLOB_RECURSE skin_files "${BIN}/${set}/*")
+  list(APPEND inputs ${skin_files})
+endforeach()
 set(defines "-DVERSION=${VERSION}" "-DVERSION4=${VERSION}.0" "-DBIN=${BIN}" "-DICON=${ICON}"
   "-DOUTFILE=${OUTFILE}" "-DCOMPRESSOR=${COMPRESSOR}")
 foreach(optional GERMAN_LAN GERMAN_MANUAL)

@@ -3,7 +3,8 @@
 ; installer/CMakeLists.txt runs makensis with:
 ;   VERSION      1.0.0      (cmake/TavrinVersion.cmake)
 ;   VERSION4     1.0.0.0
-;   BIN          the build's program folder (Option.exe, OSD.exe, lan.dll, skins\, the manual)
+;   BIN          the build's program folder (Option.exe, OSD.exe, lan.dll, the skin set of every
+;                display scale in skins\, skins_125\, skins_150\ and skins_200\, the manual)
 ;   ICON         Option's icon
 ;   OUTFILE      the installer to write
 ;   COMPRESSOR   lzma (shipped) or zlib (the test's older version, built fast)
@@ -96,19 +97,27 @@ FunctionEnd
 !insertmacro DEFINE_CLOSE_OPTION ""
 !insertmacro DEFINE_CLOSE_OPTION "un."
 
+; One skin set, named as Option looks for the set of a display scale. The skins are the
+; program's own: those of an older version go with it, but only from a folder that holds the
+; suite, not from one a user typed that has a skins folder of its own.
+!macro SKIN_SET FOLDER
+  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
+    RMDir /r "$INSTDIR\${FOLDER}"
+  ${EndIf}
+  SetOutPath "$INSTDIR\${FOLDER}"
+  File /r "${BIN}\${FOLDER}\*.*"
+!macroend
+
 Section "TAVRIN VX60 suite" SecSuite
   SectionIn RO
   Call CloseOption
   SetOutPath "$INSTDIR"
   File "${BIN}\Option.exe"
   File "${BIN}\OSD.exe"
-  ; The skins are the program's own: those of an older version go with it, but only from a
-  ; folder that holds the suite, not from one a user typed that has a skins folder of its own.
-  ${If} ${FileExists} "$INSTDIR\uninstall.exe"
-    RMDir /r "$INSTDIR\skins"
-  ${EndIf}
-  SetOutPath "$INSTDIR\skins"
-  File /r "${BIN}\skins\*.*"
+  !insertmacro SKIN_SET "skins"
+  !insertmacro SKIN_SET "skins_125"
+  !insertmacro SKIN_SET "skins_150"
+  !insertmacro SKIN_SET "skins_200"
   ; Never anything inside: what is there is the user's.
   CreateDirectory "$INSTDIR\config"
 
@@ -228,6 +237,9 @@ Section "-un.Program files"
   Delete "$INSTDIR\Monitor.exe"
   Delete "$INSTDIR\monitor.log"
   RMDir /r "$INSTDIR\skins"
+  RMDir /r "$INSTDIR\skins_125"
+  RMDir /r "$INSTDIR\skins_150"
+  RMDir /r "$INSTDIR\skins_200"
   Delete "$INSTDIR\uninstall.exe"
   Delete "${MENU_FOLDER}\TAVRIN VX60 Option.lnk"
   Delete "${MENU_FOLDER}\TAVRIN VX60 Device Simulator.lnk"

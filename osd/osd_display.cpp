@@ -92,17 +92,26 @@ void OsdDisplay::Redraw(std::uint32_t kind) {
     const std::u16string& text = kind == kOsdProfile   ? state_.profileText
                                  : kind == kOsdMessage ? state_.messageText
                                                        : state_.macroText;
-    const auto size = host_.MeasureText(text);
+    const DisplayScale scale = state_.screen.scale;
+    const int fontHeight = OverlayFontHeight(scale);
+    const auto size = host_.MeasureText(text, fontHeight);
     if (!size) return;
     int width = size->width;
     if (kind == kOsdMessage) {
-        const auto profileSize = host_.MeasureText(state_.profileText);
+        const auto profileSize = host_.MeasureText(state_.profileText, fontHeight);
         if (!profileSize) return;
         width = std::max(width, profileSize->width);
     }
     host_.DrawFrame({OverlayPlacement(state_.screen, state_.taskBarHeight, width),
                      kOsdBackground[static_cast<std::size_t>(state_.appearance.colourIndex)], text,
-                     kOsdTextMargin, TextTop(size->height)});
+                     TextLeft(scale), TextTop(size->height, scale), fontHeight});
+}
+
+void OsdDisplay::OnScaleChanged(DisplayScale scale, int taskBarHeight) {
+    state_.screen.scale = scale;
+    state_.taskBarHeight = taskBarHeight;
+    // Waiting for the next tick would show one frame at the old scale.
+    if (state_.showing && !state_.closing) Redraw(state_.lastKind);
 }
 
 void OsdDisplay::EndOverlay(int redrawTimer, int endTimer) {

@@ -32,21 +32,23 @@ struct MacroSlot {
 };
 
 // One frame of the overlay: placed (shown, top-most, not activated), filled with the
-// background, the text drawn in white at the given point.
+// background, the text drawn in white at the given point in the font of the given cell height.
 struct OsdFrame {
     OsdRect placement;
     OsdRgb background;
     std::u16string text;
     int textX = 0;
     int textY = 0;
+    int fontHeight = 0;
 };
 
 class OsdHost {
 public:
     virtual ~OsdHost() = default;
     // Creates the overlay window (screen-sized, hidden, layered with this alpha) and reports the
-    // primary screen size measured for it; nothing when the window could not be made.
-    virtual std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) = 0;
+    // primary screen's size and display scale measured for it; nothing when the window could
+    // not be made.
+    virtual std::optional<OsdScreen> CreateOverlay(std::uint8_t alpha) = 0;
     virtual void DestroyOverlay() = 0;
     virtual void PlaceOverlay(const OsdRect& placement) = 0;
     virtual void StartTimer(int id, unsigned periodMs) = 0;
@@ -54,15 +56,16 @@ public:
     virtual void PostClose() = 0;
     virtual std::u16string ReadMessageText() = 0;
     virtual MacroSlot ReadMacroSlot() = 0;
-    // Size of the text in the overlay's font; nothing when no drawing context is available.
-    virtual std::optional<OsdSize> MeasureText(std::u16string_view text) = 0;
+    // Size of the text in the overlay's font of this cell height; nothing when no drawing
+    // context is available.
+    virtual std::optional<OsdSize> MeasureText(std::u16string_view text, int fontHeight) = 0;
     virtual void DrawFrame(const OsdFrame& frame) = 0;
 };
 
 struct OsdState {
     OsdAppearance appearance;
     int taskBarHeight = 0;
-    OsdSize screen;
+    OsdScreen screen;
     bool overlayExists = false;
     bool showing = false;
     bool closing = false;  // a close request came: nothing is shown again
@@ -81,6 +84,9 @@ public:
     void OnShowRequest(std::uint32_t kind, std::uint32_t lparam);
     void OnAppearanceRequest(std::uint32_t lparam);
     void OnTimer(int id);
+    // The screen's display scale changed: an overlay on it is drawn again at once at the new
+    // scale, above the task bar of the new height.
+    void OnScaleChanged(DisplayScale scale, int taskBarHeight);
 
     const OsdState& State() const { return state_; }
 

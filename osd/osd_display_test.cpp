@@ -13,8 +13,8 @@ constexpr int kCharWidth = 11;
 constexpr int kTextHeight = 25;
 
 // The window system as the display sees it: a fake clock that fires periodic timers, an
-// overlay that is only a record of what was done to it, and a measurer of 11 pixels a
-// character.
+// overlay that is only a record of what was done to it, a screen at a display scale, and a
+// measurer of 11 pixels a character in the font of 25 pixels, as high as its font.
 class FakeHost : public OsdHost {
 public:
     struct Timer {
@@ -27,6 +27,7 @@ public:
     std::map<int, Timer> timers;
     bool overlay = false;
     bool failCreate = false;
+    DisplayScale scale;  // the screen's, measured with each new overlay
     int created = 0;
     int destroyed = 0;
     std::vector<std::uint8_t> alphas;
@@ -37,13 +38,13 @@ public:
     std::u16string message;
     MacroSlot macro;
 
-    std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) override {
+    std::optional<OsdScreen> CreateOverlay(std::uint8_t alpha) override {
         EXPECT_FALSE(overlay) << "a second overlay window";
         if (failCreate) return std::nullopt;
         overlay = true;
         ++created;
         alphas.push_back(alpha);
-        return kScreen;
+        return OsdScreen{kScreen, scale};
     }
     void DestroyOverlay() override {
         EXPECT_TRUE(overlay);
@@ -59,13 +60,13 @@ public:
     void PostClose() override { ++closes; }
     std::u16string ReadMessageText() override { return message; }
     MacroSlot ReadMacroSlot() override { return macro; }
-    std::optional<OsdSize> MeasureText(std::u16string_view text) override {
+    std::optional<OsdSize> MeasureText(std::u16string_view text, int fontHeight) override {
         EXPECT_TRUE(overlay);
         if (measureFailures > 0) {
             --measureFailures;
             return std::nullopt;
         }
-        return OsdSize{static_cast<int>(text.size()) * kCharWidth, kTextHeight};
+        return OsdSize{static_cast<int>(text.size()) * kCharWidth * fontHeight / kTextHeight, fontHeight};
     }
     void DrawFrame(const OsdFrame& frame) override {
         EXPECT_TRUE(overlay);
@@ -118,6 +119,7 @@ TEST_F(OsdDisplayTest, ProfileOverlayShowsForTwoSeconds) {
     EXPECT_EQ(frame.background, (OsdRgb{143, 50, 240}));
     EXPECT_EQ(frame.textX, 30);
     EXPECT_EQ(frame.textY, (56 - kTextHeight) / 2);
+    EXPECT_EQ(frame.fontHeight, 25);
 
     host.RunUntil(1999);
     EXPECT_TRUE(host.overlay);
@@ -190,7 +192,7 @@ TEST_F(OsdDisplayTest, MessageIsFirstPlaced236WideThenSizedToTheWiderText) {
         h.RunUntil(h.now + 50);
         ASSERT_FALSE(h.frames.empty());
         EXPECT_EQ(h.frames.back().text, c.message);
-        EXPECT_EQ(h.frames.back().placement, OverlayPlacement(kScreen, 0, c.textWidth));
+        EXPECT_EQ(h.frames.back().placement, OverlayPlacement({kScreen, {}}, 0, c.textWidth));
     }
 }
 
@@ -335,6 +337,98 @@ TEST_F(OsdDisplayTest, OverlayThatCouldNotBeMadeIsNeverDrawnButStillEnds) {
     EXPECT_FALSE(display.State().showing);
     EXPECT_TRUE(host.timers.empty());
     EXPECT_EQ(host.destroyed, 0);
+}
+
+// Every kind at the scale of the screen its overlay was made on: the overlay's lengths and the
+// font's height scaled, the text measured in that font.
+TEST_F(OsdDisplayTest, EachKindIsDrawnAtTheScaleOfItsScreen) {
+    struct Case {
+        int percent;
+        int height;
+        int margin;
+        int firstWidth;
+        int fontHeight;
+    };
+    const Case cases[] = {
+        {100, 56, 30, 236, 25},  {125, 70, 38, 295, 31}, {150, 84, 45, 354, 38},
+        {200, 112, 60, 472, 50}, {175, 98, 53, 413, 44},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.percent);
+        FakeHost h;
+        OsdDisplay d(h);
+        h.display = &d;
+        h.scale = {c.percent};
+        h.message = u"Saved";
+        h.macro = {3, u"Jump"};
+        d.SetTaskBarHeight(40);
+        const int top = 800 - 40 - c.height;
+        struct Shown {
+            std::uint32_t kind;
+            std::u16string text;
+            std::size_t widthChars;  // the message is as wide as the profile text before it
+        };
+        const Shown shown[] = {
+            {kOsdProfile, u"Profile 2", 9}, {kOsdMessage, u"Saved", 9}, {kOsdMacro, u"M_04: Jump", 10}};
+        for (const auto& s : shown) {
+            d.OnShowRequest(s.kind, 1u << 16);
+            if (s.kind == kOsdMessage) {
+                EXPECT_EQ(h.placements.back(), (OsdRect{1280 - c.firstWidth, top, c.firstWidth, c.height}));
+            }
+            h.RunUntil(h.now + 50);
+            ASSERT_FALSE(h.frames.empty());
+            const OsdFrame& frame = h.frames.back();
+            EXPECT_EQ(frame.text, s.text);
+            EXPECT_EQ(frame.fontHeight, c.fontHeight);
+            const int width = static_cast<int>(s.widthChars) * kCharWidth * c.fontHeight / 25 + 2 * c.margin;
+            EXPECT_EQ(frame.placement, (OsdRect{1280 - width, top, width, c.height}));
+            EXPECT_EQ(frame.textX, c.margin);
+            EXPECT_EQ(frame.textY, (c.height - c.fontHeight) / 2);
+        }
+    }
+}
+
+TEST_F(OsdDisplayTest, ScaleChangeRedrawsTheShowingOverlayAtOnceAndANewOverlayMeasuresAgain) {
+    display.OnScaleChanged({150}, 40);  // no overlay: nothing to draw, the task bar taken
+    EXPECT_TRUE(host.frames.empty());
+    EXPECT_EQ(host.created, 0);
+
+    Show(kOsdProfile, 0);
+    host.RunUntil(50);
+    ASSERT_EQ(host.frames.size(), 1u);
+    EXPECT_EQ(host.frames[0].fontHeight, 25) << "the scale of the screen the overlay was made on";
+
+    display.OnScaleChanged({200}, 80);  // the task bar grew with the scale
+    ASSERT_EQ(host.frames.size(), 2u) << "not drawn again at once";
+    const int width = 9 * kCharWidth * 2 + 120;
+    EXPECT_EQ(host.frames[1].placement, (OsdRect{1280 - width, 800 - 80 - 112, width, 112}));
+    EXPECT_EQ(host.frames[1].fontHeight, 50);
+    EXPECT_EQ(host.frames[1].textX, 60);
+    host.RunUntil(100);
+    EXPECT_EQ(host.frames.back().placement, host.frames[1].placement) << "the next tick went back";
+    Show(kOsdProfile, 1u << 16);  // the same overlay keeps the new scale
+    host.RunUntil(150);
+    EXPECT_EQ(host.frames.back().fontHeight, 50);
+
+    // Back to where it was: the first frame again, to the pixel.
+    display.OnScaleChanged({100}, 40);
+    const OsdFrame& back = host.frames.back();
+    EXPECT_EQ(back.placement, host.frames[0].placement);
+    EXPECT_EQ(back.fontHeight, host.frames[0].fontHeight);
+    EXPECT_EQ(back.textX, host.frames[0].textX);
+    EXPECT_EQ(back.textY, host.frames[0].textY);
+    host.RunUntil(200);
+    Show(kOsdRemove);
+    host.scale = {125};
+    Show(kOsdMacro);
+    host.RunUntil(250);
+    EXPECT_EQ(host.frames.back().fontHeight, 31) << "a new overlay takes its screen's scale";
+    EXPECT_EQ(host.frames.back().placement.y, 800 - 40 - 70) << "the task bar's last height";
+
+    Show(kOsdClose);
+    const std::size_t frames = host.frames.size();
+    display.OnScaleChanged({150}, 0);
+    EXPECT_EQ(host.frames.size(), frames) << "drawn after the close";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // Where the overlay sits: at the bottom-right corner of the primary screen, directly above the
-// task bar, 30 pixels of margin either side of its text.
+// task bar, 30 pixels of margin either side of its text. The lengths are those of 100 %; the
+// overlay takes each at the display scale of the screen it shows on.
 #include <string_view>
+
+#include "common/display_scale.h"
 
 namespace tavrin {
 
@@ -23,13 +26,23 @@ struct OsdRect {
     friend bool operator==(const OsdRect&, const OsdRect&) = default;
 };
 
-// The overlay around a text of the given width.
-OsdRect OverlayPlacement(OsdSize screen, int taskBarHeight, int textWidth);
+// The primary screen as the overlay is made for it: its size in pixels and its display scale.
+struct OsdScreen {
+    OsdSize size;
+    DisplayScale scale;
+    friend bool operator==(const OsdScreen&, const OsdScreen&) = default;
+};
+
+// The overlay around a text of the given width (in pixels, measured in the scaled font). The
+// task bar's height is in pixels too: it is measured, not carried.
+OsdRect OverlayPlacement(const OsdScreen& screen, int taskBarHeight, int textWidth);
 
 // Where a message overlay is put before its first redraw has measured the text.
-OsdRect MessageFirstPlacement(OsdSize screen, int taskBarHeight);
+OsdRect MessageFirstPlacement(const OsdScreen& screen, int taskBarHeight);
 
+// Left edge of the text inside the overlay.
+int TextLeft(DisplayScale scale);
 // Vertical position of a text of the given height, centred in the overlay.
-int TextTop(int textHeight);
+int TextTop(int textHeight, DisplayScale scale);
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
 #include "osd/osd_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tavrin {
@@ -12,6 +13,8 @@ std::u16string Widen(const char* ascii) {
 }
 
 }  // namespace
+
+int OverlayFontHeight(DisplayScale scale) { return std::max(1, scale.Px(kOsdFontHeight)); }
 
 std::u16string ProfileText(std::uint16_t profileIndex) {
     char buffer[32];

@@ -38,5 +38,17 @@ TEST(OsdText, MacroTextSplitsSlotsAtTwenty) {
     for (const auto& c : cases) EXPECT_EQ(MacroText(c.number, c.name), c.text) << c.number;
 }
 
+TEST(OsdText, FontIsChosenByScaledHeight) {
+    struct Case {
+        int percent;
+        int height;
+    };
+    const Case cases[] = {
+        {100, 25}, {125, 31}, {150, 38}, {200, 50},
+        {175, 44}, {300, 75}, {1, 1},  // never 0, which would be the font mapper's default size
+    };
+    for (const auto& c : cases) EXPECT_EQ(OverlayFontHeight({c.percent}), c.height) << c.percent;
+}
+
 }  // namespace
 }  // namespace tavrin

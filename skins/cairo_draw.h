@@ -43,6 +43,27 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 // The outline of a control's shape in window coordinates, inset by d pixels.
 void ShapePath(cairo_t* cr, const Control& c, double d);
 
+// Drawing at a display scale. ApplyScale scales the canvas from the layouts' 100 % units (at
+// 100 % it does nothing). At any other scale the Crisp operations first move the coordinates of
+// the current path that lie on the 100 % pixel grid onto whole pixels by the edge-rounding rule
+// of DisplayScale, so that an edge or a one-pixel line covers whole pixels instead of smearing
+// over two rows, and a line stays inside the scaled rectangle it borders. A line of a whole
+// number of 100 % pixels is stroked a whole number of pixels wide (its scaled width, rounded
+// down) and kept to the side of its band that the anchor names: the outer side of the shape
+// (a border inside a button) or the inner side (a frame around a well that touches it). Curves
+// and anything off the grid are drawn as they are. At 100 % they are the plain cairo operations.
+void ApplyScale(cairo_t* cr, DisplayScale scale);
+
+// Whether the canvas is drawn at a scale other than 100 %.
+bool DrawsScaled(cairo_t* cr);
+
+enum class Anchor { Outside, Inside };
+void CrispFill(cairo_t* cr);
+void CrispFillPreserve(cairo_t* cr);
+void CrispStroke(cairo_t* cr, Anchor anchor = Anchor::Outside);
+// A current point for text, on a whole pixel so that the glyphs' stems and baseline are sharp.
+void CrispMoveTo(cairo_t* cr, double x, double y);
+
 inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBorder{78, 82, 88};
 inline constexpr Rgb kDimBorder{50, 52, 55};

@@ -22,7 +22,7 @@ void ButtonBody(cairo_t* cr, const Control& c, State s) {
     case State::Down: VerticalGradient(cr, y0, y1, {27, 29, 32}, {38, 41, 45}); break;
     case State::Disable: SetColour(cr, {36, 37, 39}); break;
     }
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     switch (s) {
     case State::Normal: SetColour(cr, kBorder); break;
@@ -30,25 +30,25 @@ void ButtonBody(cairo_t* cr, const Control& c, State s) {
     case State::Down: SetColour(cr, colours::kAccent); break;
     case State::Disable: SetColour(cr, kDimBorder); break;
     }
-    cairo_stroke(cr);
+    CrispStroke(cr);
     if (s == State::Normal || s == State::Over) {
         // a faint top light, so the button reads as raised
         cairo_move_to(cr, c.rect.x + 4, c.rect.y + 1.5);
         cairo_line_to(cr, c.rect.Right() - 4, c.rect.y + 1.5);
         SetColour(cr, kWhite, s == State::Over ? 0.10 : 0.07);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
     if (s == State::Over) {
         ShapePath(cr, c, 1.5);
         SetColour(cr, colours::kAccentBright, 0.35);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
     if (s == State::Down) {
         // a shadow under the top edge: pressed in
         cairo_move_to(cr, c.rect.x + 3, c.rect.y + 1.5);
         cairo_line_to(cr, c.rect.Right() - 3, c.rect.y + 1.5);
         SetColour(cr, {0, 0, 0}, 0.6);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
 }
 
@@ -97,7 +97,7 @@ void Chevron(cairo_t* cr, double x, double cy, Rgb colour) {
     cairo_line_to(cr, x + 4, cy + 3);
     cairo_close_path(cr);
     SetColour(cr, colour);
-    cairo_fill(cr);
+    CrispFill(cr);
 }
 
 void KeyCap(cairo_t* cr, const Control& c, State s) {
@@ -107,7 +107,7 @@ void KeyCap(cairo_t* cr, const Control& c, State s) {
     Rgb skirtBottom{26, 27, 30};
     if (s == State::Disable) skirtTop = skirtBottom = {28, 28, 30};
     VerticalGradient(cr, c.rect.y, c.rect.Bottom(), skirtTop, skirtBottom);
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     switch (s) {
     case State::Normal: SetColour(cr, {12, 12, 13}); break;
@@ -115,7 +115,7 @@ void KeyCap(cairo_t* cr, const Control& c, State s) {
     case State::Down: SetColour(cr, colours::kAccentBright); break;
     case State::Disable: SetColour(cr, {20, 20, 21}); break;
     }
-    cairo_stroke(cr);
+    CrispStroke(cr);
 
     // top face: raised, lit, or pressed in (an assigned key rests pressed)
     Control face = c;
@@ -132,7 +132,7 @@ void KeyCap(cairo_t* cr, const Control& c, State s) {
     case State::Down: VerticalGradient(cr, c.rect.y, c.rect.Bottom(), {45, 82, 104}, colours::kAccent); break;
     case State::Disable: SetColour(cr, {36, 37, 39}); break;
     }
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     if (s == State::Over) {
         SetColour(cr, colours::kAccentBright, 0.8);
@@ -141,7 +141,7 @@ void KeyCap(cairo_t* cr, const Control& c, State s) {
     } else {
         SetColour(cr, kWhite, s == State::Disable ? 0.02 : 0.06);
     }
-    cairo_stroke(cr);
+    CrispStroke(cr);
 }
 
 void PushLook(cairo_t* cr, const Control& c, State s) {
@@ -176,12 +176,12 @@ void CheckLook(cairo_t* cr, const Control& c, State s) {
     RoundedRect(cr, c.rect.x + 0.5, c.rect.y + 0.5, c.rect.w - 1, c.rect.h - 1, 3);
     SetColour(cr, s == State::Down ? colours::kAccentBright : Rgb{16, 16, 17});
     if (s == State::Disable) SetColour(cr, {26, 26, 27});
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     SetColour(cr, s == State::Normal    ? Rgb{96, 100, 106}
                   : s == State::Disable ? kDimBorder
                                         : colours::kAccentBright);
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    CrispStroke(cr);
     if (s == State::Down) {
         cairo_set_line_width(cr, 2.2);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -189,7 +189,7 @@ void CheckLook(cairo_t* cr, const Control& c, State s) {
         cairo_line_to(cr, cx - 1.5, c.rect.Bottom() - 6.5);
         cairo_line_to(cr, c.rect.Right() - 5.5, c.rect.y + 6);
         SetColour(cr, kWhite);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
 }
 
@@ -203,13 +203,13 @@ void SegmentLook(cairo_t* cr, const Control& c, State s) {
     if (s == State::Down) {
         ShapePath(cr, c, 0.5);
         VerticalGradient(cr, c.rect.y, c.rect.Bottom(), {60, 108, 136}, {42, 78, 99});
-        cairo_fill_preserve(cr);
+        CrispFillPreserve(cr);
         SetColour(cr, colours::kAccentBright);
         cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        CrispStroke(cr);
         cairo_rectangle(cr, c.rect.x + 10, c.rect.Bottom() - 4, c.rect.w - 20, 2);
         SetColour(cr, colours::kHighlight);
-        cairo_fill(cr);
+        CrispFill(cr);
     } else {
         ButtonBody(cr, c, s);
     }
@@ -225,12 +225,12 @@ void PageTabLook(cairo_t* cr, const Control& c, State s) {
     case State::Down: VerticalGradient(cr, c.rect.y, c.rect.Bottom(), {60, 108, 136}, {42, 78, 99}); break;
     case State::Disable: SetColour(cr, {32, 33, 35}); break;
     }
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     SetColour(cr, s == State::Normal    ? Rgb{62, 65, 70}
                   : s == State::Disable ? kDimBorder
                                         : colours::kAccentBright);
-    cairo_stroke(cr);
+    CrispStroke(cr);
     if (c.glyph != Glyph::None) {
         DrawGlyph(cr, c.glyph, c.rect.x + 24, cy, 20, s == State::Down ? kWhite : GlyphColour(s));
     }
@@ -245,12 +245,12 @@ void IconLook(cairo_t* cr, const Control& c, State s) {
     if (s == State::Down) fill = {24, 26, 28};
     if (s == State::Disable) fill = {32, 33, 35};
     SetColour(cr, fill);
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     SetColour(cr, s == State::Over && c.glyph != Glyph::Close ? colours::kAccentBright
                   : s == State::Down                          ? colours::kAccent
                                                               : Rgb{56, 59, 64});
-    cairo_stroke(cr);
+    CrispStroke(cr);
     DrawGlyph(cr, c.glyph, cx, cy, std::min(c.rect.w, c.rect.h) * 0.75, GlyphColour(s));
 }
 
@@ -268,11 +268,11 @@ void LogoLook(cairo_t* cr, const Control& c, State s) {
         cairo_line_to(cr, x, c.rect.Bottom() - 6);
         cairo_close_path(cr);
         SetColour(cr, Mix(mark, kWhite, i * 0.18));
-        cairo_fill(cr);
+        CrispFill(cr);
     }
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_set_font_size(cr, 20);
-    cairo_move_to(cr, c.rect.x + 38, cy + 7);
+    CrispMoveTo(cr, c.rect.x + 38, cy + 7);
     SetColour(cr, s == State::Disable ? Rgb{110, 110, 112} : Rgb{236, 238, 240});
     cairo_show_text(cr, "TAVRIN");
     cairo_set_font_size(cr, 14);
@@ -288,39 +288,44 @@ void SwatchLook(cairo_t* cr, const Control& c, State s) {
     if (s == State::Down) rim = {236, 238, 240};
     if (s == State::Disable) rim = {38, 38, 40};
     SetColour(cr, rim);
-    cairo_fill(cr);
+    CrispFill(cr);
     cairo_rectangle(cr, c.rect.x + 2, c.rect.y + 2, c.rect.w - 4, c.rect.h - 4);
     SetColour(cr, {10, 10, 10});
-    cairo_fill(cr);
+    CrispFill(cr);
 }
 
 void PresetLook(cairo_t* cr, const Control& c, State s) {
     Rgb chip = c.colour;
     if (s == State::Down) chip = Mix(chip, {0, 0, 0}, 0.3);
     if (s == State::Disable) chip = Mix(chip, {60, 60, 60}, 0.7);
+    cairo_save(cr);
+    // Scaled, the chips' corners are drawn unsmoothed: the blends of a saturated gradient with
+    // the rim at every row of a corner are more colours than the dialog's 8-bit file can hold.
+    if (DrawsScaled(cr)) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     RoundedRect(cr, c.rect.x + 1.5, c.rect.y + 1.5, c.rect.w - 3, c.rect.h - 3, 3);
     VerticalGradient(cr, c.rect.y, c.rect.Bottom(), Mix(chip, kWhite, 0.25), chip);
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, s == State::Over ? 2 : 1);
     SetColour(cr, s == State::Over ? kWhite : s == State::Down ? colours::kAccentBright : Rgb{90, 94, 100});
-    cairo_stroke(cr);
+    CrispStroke(cr);
+    cairo_restore(cr);
 }
 
 void CaptureBoxLook(cairo_t* cr, const Control& c, State s) {
     RoundedRect(cr, c.rect.x + 0.5, c.rect.y + 0.5, c.rect.w - 1, c.rect.h - 1, 4);
     SetColour(cr, s == State::Down ? Rgb{18, 34, 44} : Rgb{14, 14, 15});
     if (s == State::Disable) SetColour(cr, {26, 26, 27});
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     cairo_set_line_width(cr, 1);
     SetColour(cr, s == State::Normal ? kBorder
                   : s == State::Over ? colours::kAccentBright
                   : s == State::Down ? colours::kHighlight
                                      : kDimBorder);
-    cairo_stroke(cr);
+    CrispStroke(cr);
     if (s == State::Down) {
         RoundedRect(cr, c.rect.x + 2, c.rect.y + 2, c.rect.w - 4, c.rect.h - 4, 3);
         SetColour(cr, colours::kHighlight, 0.3);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
 }
 
@@ -329,10 +334,10 @@ void WellLook(cairo_t* cr, const Control& c, State /*s*/) {
     cairo_rectangle(cr, c.rect.x - 0.5, c.rect.y - 0.5, c.rect.w + 1, c.rect.h + 1);
     SetColour(cr, {54, 57, 62});
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    CrispStroke(cr, Anchor::Inside);
     cairo_rectangle(cr, c.rect.x, c.rect.y, c.rect.w, c.rect.h);
     SetColour(cr, c.colour);
-    cairo_fill(cr);
+    CrispFill(cr);
 }
 
 void SpinBoxLook(cairo_t* cr, const Control& c, State s) {
@@ -341,14 +346,14 @@ void SpinBoxLook(cairo_t* cr, const Control& c, State s) {
     cairo_rectangle(cr, c.rect.x - 0.5, c.rect.y - 0.5, c.rect.w + 1, c.rect.h + 1);
     SetColour(cr, {54, 57, 62});
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    CrispStroke(cr, Anchor::Inside);
     cairo_rectangle(cr, c.rect.x, c.rect.y, 57, c.rect.h);
     SetColour(cr, {0, 0, 0});
-    cairo_fill(cr);
+    CrispFill(cr);
     const double ax = c.rect.x + 57;
     cairo_rectangle(cr, ax, c.rect.y, c.rect.w - 57, c.rect.h);
     SetColour(cr, s == State::Down ? Rgb{26, 28, 30} : s == State::Over ? Rgb{50, 54, 60} : Rgb{42, 44, 48});
-    cairo_fill(cr);
+    CrispFill(cr);
     const double mid = ax + (c.rect.w - 57) / 2.0;
     const Rgb arrow = s == State::Over ? colours::kAccentBright : GlyphColour(s);
     SetColour(cr, arrow);
@@ -356,12 +361,12 @@ void SpinBoxLook(cairo_t* cr, const Control& c, State s) {
     cairo_line_to(cr, mid + 3.5, c.rect.y + 6.5);
     cairo_line_to(cr, mid, c.rect.y + 2.5);
     cairo_close_path(cr);
-    cairo_fill(cr);
+    CrispFill(cr);
     cairo_move_to(cr, mid - 3.5, c.rect.y + 10.5);
     cairo_line_to(cr, mid + 3.5, c.rect.y + 10.5);
     cairo_line_to(cr, mid, c.rect.y + 14.5);
     cairo_close_path(cr);
-    cairo_fill(cr);
+    CrispFill(cr);
     // the channel's colour dot, left of the field
     cairo_arc(cr, c.rect.x - 12, cy, 4, 0, 2 * M_PI);
     SetColour(cr, c.colour);
@@ -372,17 +377,17 @@ void SliderTrackLook(cairo_t* cr, const Control& c, State /*s*/) {
     const double cy = c.rect.y + c.rect.h / 2.0;
     RoundedRect(cr, c.rect.x + 6.5, cy - 2.5, c.rect.w - 13, 5, 2.5);
     SetColour(cr, {10, 10, 10});
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     SetColour(cr, {64, 67, 72});
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    CrispStroke(cr);
     for (int i = 0; i <= 10; ++i) {
         const double x = std::round(c.rect.x + 6 + (c.rect.w - 12) * i / 10.0) + 0.5;
         cairo_move_to(cr, x, cy + 5);
         cairo_line_to(cr, x, cy + (i % 5 == 0 ? 10 : 8));
     }
     SetColour(cr, {84, 88, 94});
-    cairo_stroke(cr);
+    CrispStroke(cr);
 }
 struct LookPainter {
     Look look;

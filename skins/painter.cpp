@@ -19,56 +19,56 @@ void PaintPanel(cairo_t* cr, const WindowLayout& w, const Panel& p) {
     case PanelKind::Header:
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         SetColour(cr, colours::kHeader);
-        cairo_fill(cr);
+        CrispFill(cr);
         cairo_rectangle(cr, r.x, r.Bottom() - 1, r.w, 1);
         SetColour(cr, colours::kAccent);
-        cairo_fill(cr);
+        CrispFill(cr);
         break;
     case PanelKind::Card:
         RoundedRect(cr, r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1, 6);
         SetColour(cr, colours::kCard);
-        cairo_fill_preserve(cr);
+        CrispFillPreserve(cr);
         SetColour(cr, {46, 49, 54});
         cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        CrispStroke(cr);
         break;
     case PanelKind::Black:
         cairo_rectangle(cr, r.x - 0.5, r.y - 0.5, r.w + 1, r.h + 1);
         SetColour(cr, {40, 42, 46});
         cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        CrispStroke(cr, Anchor::Inside);
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         SetColour(cr, {0, 0, 0});
-        cairo_fill(cr);
+        CrispFill(cr);
         break;
     case PanelKind::Plate:
         RoundedRect(cr, r.x + 0.5, r.y + 0.5, r.w - 1, r.h - 1, 10);
         VerticalGradient(cr, r.y, r.Bottom(), {36, 38, 42}, {22, 23, 26});
-        cairo_fill_preserve(cr);
+        CrispFillPreserve(cr);
         SetColour(cr, {54, 57, 62});
         cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        CrispStroke(cr);
         cairo_move_to(cr, r.x + 12, r.y + 1.5);
         cairo_line_to(cr, r.Right() - 12, r.y + 1.5);
         SetColour(cr, kWhite, 0.08);
-        cairo_stroke(cr);
+        CrispStroke(cr);
         // an accent line along the front edge of the case
         cairo_rectangle(cr, r.x + 40, r.Bottom() - 4, r.w - 80, 1);
         SetColour(cr, colours::kAccentBright, 0.6);
-        cairo_fill(cr);
+        CrispFill(cr);
         break;
     case PanelKind::Footer:
         cairo_rectangle(cr, r.x, r.y, r.w, r.h);
         SetColour(cr, {19, 20, 22});
-        cairo_fill(cr);
+        CrispFill(cr);
         cairo_rectangle(cr, r.x, r.y, r.w, 1);
         SetColour(cr, {44, 47, 52});
-        cairo_fill(cr);
+        CrispFill(cr);
         break;
     case PanelKind::Rule:
         cairo_rectangle(cr, r.x, r.y, r.w, 1);
         SetColour(cr, {46, 49, 54});
-        cairo_fill(cr);
+        CrispFill(cr);
         break;
     case PanelKind::Warning:
         RoundedPolygon(cr,
@@ -77,7 +77,7 @@ void PaintPanel(cairo_t* cr, const WindowLayout& w, const Panel& p) {
                         {r.x + 1.0, r.Bottom() - 1.0}},
                        3);
         SetColour(cr, {232, 172, 44});
-        cairo_fill(cr);
+        CrispFill(cr);
         RoundedRect(cr, r.x + r.w / 2.0 - 1.5, r.y + 9, 3, r.h - 18, 1.5);
         cairo_arc(cr, r.x + r.w / 2.0, r.Bottom() - 6, 1.8, 0, 2 * M_PI);
         SetColour(cr, {24, 20, 12});
@@ -110,7 +110,7 @@ std::vector<bool> Coverage(int width, int height, const std::function<void(cairo
     cairo_set_antialias(a8.cr(), CAIRO_ANTIALIAS_NONE);
     path(a8.cr());
     cairo_set_source_rgba(a8.cr(), 0, 0, 0, 1);
-    cairo_fill(a8.cr());
+    CrispFill(a8.cr());
     cairo_surface_flush(a8.surface.get());
     const unsigned char* data = cairo_image_surface_get_data(a8.surface.get());
     const int stride = cairo_image_surface_get_stride(a8.surface.get());
@@ -150,12 +150,6 @@ RgbaImage ToRgba(cairo_surface_t* surface) {
 
 }  // namespace
 
-// Everything is drawn in the layouts' 100 % units; the canvas is scaled once. At 100 % this is
-// the identity, and the pictures stay what they were before scales existed.
-void ApplyScale(cairo_t* cr, DisplayScale scale) {
-    if (scale.percent != 100) cairo_scale(cr, scale.Factor(), scale.Factor());
-}
-
 std::vector<bool> WindowOutline(const WindowLayout& window, DisplayScale scale) {
     return Coverage(scale.Px(window.width), scale.Px(window.height), [&](cairo_t* cr) {
         ApplyScale(cr, scale);
@@ -164,7 +158,7 @@ std::vector<bool> WindowOutline(const WindowLayout& window, DisplayScale scale) 
 }
 
 std::vector<bool> ControlOutline(const Control& control, DisplayScale scale) {
-    const Rect scaled = scale.Of(control.rect);
+    const Rect scaled = Scaled(scale, control.rect);
     return Coverage(scaled.w, scaled.h, [&](cairo_t* cr) {
         cairo_translate(cr, -scaled.x, -scaled.y);
         ApplyScale(cr, scale);
@@ -188,7 +182,7 @@ RgbaImage PaintInside(const WindowLayout& window, State state, DisplayScale scal
         RoundedRect(cr, 0.5, 0.5, window.width - 1, window.height - 1, 12);
         SetColour(cr, {38, 41, 46});
         cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
+        CrispStroke(cr);
     }
     RgbaImage image = ToRgba(canvas.surface.get());
     for (int y = 0; y < image.height; ++y) {
@@ -223,13 +217,13 @@ RgbaImage PaintSliderThumb(DisplayScale scale) {
     ApplyScale(cr, scale);
     RoundedRect(cr, 0.5, 0.5, kW - 1, kH - 1, 3);
     VerticalGradient(cr, 0, kH, {214, 218, 224}, {138, 142, 150});
-    cairo_fill_preserve(cr);
+    CrispFillPreserve(cr);
     SetColour(cr, {30, 32, 36});
     cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    CrispStroke(cr);
     cairo_rectangle(cr, kW / 2.0 - 1, 5, 2, kH - 10);
     SetColour(cr, colours::kAccentBright);
-    cairo_fill(cr);
+    CrispFill(cr);
     RgbaImage image = ToRgba(canvas.surface.get());
     // Edge pixels are blended over the page's dark ground; the rest becomes the key colour.
     for (int y = 0; y < image.height; ++y) {

@@ -12,7 +12,6 @@ using ColourKey = std::uint32_t;
 using Counts = std::unordered_map<ColourKey, std::size_t>;
 
 constexpr ColourKey kWhiteKey = 0xFFFFFF;
-constexpr std::size_t kEntriesLeftForStates = 32;
 
 ColourKey KeyOf(const std::uint8_t* p) {
     return static_cast<ColourKey>(p[0]) << 16 | static_cast<ColourKey>(p[1]) << 8 | p[2];
@@ -239,7 +238,7 @@ RgbaImage WithBase(const RgbaImage& picture, const RgbaImage* base, const RgbaIm
 
 }  // namespace
 
-std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures) {
+std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures, std::size_t entriesLeftForStates) {
     std::vector<ReducedPicture> result;
     for (const RgbaImage& picture : pictures) {
         ReducedPicture reduced;
@@ -256,7 +255,7 @@ std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures
         const RgbaImage* baseWritten = base != nullptr ? &result[0].pixels : nullptr;
         ReducedPicture reduced;
         // The first of several leaves entries over for what the others light or press.
-        const std::size_t exactUpTo = p == 0 && pictures.size() > 1 ? 256 - kEntriesLeftForStates : 256;
+        const std::size_t exactUpTo = p == 0 && pictures.size() > 1 ? 256 - entriesLeftForStates : 256;
         reduced.indexed = Quantise(pictures[p], exactUpTo, base, baseWritten);
         reduced.pixels =
             reduced.indexed ? reduced.indexed->ToRgba() : WithBase(pictures[p], base, baseWritten);

@@ -23,7 +23,9 @@ struct ReducedPicture {
 // take the first one's written colour wherever they show the same pixel as it: what a state
 // leaves as it is stays the same pixel in every state, so buttons cut from two states meet
 // without a seam. A picture that 256 entries do not reach is written in 24 bits.
-std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures);
+inline constexpr std::size_t kEntriesLeftForStates = 32;
+std::vector<ReducedPicture> ReduceColours(const std::vector<RgbaImage>& pictures,
+                                          std::size_t entriesLeftForStates = kEntriesLeftForStates);
 
 // One picture alone: its palette, or nothing when it is written in 24 bits.
 std::optional<IndexedImage> ToIndexed(const RgbaImage& image);

@@ -1,7 +1,9 @@
 // The skin check: runs the generator into a temporary folder and holds its output against what
 // the windows read (skin_reads.cpp): every key present and inside its window's picture, the
 // five pictures of a window of one size, white outside the outline, named masks as large as
-// their buttons, pages and panels as large as their host rectangles, text places left plain.
+// their buttons, pages and panels as large as their host rectangles, text places left plain;
+// all of it in the skin set of every display scale, and each scaled set the 100 % set with its
+// rectangles and pictures scaled.
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <map>
 
+#include "common/display_scale.h"
 #include "option/settings/key_code.h"
 #include "testing/scratch_folder.h"
 #include "testing/skin_file_reader.h"
@@ -43,33 +46,49 @@ std::string Describe(const Box& b) {
            "," + std::to_string(b.bottom) + ")";
 }
 
-class SkinCheck : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        scratch_ = new testing::ScratchFolder;
-        root_ = new std::string(scratch_->Path().string());
-        const std::string skins = *root_ + "/skins";
-        const std::string icons = *root_ + "/icons";
-        const std::string plain = *root_ + "/plain";
-        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skins",       skins.c_str(), "--icons",
-                              icons.c_str(),         "--plain-skins", plain.c_str(), nullptr};
+// A 100 % box at a display scale, by the edge-rounding rule.
+Box ScaledBox(DisplayScale scale, const Box& b) {
+    return {scale.Px(b.left), scale.Px(b.top), scale.Px(b.right), scale.Px(b.bottom)};
+}
+
+std::string SetFolderName(DisplayScale scale) {
+    const std::u16string name = SkinSetFolderName(scale);
+    return std::string(name.begin(), name.end() - 1);  // without the backslash
+}
+
+// The generator's output, made once for every test: the skin sets below root, the icons in
+// root/icons and the plain skin in root/plain. Empty when the generator failed.
+const std::string& GeneratedRoot() {
+    static testing::ScratchFolder scratch;
+    static const std::string root = [] {
+        const std::string folder = scratch.Path().string();
+        const std::string icons = folder + "/icons";
+        const std::string plain = folder + "/plain";
+        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skin-sets",   folder.c_str(), "--icons",
+                              icons.c_str(),         "--plain-skins", plain.c_str(),  nullptr};
         pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
-                              environ),
-                  0);
+        if (posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
+                        environ) != 0)
+            return std::string();
         int status = 0;
-        ASSERT_EQ(waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "generator failed";
-    }
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return std::string();
+        return folder;
+    }();
+    return root;
+}
 
-    static void TearDownTestSuite() {
-        delete root_;
-        root_ = nullptr;
-        delete scratch_;
-        scratch_ = nullptr;
-    }
+// The checks of one skin set, the set of the display scale that the test's parameter names.
+class SkinCheck : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { ASSERT_FALSE(GeneratedRoot().empty()) << "generator failed"; }
 
-    static std::string SkinPath(const std::string& relative) { return *root_ + "/skins/" + relative; }
+    static std::string Root() { return GeneratedRoot(); }
+    static DisplayScale Scale() { return DisplayScale{GetParam()}; }
+    static std::string SetPath(DisplayScale scale, const std::string& relative) {
+        return Root() + "/" + SetFolderName(scale) + "/" + relative;
+    }
+    static std::string SkinPath(const std::string& relative) { return SetPath(Scale(), relative); }
     static std::string Folder(const WindowReads& w) {
         const auto slash = w.iniPath.rfind('/');
         return SkinPath(slash == std::string::npos ? "" : w.iniPath.substr(0, slash + 1));
@@ -97,15 +116,17 @@ protected:
         }
         throw std::runtime_error("no such window " + window);
     }
-
-    static testing::ScratchFolder* scratch_;
-    static std::string* root_;
 };
 
-testing::ScratchFolder* SkinCheck::scratch_ = nullptr;
-std::string* SkinCheck::root_ = nullptr;
+std::string ScaleName(const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param); }
 
-TEST_F(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {
+INSTANTIATE_TEST_SUITE_P(EveryScale, SkinCheck, ::testing::ValuesIn(kSkinScalePercents), ScaleName);
+
+// The checks of the shipped files as a whole and of the icons, which are drawn once.
+class SkinFiles : public SkinCheck {};
+INSTANTIATE_TEST_SUITE_P(Shipped, SkinFiles, ::testing::Values(100), ScaleName);
+
+TEST_P(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {
     for (const WindowReads& w : AllWindowReads()) {
         SCOPED_TRACE(w.window);
         std::ifstream ini(SkinPath(w.iniPath), std::ios::binary);
@@ -138,8 +159,8 @@ TEST_F(SkinCheck, EveryWindowHasItsFivePicturesOfOneSizeAndItsKeysInsideThem) {
 // The shipped skin in its compact files against the same skin with every picture in its own
 // 24-bit file: the same pixels under every name a window reads, no two files of a folder alike
 // (a key names the one file instead), and the whole skin within the installed size it may take.
-TEST_F(SkinCheck, CompactFilesHoldThePlainPicturesOnceEachWithinEightMegabytes) {
-    const std::string plainRoot = *root_ + "/plain/";
+TEST_P(SkinFiles, CompactFilesHoldThePlainPicturesOnceEachWithinEightMegabytes) {
+    const std::string plainRoot = Root() + "/plain/";
     auto expectSamePixels = [](const std::optional<Picture>& compact, const std::optional<Picture>& plain) {
         ASSERT_TRUE(compact.has_value());
         ASSERT_TRUE(plain.has_value());
@@ -177,7 +198,104 @@ TEST_F(SkinCheck, CompactFilesHoldThePlainPicturesOnceEachWithinEightMegabytes) 
     EXPECT_LE(total, 8'000'000u);
 }
 
-TEST_F(SkinCheck, StatePicturesDifferWhereEveryButtonSits) {
+// Every file of a folder and below, by its path relative to the folder.
+std::vector<std::string> FilesBelow(const std::string& folder) {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files.push_back(std::filesystem::relative(entry.path(), folder).generic_string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct IniEntry {
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Every entry of an ini file in its order.
+std::vector<IniEntry> IniEntries(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<IniEntry> entries;
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            section = line.substr(1, line.find(']') - 1);
+        } else if (const auto equals = line.find('='); equals != std::string::npos) {
+            entries.push_back({section, line.substr(0, equals), line.substr(equals + 1)});
+        }
+    }
+    return entries;
+}
+
+// The sets of the other scales, each held against the 100 % set.
+class ScaledSkinSet : public SkinCheck {};
+INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledSkinSet,
+                         ::testing::ValuesIn(std::begin(kSkinScalePercents) + 1, std::end(kSkinScalePercents)),
+                         ScaleName);
+
+TEST_P(ScaledSkinSet, HasTheFilesAndKeysOfTheHundredPercentSetWithItsRectanglesAndPicturesScaled) {
+    const DisplayScale unscaled{};
+    const std::vector<std::string> files = FilesBelow(SetPath(unscaled, ""));
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(FilesBelow(SkinPath("")), files);
+    for (const std::string& file : files) {
+        if (file.size() < 4 || file.substr(file.size() - 4) != ".ini") continue;
+        SCOPED_TRACE(file);
+        const std::string folder = file.substr(0, file.rfind('/') + 1);
+        const std::vector<IniEntry> original = IniEntries(SetPath(unscaled, file));
+        const std::vector<IniEntry> scaled = IniEntries(SkinPath(file));
+        ASSERT_EQ(scaled.size(), original.size());
+        for (std::size_t i = 0; i < original.size(); ++i) {
+            const IniEntry& o = original[i];
+            const IniEntry& e = scaled[i];
+            SCOPED_TRACE(o.section + " " + o.key);
+            ASSERT_EQ(e.section, o.section);
+            ASSERT_EQ(e.key, o.key);
+            if (o.section == "SCREEN") {
+                EXPECT_EQ(e.value, o.value);
+                const auto picture = ReadBmp(SetPath(unscaled, folder + o.value));
+                const auto drawn = ReadBmp(SkinPath(folder + e.value));
+                ASSERT_TRUE(picture.has_value());
+                ASSERT_TRUE(drawn.has_value());
+                EXPECT_EQ(drawn->width, Scale().Px(picture->width));
+                EXPECT_EQ(drawn->height, Scale().Px(picture->height));
+                continue;
+            }
+            // A position entry: the same name and tip, the scaled rectangle.
+            EXPECT_EQ(e.value.substr(0, e.value.find(',')), o.value.substr(0, o.value.find(',')));
+            EXPECT_EQ(e.value.substr(e.value.rfind(',')), o.value.substr(o.value.rfind(',')));
+            const Box box = ParsePositionBox(e.value);
+            const Box expected = ScaledBox(Scale(), ParsePositionBox(o.value));
+            EXPECT_EQ(Describe(box), Describe(expected)) << e.value;
+        }
+    }
+}
+
+// Every set as compact as the 100 % one: no two files of a folder alike, and all sets together
+// within the installed size they may take.
+TEST_P(SkinFiles, EverySetHoldsEachPictureOnceAndAllFitTwelveMegabytes) {
+    std::uintmax_t total = 0;
+    for (const int percent : kSkinScalePercents) {
+        SCOPED_TRACE(percent);
+        std::map<std::string, std::string> seen;  // folder and bytes -> file
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(SetPath(DisplayScale{percent}, ""))) {
+            if (!entry.is_regular_file()) continue;
+            total += entry.file_size();
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const auto [first, isNew] =
+                seen.try_emplace(entry.path().parent_path().string() + "\n" + bytes, entry.path().string());
+            EXPECT_TRUE(isNew) << entry.path() << " repeats " << first->second;
+        }
+        EXPECT_FALSE(seen.empty());
+    }
+    EXPECT_LE(total, 12'000'000u);
+}
+
+TEST_P(SkinCheck, StatePicturesDifferWhereEveryButtonSits) {
     for (const WindowReads& w : AllWindowReads()) {
         SCOPED_TRACE(w.window);
         const auto normal = StatePicture(w, "Normal");
@@ -206,7 +324,7 @@ TEST_F(SkinCheck, StatePicturesDifferWhereEveryButtonSits) {
     }
 }
 
-TEST_F(SkinCheck, PicturesAreWhiteOutsideTheOutlineAndControlsLieInsideIt) {
+TEST_P(SkinCheck, PicturesAreWhiteOutsideTheOutlineAndControlsLieInsideIt) {
     for (const WindowReads& w : AllWindowReads()) {
         SCOPED_TRACE(w.window);
         const auto mask = StatePicture(w, "Mask");
@@ -239,7 +357,7 @@ TEST_F(SkinCheck, PicturesAreWhiteOutsideTheOutlineAndControlsLieInsideIt) {
     }
 }
 
-TEST_F(SkinCheck, NamedMasksExistAndHaveTheirButtonsSize) {
+TEST_P(SkinCheck, NamedMasksExistAndHaveTheirButtonsSize) {
     for (const WindowReads& w : AllWindowReads()) {
         const std::map<int, Box> boxes = KeyBoxes(w);
         for (const NamedMaskRead& m : w.namedMasks) {
@@ -252,16 +370,26 @@ TEST_F(SkinCheck, NamedMasksExistAndHaveTheirButtonsSize) {
             }
             EXPECT_GT(white, 0) << "a shaped button's mask has white outside its shape";
             EXPECT_LT(white, mask->width * mask->height) << "the shape is empty";
+            // A mask that several buttons read is as large as the largest of them: at a scale,
+            // buttons of one size can come out a pixel apart, and the window system cuts a
+            // region off at its button's edge, while a mask short of a button would leave its
+            // last row unlit.
+            int width = 0;
+            int height = 0;
             for (int key : m.keys) {
                 const Box b = boxes.at(key);
-                EXPECT_EQ(mask->width, b.right - b.left) << "key " << key;
-                EXPECT_EQ(mask->height, b.bottom - b.top) << "key " << key;
+                width = std::max(width, b.right - b.left);
+                height = std::max(height, b.bottom - b.top);
+                EXPECT_LE(b.right - b.left, mask->width) << "key " << key;
+                EXPECT_LE(b.bottom - b.top, mask->height) << "key " << key;
             }
+            EXPECT_EQ(mask->width, width);
+            EXPECT_EQ(mask->height, height);
         }
     }
 }
 
-TEST_F(SkinCheck, PagesAndPanelsFitTheRectanglesTheyArePlacedOn) {
+TEST_P(SkinCheck, PagesAndPanelsFitTheRectanglesTheyArePlacedOn) {
     const WindowReads& main = Reads("main window");
     const auto mainPicture = StatePicture(main, "Normal");
     ASSERT_TRUE(mainPicture.has_value());
@@ -287,13 +415,14 @@ TEST_F(SkinCheck, PagesAndPanelsFitTheRectanglesTheyArePlacedOn) {
     }
 }
 
-TEST_F(SkinCheck, TextPlacesAreFreeOfControlsAndPlainEnoughForWhiteText) {
+TEST_P(SkinCheck, TextPlacesAreFreeOfControlsAndPlainEnoughForWhiteText) {
     for (const WindowReads& w : AllWindowReads()) {
         SCOPED_TRACE(w.window);
         const auto normal = StatePicture(w, "Normal");
         ASSERT_TRUE(normal.has_value());
         const std::map<int, Box> boxes = KeyBoxes(w);
-        for (const Box& t : w.texts) {
+        for (const Box& unscaled : w.texts) {
+            const Box t = ScaledBox(Scale(), unscaled);
             ASSERT_TRUE(Inside(t, normal->width, normal->height)) << Describe(t);
             for (const auto& [key, b] : boxes) {
                 EXPECT_FALSE(Intersects(t, b)) << "key " << key << " covers text " << Describe(t);
@@ -316,7 +445,7 @@ TEST_F(SkinCheck, TextPlacesAreFreeOfControlsAndPlainEnoughForWhiteText) {
     }
 }
 
-TEST_F(SkinCheck, ControlsOfAWindowDoNotOverlap) {
+TEST_P(SkinCheck, ControlsOfAWindowDoNotOverlap) {
     const WindowReads& keyboard = Reads("keyboard map page");
     const int enterKey = 40 + 43;
     const auto enterMask = ReadBmp(Folder(keyboard) + "enter_key_mask.bmp");
@@ -357,7 +486,7 @@ int PositionOf(KeyCode code) {
     return -1;
 }
 
-TEST_F(SkinCheck, KeyboardIsLaidOutInTheFactoryKeyOrder) {
+TEST_P(SkinCheck, KeyboardIsLaidOutInTheFactoryKeyOrder) {
     const std::map<int, Box> boxes = KeyBoxes(Reads("keyboard map page"));
     auto key = [&](int position) { return boxes.at(position + 40); };
 
@@ -384,9 +513,11 @@ TEST_F(SkinCheck, KeyboardIsLaidOutInTheFactoryKeyOrder) {
     EXPECT_GT(backslash.right, enter.left);               // under the Enter cap's top
     const auto enterMask = ReadBmp(SkinPath("enter_key_mask.bmp"));
     ASSERT_TRUE(enterMask.has_value());
-    EXPECT_FALSE(enterMask->IsWhite(1, 1));                     // the top spans the width
-    EXPECT_TRUE(enterMask->IsWhite(1, enterMask->height - 2));  // "\" sits there
-    EXPECT_FALSE(enterMask->IsWhite(enterMask->width - 2, enterMask->height - 2));
+    const int one = Scale().Px(1);
+    const int two = Scale().Px(2);
+    EXPECT_FALSE(enterMask->IsWhite(one, one));                     // the top spans the width
+    EXPECT_TRUE(enterMask->IsWhite(one, enterMask->height - two));  // "\" sits there
+    EXPECT_FALSE(enterMask->IsWhite(enterMask->width - two, enterMask->height - two));
 
     // Navigation block and keypad lie right of the main block, in column order.
     const int mainRight = key(PositionOf(228)).right;  // right Ctrl
@@ -402,19 +533,22 @@ TEST_F(SkinCheck, KeyboardIsLaidOutInTheFactoryKeyOrder) {
               key(PositionOf(89)).right - key(PositionOf(89)).left);  // keypad 0 is wide
 }
 
-TEST_F(SkinCheck, LightingControlsKeepToTheAreasThePageCoversInBlack) {
+TEST_P(SkinCheck, LightingControlsKeepToTheAreasThePageCoversInBlack) {
     const std::map<int, Box> boxes = KeyBoxes(Reads("lighting page"));
     auto within = [](const Box& inner, const Box& outer) {
         return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
                inner.bottom <= outer.bottom;
     };
-    for (int k = 7; k <= 62; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
-    for (int k = 66; k <= 73; ++k) EXPECT_TRUE(within(boxes.at(k), kLightingGrid)) << "key " << k;
-    EXPECT_TRUE(within(boxes.at(63), kLightingChoice));
-    EXPECT_TRUE(within(boxes.at(64), kLightingChoice));
-    EXPECT_TRUE(within(boxes.at(5), kLightingSlider));
+    const Box grid = ScaledBox(Scale(), kLightingGrid);
+    const Box choice = ScaledBox(Scale(), kLightingChoice);
+    const Box slider = ScaledBox(Scale(), kLightingSlider);
+    for (int k = 7; k <= 62; ++k) EXPECT_TRUE(within(boxes.at(k), grid)) << "key " << k;
+    for (int k = 66; k <= 73; ++k) EXPECT_TRUE(within(boxes.at(k), grid)) << "key " << k;
+    EXPECT_TRUE(within(boxes.at(63), choice));
+    EXPECT_TRUE(within(boxes.at(64), choice));
+    EXPECT_TRUE(within(boxes.at(5), slider));
     for (int k : {1, 2, 3, 4, 65}) {
-        for (const Box& area : {kLightingGrid, kLightingChoice, kLightingSlider}) {
+        for (const Box& area : {grid, choice, slider}) {
             EXPECT_FALSE(Intersects(boxes.at(k), area)) << "always-shown key " << k;
         }
     }
@@ -440,7 +574,7 @@ struct IconCase {
     std::vector<int> requiredSizes;
 };
 
-TEST_F(SkinCheck, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
+TEST_P(SkinFiles, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
     const IconCase cases[] = {
         {"option.ico", {16, 32, 48}},
         {"osd.ico", {16, 32, 48}},
@@ -448,7 +582,7 @@ TEST_F(SkinCheck, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
     };
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.file);
-        std::ifstream file(*root_ + "/icons/" + c.file, std::ios::binary);
+        std::ifstream file(Root() + "/icons/" + c.file, std::ios::binary);
         ASSERT_TRUE(file);
         const std::vector<std::uint8_t> b((std::istreambuf_iterator<char>(file)),
                                           std::istreambuf_iterator<char>());
@@ -485,13 +619,13 @@ TEST_F(SkinCheck, IconsAreIcoFilesWithTheSizesTheProgramsLoad) {
 
 // The event list leaves magenta out when it draws a line's marker, in a room of 16 x 16 at the
 // line's left.
-TEST_F(SkinCheck, EventMarkersAreSixteenPixelBitmapsOnMagentaThatTellTheLineKindsApart) {
+TEST_P(SkinFiles, EventMarkersAreSixteenPixelBitmapsOnMagentaThatTellTheLineKindsApart) {
     const char* const files[] = {"event_key_pressed.bmp", "event_key_released.bmp", "event_mouse_button.bmp",
                                  "event_delay.bmp"};
     std::vector<std::vector<bool>> inks;
     for (const char* name : files) {
         SCOPED_TRACE(name);
-        const auto marker = ReadBmp(*root_ + "/icons/" + name);
+        const auto marker = ReadBmp(Root() + "/icons/" + name);
         ASSERT_TRUE(marker.has_value());
         ASSERT_EQ(marker->width, 16);
         ASSERT_EQ(marker->height, 16);

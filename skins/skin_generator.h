@@ -29,6 +29,11 @@ enum class SkinFiles { Compact, Plain };
 // 100 %). Returns the files that could not be written (empty on success).
 std::vector<std::string> WriteSkinFolder(const std::string& skinFolder, SkinFiles files = SkinFiles::Compact,
                                          DisplayScale scale = {});
+// The compact skin of every scale of kSkinScalePercents, each into its folder below the program
+// folder (SkinSetFolderName), drawn on up to `threads` threads; the files are the same whatever
+// the number of threads.
+std::vector<std::string> WriteSkinSets(const std::string& programFolder, unsigned threads);
+
 std::vector<std::string> WriteIconFolder(const std::string& iconFolder);
 
 }  // namespace tavrin::skins

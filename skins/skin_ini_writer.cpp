@@ -39,11 +39,11 @@ std::string SkinIniText(const WindowLayout& window, const ScreenPictures& pictur
     std::stable_sort(byKey.begin(), byKey.end(),
                      [](const Control* a, const Control* b) { return a->key < b->key; });
     for (const Control* c : byKey)
-        text += std::to_string(c->key) + "=" + PositionEntry(c->name, scale.Of(c->rect), c->tip) + "\r\n";
+        text += std::to_string(c->key) + "=" + PositionEntry(c->name, Scaled(scale, c->rect), c->tip) + "\r\n";
     for (const Section& section : window.extraSections) {
         text += "[" + section.name + "]\r\n";
         for (const Position& p : section.positions)
-            text += p.key + "=" + PositionEntry(p.name, scale.Of(p.rect), "") + "\r\n";
+            text += p.key + "=" + PositionEntry(p.name, Scaled(scale, p.rect), "") + "\r\n";
     }
     return text;
 }

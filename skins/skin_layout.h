@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
+
 namespace tavrin::skins {
 
 struct Rect {
@@ -17,23 +19,13 @@ struct Rect {
     int Bottom() const { return y + h; }
 };
 
-// A display scale. Layouts are in the pixels of 100 %; the painters draw them at any scale into
-// pictures of the scaled size, and the SkinIni files name the scaled rectangles. Edges are
-// rounded, not sizes, so that rectangles that touch at 100 % touch at every scale.
-struct DisplayScale {
-    int percent = 100;
-
-    double Factor() const { return percent / 100.0; }
-    int Px(int length) const {
-        const long long scaled = static_cast<long long>(length) * percent;
-        return static_cast<int>(scaled >= 0 ? (scaled + 50) / 100 : -((-scaled + 50) / 100));
-    }
-    Rect Of(const Rect& r) const {
-        const int x = Px(r.x);
-        const int y = Px(r.y);
-        return {x, y, Px(r.Right()) - x, Px(r.Bottom()) - y};
-    }
-};
+// Layouts are in the pixels of 100 %; the painters draw them at any display scale into pictures
+// of the scaled size, and the SkinIni files name the scaled rectangles.
+inline Rect Scaled(DisplayScale scale, const Rect& r) {
+    const int x = scale.Px(r.x);
+    const int y = scale.Px(r.y);
+    return {x, y, scale.Px(r.Right()) - x, scale.Px(r.Bottom()) - y};
+}
 
 struct Rgb {
     std::uint8_t r = 0;
@@ -112,9 +104,12 @@ struct Section {
 };
 
 // A region button's outline file, made from the shape of the control under that key.
+// The file is drawn as large as the largest of the buttons that read it: at a scale, buttons of
+// one size can come out a pixel apart.
 struct RegionMask {
     int key = 0;
     std::string file;
+    std::vector<int> alsoReadBy;  // further keys whose buttons take their outline from the file
 };
 
 struct WindowLayout {

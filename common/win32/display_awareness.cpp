@@ -16,6 +16,8 @@ using SetAwarenessContextFunction = BOOL(WINAPI*)(HANDLE);
 using SetAwarenessFunction = HRESULT(WINAPI*)(int);
 using DpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
 using DpiForWindowFunction = UINT(WINAPI*)(HWND);
+using DialogDpiBehaviourFunction = BOOL(WINAPI*)(HWND, int, int);
+constexpr int kDialogDpiChangeDisableAll = 1;  // DDC_DISABLEALL
 
 template <typename Function>
 Function Lookup(HMODULE module, const char* name) noexcept {
@@ -76,6 +78,19 @@ unsigned WindowDpi(HWND window) noexcept {
         if (const UINT dpi = dpiFor(window); dpi != 0) return dpi;
     }
     return MonitorDpi(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST));
+}
+
+unsigned WorkAreaDpi() noexcept {
+    RECT area{};
+    if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) return DpiAtPoint(POINT{0, 0});
+    return MonitorDpi(MonitorFromRect(&area, MONITOR_DEFAULTTOPRIMARY));
+}
+
+void KeepOwnLayoutAtScaleChange(HWND dialog) noexcept {
+    const auto setBehaviour =
+        Lookup<DialogDpiBehaviourFunction>(GetModuleHandleW(L"user32.dll"), "SetDialogDpiChangeBehavior");
+    if (setBehaviour != nullptr && !setBehaviour(dialog, kDialogDpiChangeDisableAll, kDialogDpiChangeDisableAll))
+        TraceFailure(L"SetDialogDpiChangeBehavior");
 }
 
 }  // namespace tavrin

@@ -23,5 +23,11 @@ DisplayAwareness DeclareDisplayScaleAwareness() noexcept;
 unsigned MonitorDpi(HMONITOR monitor) noexcept;
 unsigned DpiAtPoint(POINT point) noexcept;
 unsigned WindowDpi(HWND window) noexcept;
+// The dots per inch of the monitor whose work area a window without owner opens centred in.
+unsigned WorkAreaDpi() noexcept;
+
+// A dialog-made window that lays itself out for each scale: the system's own rescaling of the
+// dialog and its controls at a change of scale is turned off (systems without it have none).
+void KeepOwnLayoutAtScaleChange(HWND dialog) noexcept;
 
 }  // namespace tavrin

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/osd_protocol.h"
 #include "common/wide_text.h"
 #include "option/app/main_window_model.h"
@@ -131,11 +132,25 @@ Snapshot UserFiles(const fs::path& folder) {
     return files;
 }
 
+// The folder of the skin set of every display scale, below the program folder.
+std::vector<fs::path> SkinSetFolders() {
+    std::vector<fs::path> folders;
+    for (const int percent : kSkinScalePercents) {
+        std::u16string name = SkinSetFolderName(DisplayScale{percent});
+        name.pop_back();  // the backslash
+        folders.emplace_back(std::wstring(name.begin(), name.end()));
+    }
+    return folders;
+}
+
 // What the installer ships, by its path in the program folder (the simulator apart).
 std::vector<std::wstring> SuiteFiles() {
     std::vector<std::wstring> files = {L"Option.exe", L"OSD.exe", L"lan.dll", L"User Manual.pdf"};
-    for (const auto& entry : fs::recursive_directory_iterator(BinFolder() / L"skins"))
-        if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), BinFolder()).wstring());
+    for (const fs::path& set : SkinSetFolders()) {
+        EXPECT_TRUE(fs::exists(BinFolder() / set / L"skin_Config.ini")) << set.string() << " is not staged";
+        for (const auto& entry : fs::recursive_directory_iterator(BinFolder() / set))
+            if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), BinFolder()).wstring());
+    }
     return files;
 }
 
@@ -381,14 +396,15 @@ TEST_F(InstallerTest, UpgradeOverAnOlderVersionKeepsEveryUserFileByteForByte) {
     EditUserFiles(InstallFolder());
     const Snapshot before = UserFiles(InstallFolder());
     ASSERT_EQ(before.size(), 8u) << "config.ini, five profiles, sequence.dat, one export";
-    // A picture that only the older version shipped.
-    WriteBytes(InstallFolder() / L"skins" / L"retired.bmp", "BM");
+    // A picture that only the older version shipped, in every skin set.
+    for (const fs::path& set : SkinSetFolders()) WriteBytes(InstallFolder() / set / L"retired.bmp", "BM");
 
     ASSERT_EQ(Install(SetupProgram(), {}, "upgrade"), 0);
 
     EXPECT_EQ(UninstallValue(L"DisplayVersion").value_or(L""), kVersion);
     EXPECT_TRUE(WrongFiles(SuiteFiles()).empty()) << Narrow(WrongFiles(SuiteFiles()).front());
-    EXPECT_FALSE(fs::exists(InstallFolder() / L"skins" / L"retired.bmp"));
+    for (const fs::path& set : SkinSetFolders())
+        EXPECT_FALSE(fs::exists(InstallFolder() / set / L"retired.bmp")) << set.string();
     const Snapshot after = UserFiles(InstallFolder());
     EXPECT_EQ(after.size(), before.size());
     for (const auto& [name, bytes] : before) {
@@ -402,8 +418,9 @@ TEST_F(InstallerTest, ASecondInstallOfTheSameVersionRepairsDeletedAndDamagedFile
     const Snapshot user = UserFiles(InstallFolder());
     fs::remove(InstallFolder() / L"lan.dll");
     fs::remove(InstallFolder() / L"skins" / e2e::kMainSkin);
+    fs::remove(InstallFolder() / SkinSetFolders().back() / L"Button" / L"skin_set_button.ini");
     WriteBytes(InstallFolder() / L"OSD.exe", "damaged");
-    ASSERT_EQ(WrongFiles(SuiteFiles()).size(), 3u);
+    ASSERT_EQ(WrongFiles(SuiteFiles()).size(), 4u);
 
     ASSERT_EQ(Install(SetupProgram(), {}, "repair"), 0);
 
@@ -446,7 +463,7 @@ TEST_F(InstallerTest, UninstallKeepsTheUserFilesUnlessTheBoxIsTicked) {
 
     ASSERT_TRUE(Uninstall(false, "uninstall"));
     for (const auto& file : SuiteFiles()) EXPECT_FALSE(fs::exists(InstallFolder() / file)) << Narrow(file);
-    EXPECT_FALSE(fs::exists(InstallFolder() / L"skins"));
+    for (const fs::path& set : SkinSetFolders()) EXPECT_FALSE(fs::exists(InstallFolder() / set)) << set.string();
     EXPECT_FALSE(fs::exists(InstallFolder() / L"uninstall.exe"));
     EXPECT_FALSE(fs::exists(MenuFolder()));
     EXPECT_EQ(UserFiles(InstallFolder()), user);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "common/osd_protocol.h"
+#include "common/win32/display_awareness.h"
 #include "common/win32/handles.h"
 #include "common/win32/trace.h"
 #include "osd/win32/osd_config.h"
@@ -10,15 +11,10 @@
 namespace tavrin::osd {
 namespace {
 
-// The task bar is taken to lie along the bottom edge; measured once.
-int TaskBarHeight() {
-    HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
-    RECT rect{};
-    if (taskBar == nullptr || !GetWindowRect(taskBar, &rect)) return 0;
-    return rect.bottom - rect.top;
-}
-
 int RunOsd(HINSTANCE instance) {
+    // Before any window and before the task bar is measured, so that both are in the screen's
+    // own pixels, not in the stretched ones of a program unaware of the display scale.
+    DeclareDisplayScaleAwareness();
     MutexHandle mutex(CreateMutexW(nullptr, FALSE, kOsdMutexName));
     if (!mutex) {
         TraceFailure(L"CreateMutexW");
@@ -26,7 +22,7 @@ int RunOsd(HINSTANCE instance) {
         return 1;
     }
 
-    OsdWindow window(instance, OsdConfigFile::BesideProgram(), TaskBarHeight());
+    OsdWindow window(instance, OsdConfigFile::BesideProgram(), MeasureTaskBarHeight());
     if (!window.Create()) return 0;
 
     MSG message;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/osd_protocol.h"
+#include "common/win32/display_awareness.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/user_handles.h"
 #include "testing/scratch_folder.h"
@@ -43,10 +45,27 @@ std::string WithBadChecksum(std::string ini) {
 int ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 int ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
-RECT ExpectedPlacement(int textWidth, int taskBar) {
-    const int width = textWidth + 60;
-    const int top = ScreenHeight() - taskBar - 56;
-    return {ScreenWidth() - width, top, ScreenWidth(), top + 56};
+// The display scale of the primary screen, where the overlay shows: the Wine prefix's.
+DisplayScale ScreenScale() { return ScaleOfDpi(DpiAtPoint(POINT{0, 0})); }
+
+// A text in the overlay's font at a scale: the system's default face, cell height 25 at 100 %.
+SIZE TextSizeAt(std::wstring_view text, DisplayScale scale) {
+    const WindowDc screen(nullptr);
+    const Font font(CreateFontW(scale.Px(25), 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                                L""));
+    SIZE size{};
+    const Selection selected(screen.Get(), font.Get());
+    GetTextExtentPoint32W(screen.Get(), text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+// The overlay around a text: 56 high and 30 of margin either side at 100 %, its right edge on
+// the screen's and its bottom edge on the task bar's top at every scale.
+RECT ExpectedPlacement(std::wstring_view text, int taskBar, DisplayScale scale = ScreenScale()) {
+    const int width = TextSizeAt(text, scale).cx + 2 * scale.Px(30);
+    const int top = ScreenHeight() - taskBar - scale.Px(56);
+    return {ScreenWidth() - width, top, ScreenWidth(), top + scale.Px(56)};
 }
 
 ::testing::AssertionResult SameRect(const RECT& actual, const RECT& expected) {
@@ -72,6 +91,31 @@ void ExpectLook(HWND overlay, const Appearance& look) {
     EXPECT_EQ(ScreenPixel(rect.right - 10, rect.bottom - 4), look.background);
     const RECT textBand{rect.left + 30, rect.top + 10, rect.right - 30, rect.bottom - 10};
     EXPECT_TRUE(ScreenHasColour(textBand, kWhite)) << "no white text on the overlay";
+}
+
+// Waits until the overlay has this rectangle; false when it has not after a second.
+bool WaitForRect(HWND overlay, const RECT& expected) {
+    const ULONGLONG end = GetTickCount64() + 1000;
+    for (;;) {
+        const RECT rect = WindowRect(overlay);
+        if (EqualRect(&rect, &expected)) return true;
+        if (GetTickCount64() >= end) return false;
+        Pump(10);
+    }
+}
+
+// The smallest rectangle around the pixels that are not the background (the text's ink), in the
+// picture's own coordinates; empty when there are none.
+RECT InkBox(const test::Pixels& pixels, std::uint32_t background) {
+    RECT box{pixels.width, pixels.height, 0, 0};
+    for (int y = 0; y < pixels.height; ++y) {
+        for (int x = 0; x < pixels.width; ++x) {
+            if (pixels.At(x, y) == background) continue;
+            box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                   std::max<LONG>(box.bottom, y + 1)};
+        }
+    }
+    return IsRectEmpty(&box) ? RECT{} : box;
 }
 
 // One OSD.exe in a folder of its own, its hidden window found.
@@ -180,7 +224,7 @@ TEST(OsdProgram, ShowsEachOverlayKindWithItsTextPlaceAndLook) {
         HWND overlay = WaitForOverlay(osd.Id());
         ASSERT_NE(overlay, nullptr);
         Pump(300);
-        EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(OverlayTextSize(c.text).cx, c.taskBar)));
+        EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(c.text, c.taskBar)));
         const LONG extended = GetWindowLongW(overlay, GWL_EXSTYLE);
         EXPECT_EQ(extended & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED),
                   WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED);
@@ -298,7 +342,7 @@ TEST(OsdProgram, OverlayEndsTwoSecondsAfterTheLatestRequestOfItsKind) {
     Pump(static_cast<DWORD>(std::max<LONGLONG>(0, 2500 - static_cast<LONGLONG>(GetTickCount64() - start))));
     EXPECT_TRUE(IsWindow(overlay) && IsWindowVisible(overlay)) << "gone before the repeat's end";
     EXPECT_EQ(WaitForOverlay(osd.Id(), 0), overlay) << "the repeat made a new overlay";
-    EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(OverlayTextSize(L"Profile 2").cx, 0)));
+    EXPECT_TRUE(SameRect(WindowRect(overlay), ExpectedPlacement(L"Profile 2", 0)));
     ASSERT_TRUE(WaitForNoOverlay(osd.Id(), 6000));
     EXPECT_GE(GetTickCount64() - start, 2900u);
 
@@ -309,8 +353,10 @@ TEST(OsdProgram, MessageReplacesAProfileAtOnceFirst236WideThenSizedToTheWiderTex
     Running osd("[OSDData]\r\nMessage=Hi\r\n");
     ASSERT_TRUE(osd.Ready());
     // "Hi" is narrower than the profile text shown before it: the overlay keeps the profile's width.
-    const RECT finalRect = ExpectedPlacement(OverlayTextSize(L"Profile 3").cx, 0);
-    const RECT first{ScreenWidth() - 236, ScreenHeight() - 56, ScreenWidth(), ScreenHeight()};
+    const RECT finalRect = ExpectedPlacement(L"Profile 3", 0);
+    const DisplayScale scale = ScreenScale();
+    const RECT first{ScreenWidth() - scale.Px(236), ScreenHeight() - scale.Px(56), ScreenWidth(),
+                     ScreenHeight()};
 
     // The first placement lasts until the first redraw, 50 ms later: an observation counts only
     // when it was made well inside that window.
@@ -421,6 +467,98 @@ TEST(OsdProgram, AppearanceRequestColourAtOnceTransparencyWithTheNextOverlay) {
     ASSERT_NE(overlay, nullptr);
     ExpectLook(overlay, {25, RGB(0, 160, 233)});
     EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+}
+
+// The device service cannot tell the overlay's scale; the overlay takes the one that
+// WM_DPICHANGED brings, as a window moved to another screen does, from its next frame on: its
+// place on the task bar at the screen's right edge, its height and margins, and a font chosen
+// by the scaled height, whose text shows whole inside the margins. Back at the first scale it
+// is the first overlay again to the pixel.
+TEST(OsdProgram, OverlayTakesEachDisplayScaleItIsSentWithItsTextWholeInside) {
+    struct Case {
+        const wchar_t* name;
+        WPARAM kind;
+        LPARAM lparam;
+        std::optional<std::string> config;
+        std::wstring text;
+    };
+    const Case cases[] = {
+        {L"profile", kOsdProfile, MAKELPARAM(0, 2), std::nullopt, L"Profile 3"},
+        {L"message", kOsdMessage, 0, "[OSDData]\r\nMessage=Lighting saved to the keyboard\r\n",
+         L"Lighting saved to the keyboard"},
+    };
+    const DisplayScale start = ScreenScale();
+    struct Step {
+        unsigned dpi;
+        int percent;
+    };
+    const Step steps[] = {
+        {120, 125},
+        {144, 150},
+        {192, 200},
+        {168, 175},
+        {0xFFFF, 100},  // any process can send it: a scale no screen has counts as 100 %
+        {static_cast<unsigned>(start.Px(96)), start.percent},
+    };
+    constexpr std::uint32_t kBackground = 0x8F32F0;  // colour 6, as 0x00RRGGBB
+    constexpr int kTaskBar = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "case " << std::string(c.name, c.name + wcslen(c.name)));
+        TaskBarStandIn taskBar(kTaskBar);
+        Running osd(c.config);
+        ASSERT_TRUE(osd.Ready());
+        osd.Send(kOsdShowRequest, c.kind, c.lparam);
+        HWND overlay = WaitForOverlay(osd.Id());
+        ASSERT_NE(overlay, nullptr);
+        ASSERT_TRUE(WaitForRect(overlay, ExpectedPlacement(c.text, kTaskBar, start)));
+        const test::Pixels first = test::ScreenPixels(WindowRect(overlay));
+        const RECT firstInk = InkBox(first, kBackground);
+        ASSERT_FALSE(IsRectEmpty(&firstInk)) << "no text at the first scale";
+
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.dpi);
+            const DisplayScale scale{step.percent};
+            // The same request again keeps the overlay (and its scale) for two more seconds.
+            osd.Send(kOsdShowRequest, c.kind, c.lparam);
+            RECT suggested{0, 0, 0, 0};  // the hidden window's, which stays empty
+            osd.Send(WM_DPICHANGED, MAKEWPARAM(step.dpi, step.dpi), reinterpret_cast<LPARAM>(&suggested));
+            EXPECT_EQ(WaitForOverlay(osd.Id(), 0), overlay) << "another overlay";
+            const RECT expected = ExpectedPlacement(c.text, kTaskBar, scale);
+            EXPECT_TRUE(WaitForRect(overlay, expected)) << SameRect(WindowRect(overlay), expected).message();
+            EXPECT_TRUE(SameRect(WindowRect(osd.window), RECT{0, 0, 0, 0})) << "the hidden window moved";
+
+            const test::Pixels shown = test::ScreenPixels(WindowRect(overlay));
+            ASSERT_FALSE(shown.Empty());
+            const RECT ink = InkBox(shown, kBackground);
+            const SIZE textSize = TextSizeAt(c.text, scale);
+            const int margin = scale.Px(30);
+            // Whole: as wide as the text measured in the scaled font, nothing cut at either side.
+            EXPECT_GE(ink.left, margin - 1);
+            EXPECT_LE(ink.right, margin + textSize.cx + 1);
+            EXPECT_GE(ink.right - ink.left, textSize.cx * 9 / 10) << "the text is cut or not scaled";
+            // Inside, vertically centred: clear of the top and bottom edges by about the same.
+            EXPECT_GT(ink.top, 0);
+            EXPECT_LT(ink.bottom, shown.height);
+            EXPECT_GE(ink.bottom - ink.top, scale.Px(25) / 2) << "the font is not at the scaled height";
+            EXPECT_LE(std::abs(ink.top - (shown.height - ink.bottom)), scale.Px(25) / 2);
+            // Scaled, not merely moved: the ink grows with the scale (hinting allows a little).
+            const double ratio = static_cast<double>(ink.right - ink.left) / (firstInk.right - firstInk.left);
+            EXPECT_NEAR(ratio, static_cast<double>(step.percent) / start.percent, 0.1);
+            EXPECT_EQ(shown.At(2, 2), kBackground);
+            EXPECT_EQ(shown.At(shown.width - 3, shown.height - 3), kBackground);
+
+            const bool newScale = step.percent != start.percent && step.dpi != 0xFFFF;
+            if (newScale && (c.kind == kOsdProfile || step.percent == 200)) {
+                const RECT screen{0, 0, ScreenWidth(), ScreenHeight()};
+                EXPECT_TRUE(test::SaveScreenshot(
+                    screen, std::wstring(L"osd_") + c.name + L"_sent_" + std::to_wstring(step.percent)));
+            }
+        }
+        const test::Pixels last = test::ScreenPixels(WindowRect(overlay));
+        EXPECT_TRUE(last.width == first.width && last.height == first.height && last.colours == first.colours)
+            << "back at the first scale the overlay is not the first one";
+        EXPECT_EQ(osd.Close(), std::optional<DWORD>(0));
+    }
 }
 
 }  // namespace

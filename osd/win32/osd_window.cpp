@@ -1,21 +1,33 @@
 #include "osd/win32/osd_window.h"
 
+#include "common/display_scale.h"
 #include "common/wide_text.h"
+#include "common/win32/display_awareness.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
 
 namespace tavrin::osd {
 namespace {
 
-Font OverlayFont() {
-    // The system's default face at cell height 25.
-    Font font(CreateFontW(25, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L""));
+Font OverlayFont(int cellHeight) {
+    // The system's default face, made at the scaled cell height rather than stretched.
+    Font font(CreateFontW(cellHeight, 0, 0, 0, FW_DONTCARE, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L""));
     if (!font) TraceFailure(L"CreateFontW");
     return font;
 }
 
+// The overlay shows on the primary screen, whose top-left corner is 0,0.
+DisplayScale PrimaryScreenScale() { return ScaleOfDpi(DpiAtPoint(POINT{0, 0})); }
+
 }  // namespace
+
+int MeasureTaskBarHeight() {
+    HWND taskBar = FindWindowW(L"Shell_TrayWnd", nullptr);
+    RECT rect{};
+    if (taskBar == nullptr || !GetWindowRect(taskBar, &rect)) return 0;
+    return rect.bottom - rect.top;
+}
 
 OsdWindow::OsdWindow(HINSTANCE instance, OsdConfigFile config, int taskBarHeight)
     : instance_(instance), config_(std::move(config)), display_(*this) {
@@ -98,6 +110,12 @@ LRESULT OsdWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CREATE:
         if (const auto record = config_.ReadSettingRecord()) display_.ApplySetting(*record);
         return 0;
+    case WM_DPICHANGED:
+        // The new scale comes in the message (any process can send it: ScaleOfDpi refuses what
+        // no screen has). The hidden window keeps its empty rectangle; the task bar, drawn at
+        // the new scale by the shell, is measured again so that the overlay stays on it.
+        display_.OnScaleChanged(ScaleOfDpi(HIWORD(wparam)), MeasureTaskBarHeight());
+        return 0;
     case WM_CLOSE: EndProgram(); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_PAINT: {
@@ -118,8 +136,9 @@ void OsdWindow::EndProgram() {
     PostQuitMessage(0);
 }
 
-std::optional<OsdSize> OsdWindow::CreateOverlay(std::uint8_t alpha) {
-    const OsdSize screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+std::optional<OsdScreen> OsdWindow::CreateOverlay(std::uint8_t alpha) {
+    const OsdScreen screen{{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                           PrimaryScreenScale()};
     WNDCLASSEXW overlayClass{};
     overlayClass.cbSize = sizeof overlayClass;
     overlayClass.lpfnWndProc = &DefWindowProcW;
@@ -129,8 +148,9 @@ std::optional<OsdSize> OsdWindow::CreateOverlay(std::uint8_t alpha) {
     if (RegisterClassExW(&overlayClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
         TraceFailure(L"RegisterClassExW");
     }
-    HWND overlay = CreateWindowExW(0, kOsdOverlayClass, L"", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, screen.width,
-                                   screen.height, nullptr, nullptr, instance_, nullptr);
+    HWND overlay =
+        CreateWindowExW(0, kOsdOverlayClass, L"", WS_POPUP | WS_CLIPSIBLINGS, 0, 0, screen.size.width,
+                        screen.size.height, nullptr, nullptr, instance_, nullptr);
     if (overlay == nullptr) {
         TraceFailure(L"CreateWindowExW");
         return std::nullopt;
@@ -184,10 +204,10 @@ std::u16string OsdWindow::ReadMessageText() { return config_.ReadMessageText(); 
 
 MacroSlot OsdWindow::ReadMacroSlot() { return config_.ReadMacroSlot(); }
 
-std::optional<OsdSize> OsdWindow::MeasureText(std::u16string_view text) {
+std::optional<OsdSize> OsdWindow::MeasureText(std::u16string_view text, int fontHeight) {
     WindowDc dc(overlay_.Get());
     if (!dc) return std::nullopt;
-    const Font font = OverlayFont();
+    const Font font = OverlayFont(fontHeight);
     const Selection selected(dc.Get(), font.Get());
     SIZE size{};
     const std::wstring wide = ToWide(text);
@@ -213,7 +233,7 @@ void OsdWindow::DrawFrame(const OsdFrame& frame) {
     }
     SetBkMode(dc.Get(), TRANSPARENT);
     SetTextColor(dc.Get(), RGB(255, 255, 255));
-    const Font font = OverlayFont();
+    const Font font = OverlayFont(frame.fontHeight);
     const Selection selected(dc.Get(), font.Get());
     const std::wstring text = ToWide(frame.text);
     TextOutW(dc.Get(), frame.textX, frame.textY, text.c_str(), static_cast<int>(text.size()));

@@ -11,6 +11,9 @@ namespace tavrin::osd {
 
 inline constexpr int kOsdIconResource = 101;
 
+// Height of the shell's task bar, taken to lie along the bottom edge; 0 without one.
+int MeasureTaskBarHeight();
+
 class OsdWindow final : public OsdHost {
 public:
     OsdWindow(HINSTANCE instance, OsdConfigFile config, int taskBarHeight);
@@ -22,7 +25,7 @@ public:
     bool Create();
 
     // OsdHost
-    std::optional<OsdSize> CreateOverlay(std::uint8_t alpha) override;
+    std::optional<OsdScreen> CreateOverlay(std::uint8_t alpha) override;
     void DestroyOverlay() override;
     void PlaceOverlay(const OsdRect& placement) override;
     void StartTimer(int id, unsigned periodMs) override;
@@ -30,7 +33,7 @@ public:
     void PostClose() override;
     std::u16string ReadMessageText() override;
     MacroSlot ReadMacroSlot() override;
-    std::optional<OsdSize> MeasureText(std::u16string_view text) override;
+    std::optional<OsdSize> MeasureText(std::u16string_view text, int fontHeight) override;
     void DrawFrame(const OsdFrame& frame) override;
 
 private:

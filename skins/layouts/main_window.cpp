@@ -56,8 +56,8 @@ WindowLayout MainWindowLayout() {
 
     w.regionMasks = {
         {1, "Main_button_mask.bmp"},
-        {2, "other_mask.bmp"},
-        {6, "profile_mask.bmp"},
+        {2, "other_mask.bmp", {3, 4}},
+        {6, "profile_mask.bmp", {7, 8, 9}},
     };
     return w;
 }

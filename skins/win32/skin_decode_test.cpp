@@ -3,7 +3,8 @@
 // read pictures (the picture decoder with a copy of its bitmap, and the bitmap loader into a
 // device-independent section) as the plain 24-bit skin the generator writes beside it; the
 // region masks load as device-independent bitmaps from their files, and the icons load at the
-// sizes the programs ask for.
+// sizes the programs ask for. The sets of the other display scales: every picture decodes at its
+// size, to the same pixels through both readers, and their masks load.
 #include <windows.h>
 #include <ole2.h>
 #include <olectl.h>
@@ -18,6 +19,8 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include "common/display_scale.h"
 
 namespace {
 
@@ -106,9 +109,21 @@ bool DecodedSize(const std::vector<std::uint8_t>& bytes, SIZE* size) {
     return true;
 }
 
-TEST(StagedSkin, EveryPictureDecodesAtTheSizeItsFileStates) {
+// The staged folder of the skin set of a display scale.
+fs::path SkinSet(int percent) {
+    std::u16string name = tavrin::SkinSetFolderName(tavrin::DisplayScale{percent});
+    name.pop_back();  // the backslash
+    return ProgramFolder() / std::wstring(name.begin(), name.end());
+}
+
+std::string ScaleName(const ::testing::TestParamInfo<int>& scale) { return std::to_string(scale.param); }
+
+class StagedSkinSet : public ::testing::TestWithParam<int> {};
+INSTANTIATE_TEST_SUITE_P(EveryScale, StagedSkinSet, ::testing::ValuesIn(tavrin::kSkinScalePercents), ScaleName);
+
+TEST_P(StagedSkinSet, EveryPictureDecodesAtTheSizeItsFileStates) {
     ComSession com;
-    const fs::path skins = ProgramFolder() / "skins";
+    const fs::path skins = SkinSet(GetParam());
     ASSERT_TRUE(fs::is_directory(skins)) << "the build stages the skin into the program folder";
     int pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(skins)) {
@@ -264,8 +279,34 @@ TEST(StagedSkin, BothDecodersReadEveryPictureAsThePlainSkinHasIt) {
     }
 }
 
-TEST(StagedSkin, RegionMasksLoadAsBitmapsFromTheirFiles) {
-    const fs::path skins = ProgramFolder() / "skins";
+// The plain skin is written at 100 % only (the sets of all scales in 24 bits would take hundreds
+// of megabytes); the other sets are held against the bitmap loader, which the 100 % set shows
+// to read these files as they are meant.
+class ScaledSkinSet : public StagedSkinSet {};
+INSTANTIATE_TEST_SUITE_P(EveryScale, ScaledSkinSet,
+                         ::testing::ValuesIn(std::begin(tavrin::kSkinScalePercents) + 1,
+                                             std::end(tavrin::kSkinScalePercents)),
+                         ScaleName);
+
+TEST_P(ScaledSkinSet, BothDecodersReadEveryPictureAlike) {
+    ComSession com;
+    const fs::path skins = SkinSet(GetParam());
+    int pictures = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(skins)) {
+        if (entry.path().extension() != ".bmp") continue;
+        SCOPED_TRACE(entry.path().string());
+        Pixels decoded;
+        ASSERT_TRUE(DecodeWithPictureDecoder(FileBytes(entry.path()), &decoded));
+        Pixels loaded;
+        ASSERT_TRUE(DecodeWithBitmapLoader(entry.path(), &loaded));
+        EXPECT_EQ(FirstDifference(decoded, loaded), "");
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 17 * 3);
+}
+
+TEST_P(StagedSkinSet, RegionMasksLoadAsBitmapsFromTheirFiles) {
+    const fs::path skins = SkinSet(GetParam());
     for (const wchar_t* name : {L"Main_button_mask.bmp", L"other_mask.bmp", L"profile_mask.bmp",
                                 L"enter_key_mask.bmp", L"slider.bmp"}) {
         const std::wstring path = (skins / name).wstring();

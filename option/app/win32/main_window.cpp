@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/wide_text.h"
+#include "common/win32/display_awareness.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/start_up_trace.h"
 #include "common/win32/trace.h"
@@ -38,6 +39,9 @@ constexpr UINT_PTR kAnswerTimer = 1;
 // The timer that makes the hidden pages, one step of one page at each tick: a timer's message
 // comes only when no input and no paint waits, so the user's input waits for one step at most.
 constexpr UINT_PTR kPageTimer = 2;
+// The timer that looks whether a move to another skin set may go on (see NothingOpenOver).
+constexpr UINT_PTR kMoveTimer = 3;
+constexpr UINT kMoveRetryMs = 100;
 
 // The start-up trace's mark of a step of a page made after the first paint: the page's name
 // once it is complete, with the step's number before.
@@ -68,7 +72,15 @@ MainWindow::MainWindow(SkinContext& context, OptionServices& services, ShellOpen
       opener_(opener),
       picker_(picker),
       icon_(icon),
-      smallIcon_(smallIcon) {}
+      smallIcon_(smallIcon),
+      scaleMove_(context.scale) {}
+
+void MainWindow::SetPage(PageKind kind, PageMaker make, PageKeeper keep) {
+    const auto index = static_cast<std::size_t>(kind);
+    pages_[index] = make ? make() : nullptr;
+    pageMakers_[index] = std::move(make);
+    pageKeepers_[index] = std::move(keep);
+}
 
 BitmapButton* MainWindow::Button(int key) const {
     return key >= 0 && key < kKeys ? buttons_[key].get() : nullptr;
@@ -124,18 +136,27 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
 
     MarkStartUp(L"main window controls");
 
-    // The page shown at start is made now; the others once the window has been painted (see
+    // The page shown at start (the keyboard page; after a move to another skin set, the page
+    // shown before) is made now; the others once the window has been painted (see
     // MakeNextPage), or at once when the user asks for one before its turn.
     pageArea_ = ToRect(skin.Ini().Position(u"PAGEPOSITION", u"1").rect);
-    MakePage(PageKind::Keyboard);
-    MarkStartUp(L"keyboard page");
-    if (SkinnedPage* keyboard = MadePage(PageKind::Keyboard)) ShowWindow(keyboard->PageWindow(), SW_SHOW);
+    const PageKind shown = pageSwitch_.Visible();
+    MakePage(shown);
+    if (!started_) MarkStartUp(L"keyboard page");
+    if (SkinnedPage* page = MadePage(shown)) ShowWindow(page->PageWindow(), SW_SHOW);
     // Every page button is one of the choice of pages from the start, for screen readers too.
     for (const PageKind each : kPageButtonOrder)
-        if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == PageKind::Keyboard);
+        if (auto* tab = regions_[PageButtonKey(each)].get()) tab->SetOnState(each == shown);
 
-    Initialise();
-    MarkStartUp(L"session start");
+    if (started_) {
+        // Made again from another skin set: the session runs on, and the page made has
+        // refreshed itself.
+        ShowProfileSelectors();
+        ShowEditState();
+    } else {
+        Initialise();
+        MarkStartUp(L"session start");
+    }
     if (!PostMessageW(Handle(), kMsgFirstPainted, 0, 0)) TraceFailure(L"PostMessageW(first painted)");
     return true;
 }
@@ -168,6 +189,11 @@ SkinnedPage* MainWindow::MakePageStep(PageKind kind, bool whole) {
     // Pages made after the session started show the current profile from the start; the
     // keyboard page gets its first refresh from the session's start.
     if (started_) page->Refresh();
+    if (auto& kept = keptForPages_[static_cast<std::size_t>(kind)]) {
+        const auto give = std::move(kept);
+        kept = nullptr;
+        give(*page);
+    }
     return page;
 }
 
@@ -203,6 +229,7 @@ void MainWindow::Initialise() {
     if (icon_) SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
     if (smallIcon_) SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
     Context().mainWindow = Handle();
+    KeepOwnLayoutAtScaleChange(Handle());
     services_.Notices().SetOwner(Handle());
     SetWindowTextW(Handle(), kOptionWindowTitle);
     try {
@@ -238,13 +265,16 @@ void MainWindow::ShowPage(PageKind kind) {
     }
 }
 
+void MainWindow::ShowProfileSelectors() {
+    const int current = services_.State().WorkingSettings().CurrentProfile;
+    if (!UsableProfile(current)) return;
+    for (int i = 0; i < kProfileCount; ++i)
+        if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
+}
+
 void MainWindow::RefreshAll() {
     if (!painted_) MarkStartUp(L"settings loaded");
-    const int current = services_.State().WorkingSettings().CurrentProfile;
-    if (UsableProfile(current)) {
-        for (int i = 0; i < kProfileCount; ++i)
-            if (auto* selector = buttons_[ProfileSelectorKey(i)].get()) selector->SetOnState(i == current);
-    }
+    ShowProfileSelectors();
     for (const PageKind kind : kPageRefreshOrder)
         if (SkinnedPage* page = MadePage(kind)) page->Refresh();
     ShowEditState();
@@ -275,6 +305,7 @@ void MainWindow::RefreshAllKeyButtons() {
 }
 
 void MainWindow::EnterBusy() {
+    busy_ = true;
     ShowAnswerOverdue(false);
     if (SetTimer(Handle(), kAnswerTimer, kApplyAnswerPatienceMs, nullptr) == 0) TraceFailure(L"SetTimer");
     SetCapture(Handle());
@@ -295,6 +326,7 @@ void MainWindow::ShowAnswerOverdue(bool overdue) {
 }
 
 void MainWindow::LeaveBusy() {
+    busy_ = false;
     KillTimer(Handle(), kAnswerTimer);
     ShowAnswerOverdue(false);
     for (const int key : {main_key::kOk, main_key::kApply}) {
@@ -436,6 +468,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             MakeNextPage();
             return 0;
         }
+        if (wParam == kMoveTimer) {
+            RemakeWaitingMove();
+            return 0;
+        }
         if (wParam != kAnswerTimer) break;
         // The busy state stays until the answer comes; only the bottom line tells of the wait.
         KillTimer(Handle(), kAnswerTimer);
@@ -459,6 +495,16 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) HideEveryPage();
         break;
+    case WM_DPICHANGED: OnScaleChanged(wParam, lParam, false); return 0;
+    case WM_WINDOWPOSCHANGING:
+        // The skin's loading sizes the window and puts it at 0,0: while a remake runs, the window
+        // stays as it was on the screen, and takes its new size and place once it is whole.
+        if (remakeAt_) {
+            auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+            if ((position->flags & SWP_NOSIZE) == 0) remadeSize_ = SIZE{position->cx, position->cy};
+            position->flags |= SWP_NOMOVE | SWP_NOSIZE;
+        }
+        break;
     case WM_CLOSE:
         HideEveryPage();
         EndModal(IDCANCEL);
@@ -475,6 +521,135 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default: break;
     }
     return SkinnedWindow::OnMessage(message, wParam, lParam);
+}
+
+bool MainWindow::FilterMessage(MSG& message) {
+    if (message.message == WM_DPICHANGED && message.hwnd == Handle()) {
+        OnScaleChanged(message.wParam, message.lParam, true);
+        return true;
+    }
+    return SkinnedWindow::FilterMessage(message);
+}
+
+// --- the move to another skin set
+
+std::u16string SkinSetFolder(const std::wstring& programFolder, DisplayScale scale) {
+    return FromWide(programFolder) + SkinSetFolderName(scale);
+}
+
+bool SkinSetInstalled(const std::wstring& programFolder, DisplayScale scale) {
+    const std::wstring file = ToWide(SkinSetFolder(programFolder, scale) + u"skin_Config.ini");
+    return GetFileAttributesW(file.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+POINT MainWindow::TopLeft() const {
+    RECT place{};
+    GetWindowRect(Handle(), &place);
+    return {place.left, place.top};
+}
+
+void MainWindow::PlaceAt(POINT topLeft) {
+    // The size is the skin picture's: a size scaled by the system would show nothing more.
+    if (!SetWindowPos(Handle(), nullptr, topLeft.x, topLeft.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE))
+        TraceFailure(L"SetWindowPos(scale change)");
+}
+
+bool MainWindow::NothingOpenOver() const {
+    // A dialog of the window disables it; a menu runs its loop inside the handler of the page
+    // that opened it. Both hold controls that a remake would destroy under them. A minimised
+    // window is remade when it is shown again, at its own size and place.
+    if (remakeAt_ || busy_ || !IsWindowEnabled(Handle()) || IsIconic(Handle())) return false;
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return !GetGUIThreadInfo(GetCurrentThreadId(), &thread) ||
+           (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE)) == 0;
+}
+
+void MainWindow::OnScaleChanged(WPARAM wParam, LPARAM lParam, bool posted) {
+    if (!started_) return;  // a window whose making failed is ending; a remake would start it again
+    const std::wstring& programFolder = services_.ProgramFolder();
+    const DisplayScale wanted = ChosenSkinScale(
+        HIWORD(wParam), [&programFolder](DisplayScale scale) { return SkinSetInstalled(programFolder, scale); });
+    // The suggested rectangle is read only where it lies in this process: sent by this thread
+    // (the system's own sends come so); another process's send does not carry it across.
+    POINT topLeft = TopLeft();
+    const DWORD sender = InSendMessageEx(nullptr);
+    if (!posted && lParam != 0 && (sender & (ISMEX_SEND | ISMEX_NOTIFY | ISMEX_CALLBACK)) == 0) {
+        const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+        topLeft = {suggested.left, suggested.top};
+    }
+    switch (scaleMove_.OnScaleChanged(wanted, NothingOpenOver())) {
+    case ScaleMoveStep::Remake: RemakeFromSet(wanted, topLeft); return;
+    case ScaleMoveStep::Wait:
+        if (SetTimer(Handle(), kMoveTimer, kMoveRetryMs, nullptr) == 0) TraceFailure(L"SetTimer(move)");
+        break;
+    case ScaleMoveStep::Place: KillTimer(Handle(), kMoveTimer); break;
+    }
+    PlaceAt(topLeft);
+}
+
+void MainWindow::RemakeWaitingMove() {
+    if (!NothingOpenOver()) return;
+    KillTimer(Handle(), kMoveTimer);
+    if (const std::optional<DisplayScale> scale = scaleMove_.TakeWaiting()) RemakeFromSet(*scale, TopLeft());
+}
+
+bool MainWindow::RemakeControls() {
+    for (auto& page : pages_) page.reset();  // destroys its window
+    for (auto& region : regions_) region.reset();
+    for (auto& button : buttons_) button.reset();
+    selectorSkinTips_ = {};
+    selectorTips_ = {};
+    pageSteps_ = {};
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (pageMakers_[i]) pages_[i] = pageMakers_[i]();
+    // The skin's loading and the controls, as at creation; the session started then runs on.
+    return SkinnedWindow::OnCreate();
+}
+
+void MainWindow::RemakeFromSet(DisplayScale scale, POINT topLeft) {
+    for (std::size_t i = 0; i < pages_.size(); ++i) {
+        // A page not made again since an earlier move still has what it was handed then.
+        if (SkinnedPage* page = MadePage(static_cast<PageKind>(i)); page != nullptr && pageKeepers_[i])
+            keptForPages_[i] = pageKeepers_[i](*page);
+    }
+    const bool hooked = menuHook_ != nullptr && menuHook_->Installed();
+    if (hooked) menuHook_->Uninstall();  // no menu is open; it would only slow the making
+    KillTimer(Handle(), kPageTimer);
+    // Nothing half-made reaches the screen: the remake runs within this one message, with the
+    // window kept at its old size and place (WM_WINDOWPOSCHANGING) and no paint dispatched;
+    // then it takes its new size and place and is painted once, whole.
+    remakeAt_ = topLeft;
+    remadeSize_ = SIZE{};
+
+    const std::u16string previousFolder = Context().skinFolder;
+    const DisplayScale previousScale = Context().scale;
+    Context().skinFolder = SkinSetFolder(services_.ProgramFolder(), scale);
+    Context().scale = scale;
+    bool made = RemakeControls();
+    if (!made) {
+        TraceLine(L"the skin set of the new scale could not be made; the window stays with its own\n");
+        Context().skinFolder = previousFolder;
+        Context().scale = previousScale;
+        scale = previousScale;
+        made = RemakeControls();
+    }
+    scaleMove_.Remade(scale);
+
+    remakeAt_.reset();
+    const UINT sized = remadeSize_.cx > 0 && remadeSize_.cy > 0 ? 0 : SWP_NOSIZE;
+    if (!SetWindowPos(Handle(), nullptr, topLeft.x, topLeft.y, remadeSize_.cx, remadeSize_.cy,
+                      sized | SWP_NOZORDER | SWP_NOACTIVATE)) {
+        TraceFailure(L"SetWindowPos(remade)");
+    }
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    if (hooked) InstallMenuFrameHook();
+    // The focused control went with the old ones; the keys go to the window, not nowhere.
+    if (GetFocus() == nullptr && GetActiveWindow() == Handle()) SetFocus(Handle());
+    if (!made) {
+        TraceLine(L"the main window could not be made again\n");
+        Close();
+    }
 }
 
 }  // namespace tavrin

@@ -9,12 +9,14 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "lan/string_numbers.h"
 #include "option/app/main_window_model.h"
 #include "option/app/profile_file_picker.h"
 #include "option/app/shell_opener.h"
+#include "option/app/skin_set_move.h"
 #include "option/app/win32/option_services.h"
 #include "option/skin/page_host.h"
 #include "option/skin/win32/bitmap_button.h"
@@ -35,10 +37,15 @@ public:
     MainWindow(SkinContext& context, OptionServices& services, ShellOpener& opener, ProfileFilePicker& picker,
                HICON icon = nullptr, HICON smallIcon = nullptr);
 
-    // The page of `kind`; given before the window is created, which creates it on the page area.
-    void SetPage(PageKind kind, std::unique_ptr<SkinnedPage> page) {
-        pages_[static_cast<int>(kind)] = std::move(page);
-    }
+    // Makes a page object, not yet created.
+    using PageMaker = std::function<std::unique_ptr<SkinnedPage>()>;
+    // What a page holds of its own beyond the program's state, taken from the page before a
+    // remake destroys it: the call given back hands it to the page made again, once that one is
+    // complete and refreshed. Null when there is nothing to hand on.
+    using PageKeeper = std::function<std::function<void(SkinnedPage& remade)>(SkinnedPage& page)>;
+    // The page of `kind`, made by `make` now and again whenever the window moves to another skin
+    // set; given before the window is created, which creates it on the page area.
+    void SetPage(PageKind kind, PageMaker make, PageKeeper keep = nullptr);
 
     // The modal macro manager behind key "15", over `owner`; the program wires it up.
     void SetMacroManagerRunner(std::function<void(HWND owner)> run) { runMacroManager_ = std::move(run); }
@@ -77,6 +84,10 @@ public:
     // window's first paint, one at a time between the user's input.
     bool EveryPageMade() const;
 
+    // The skin set the window is drawn from now, and the one a move waits to take.
+    DisplayScale SkinScale() const { return scaleMove_.Current(); }
+    std::optional<DisplayScale> WaitingSkinScale() const { return scaleMove_.Waiting(); }
+
     // For tests: the control of a "BUTTONPOS" key, or null.
     BitmapButton* Button(int key) const;
     CaptionedRegionButton* RegionControl(int key) const;
@@ -86,6 +97,7 @@ protected:
     bool CreateControls(const SkinSource& skin) override;
     void PaintExtra(HDC dc) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool FilterMessage(MSG& message) override;
     // Any message may have edited the settings (the pages edit them in place).
     void AfterMessage() override { ShowEditState(); }
 
@@ -99,6 +111,8 @@ private:
     // Apply lit while there are edits to apply; each profile selector's tip with its profile's
     // name.
     void ShowEditState();
+    // The current profile's selector alone marked as pressed.
+    void ShowProfileSelectors();
     void RunMacroManager();
     SkinnedPage* Page(PageKind kind) const { return pages_[static_cast<int>(kind)].get(); }
     // The page of `kind` if its window and all its controls have been made, or null.
@@ -113,6 +127,21 @@ private:
     void MakeNextPage();
     void InstallMenuFrameHook();
 
+    // The move to the monitor of another scale (WM_DPICHANGED). `posted`: the message came
+    // through the queue, where no system sends it, and its rectangle pointer means nothing here.
+    void OnScaleChanged(WPARAM wParam, LPARAM lParam, bool posted);
+    // No dialog, menu or unanswered apply is open over the window, and no remake under way.
+    bool NothingOpenOver() const;
+    // Made again from the set of `scale`, at `topLeft`, showing the page it shows now. The
+    // settings, and with them the profile and every unapplied edit, are the program's and stay.
+    void RemakeFromSet(DisplayScale scale, POINT topLeft);
+    // The controls and pages gone, and made again from the context's skin set.
+    bool RemakeControls();
+    void PlaceAt(POINT topLeft);
+    POINT TopLeft() const;
+    // A move that waited, once nothing is open over the window any more.
+    void RemakeWaitingMove();
+
     OptionServices& services_;
     ShellOpener& opener_;
     ProfileFilePicker& picker_;
@@ -122,6 +151,14 @@ private:
     std::array<std::unique_ptr<CaptionedRegionButton>, kKeys> regions_;
     std::array<std::unique_ptr<BitmapButton>, kKeys> buttons_;
     std::array<std::unique_ptr<SkinnedPage>, kPageCount> pages_;
+    std::array<PageMaker, kPageCount> pageMakers_;
+    std::array<PageKeeper, kPageCount> pageKeepers_;
+    // What each page remade after a move is to be handed once it is complete.
+    std::array<std::function<void(SkinnedPage&)>, kPageCount> keptForPages_;
+    SkinSetMove scaleMove_;
+    std::optional<POINT> remakeAt_;  // while a remake runs: where the window goes once whole
+    SIZE remadeSize_{};              // and the size it takes then
+    bool busy_ = false;              // an apply waits for the device service's answer
     std::array<int, kPageCount> pageSteps_{};  // the timer's steps on each page
     PageSwitch pageSwitch_;
     std::function<void(HWND owner)> runMacroManager_;
@@ -136,5 +173,9 @@ private:
     bool painted_ = false;  // the window has had its first paint
     RECT pageArea_{};       // where each page lies, client coordinates
 };
+
+// The folder of the skin set of `scale` below `programFolder`, and whether it is installed.
+std::u16string SkinSetFolder(const std::wstring& programFolder, DisplayScale scale);
+bool SkinSetInstalled(const std::wstring& programFolder, DisplayScale scale);
 
 }  // namespace tavrin

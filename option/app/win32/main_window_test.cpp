@@ -53,9 +53,12 @@ public:
     // Posted to a page: it runs `edit`, as a page edits the working settings in place.
     static constexpr UINT kMsgEdit = WM_APP + 40;
 
-    FakePage(SkinContext& context, char name, std::string& log)
-        : SkinnedPage(context), name_(name), log_(log) {}
-    void Refresh() override { log_.push_back(name_); }
+    FakePage(SkinContext& context, char name, std::string& log, const std::function<void()>& onRefresh)
+        : SkinnedPage(context), name_(name), log_(log), onRefresh_(onRefresh) {}
+    void Refresh() override {
+        log_.push_back(name_);
+        if (onRefresh_) onRefresh_();
+    }
     void AskForRefreshAll() { Host().RefreshAll(); }
     void AskForKeyButtons() { Host().RefreshAllKeyButtons(); }
     std::function<void()> edit;
@@ -74,6 +77,7 @@ protected:
 private:
     char name_;
     std::string& log_;
+    const std::function<void()>& onRefresh_;
 };
 
 // A page that makes its controls in steps, one plain child window each, as a page with many
@@ -130,9 +134,13 @@ protected:
         for (const PageKind kind :
              {PageKind::Keyboard, PageKind::Macro, PageKind::Advanced, PageKind::Lighting}) {
             if (kind == PageKind::Keyboard && !withKeyboardPage) continue;
-            auto page = std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes);
-            pages[static_cast<int>(kind)] = page.get();
-            window.SetPage(kind, std::move(page));
+            // Made again at a move to another skin set: the pointer follows the page made last.
+            window.SetPage(kind, [this, kind] {
+                auto page =
+                    std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes, onRefresh);
+                pages[static_cast<int>(kind)] = page.get();
+                return page;
+            });
         }
         relay.Bind(&window);
     }
@@ -176,6 +184,7 @@ protected:
     RecordingOpener opener;
     ScriptedPicker picker;
     std::string refreshes;
+    std::function<void()> onRefresh;  // at each refresh of a page, after it is logged
     std::array<FakePage*, kPageCount> pages{};  // owned by the window
     MainWindow window{context, services, opener, picker};
 };
@@ -200,9 +209,13 @@ TEST_F(MainWindowTest, PageButtonsShowOnePageAndMarkOnlyItsButton) {
 // once, and shown whole.
 TEST_F(MainWindowTest, APageAskedForPartWayIsFinishedAtOnceAndShownWhole) {
     GivePages();
-    auto owned = std::make_unique<SteppedPage>(context, refreshes);
-    SteppedPage& stepped = *owned;
-    window.SetPage(PageKind::Lighting, std::move(owned));
+    SteppedPage* made = nullptr;
+    window.SetPage(PageKind::Lighting, [&] {
+        auto page = std::make_unique<SteppedPage>(context, refreshes);
+        made = page.get();
+        return page;
+    });
+    SteppedPage& stepped = *made;
     ASSERT_TRUE(window.CreateModeless(nullptr, MainWindow::kStyle, MainWindow::kExStyle));
     ShowWindow(window.Handle(), SW_SHOW);
     // One message at a time: a timer tick comes again as soon as the queue is empty.
@@ -618,6 +631,153 @@ TEST_F(MainWindowTest, TheRealFileDialogsHandBackThePathThatWasEntered) {
     answer.join();
     ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(fs::equivalent(*opened, target));
+}
+
+// Moves to monitors of other scales, as WM_DPICHANGED tells of them.
+class MainWindowScaleTest : public MainWindowTest {
+protected:
+    // The 150 % set beside the 100 % one; the 200 % set stays missing.
+    static bool StageSet(const fs::path& folder) {
+        const fs::path set = BinFolder() / L"skins_150";
+        if (!fs::exists(set / L"skin_Config.ini")) return false;
+        fs::copy(set, folder / L"skins_150", fs::copy_options::recursive);
+        return true;
+    }
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(setStaged) << "the 150 % skin set is not staged in the program folder";
+    }
+    // A state picture of the main window in the set of `folderName`.
+    Picture SetPicture(std::u16string_view folderName, std::u16string_view state) const {
+        const SkinIni ini(reader, FromWide(programFolder) + std::u16string(folderName), u"skin_Config.ini");
+        return LoadPicture(ToWide(ini.PicturePath(state)).c_str());
+    }
+    static LRESULT ScaleTo(HWND window, unsigned dpi, RECT suggested) {
+        return SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    }
+    RECT Place() const {
+        RECT place{};
+        GetWindowRect(window.Handle(), &place);
+        return place;
+    }
+    // Apply shows the lit look of the set of `folderName`, at that set's place.
+    bool ApplyLitIn(std::u16string_view folderName) const {
+        const Picture over = SetPicture(folderName, u"Over");
+        const Picture normal = SetPicture(folderName, u"Normal");
+        // The button alone is read from the screen: the window may reach beyond its edges.
+        RECT onScreen{};
+        GetWindowRect(window.Button(main_key::kApply)->Handle(), &onScreen);
+        RECT place = onScreen;
+        MapWindowPoints(nullptr, window.Handle(), reinterpret_cast<POINT*>(&place), 2);
+        return test::ShowsRatherThan(test::ScreenPixels(onScreen), test::PicturePixels(over, place),
+                                     test::PicturePixels(normal, place));
+    }
+
+    bool setStaged = StageSet(folder.Path());
+};
+
+// To 144 DPI and back: the window is made from the 150 % set and again from the 100 % one, at
+// the suggested corner, with the page, the profile and the unapplied edit it had.
+TEST_F(MainWindowScaleTest, AMoveToAnotherScaleRemakesTheWindowFromItsSetKeepingPageProfileAndEdits) {
+    SetCursorPos(0, 0);  // off the window: no button lit by the pointer
+    Open();
+    Command(ProfileSelectorKey(2));
+    Command(main_key::kLightingPage);
+    SettingsBlock& working = services.State().WorkingSettings();
+    working.profiles[2].AColor[3] ^= 0x00FF00;
+    const std::uint32_t edited = working.profiles[2].AColor[3];
+    Command(main_key::kDecoration);  // no action; the window looks at the edits after it
+    ASSERT_TRUE(WaitForScreen([&] { return ApplyLitIn(u"skins\\"); }));
+    const FakePage* lightingBefore = pages[static_cast<int>(PageKind::Lighting)];
+
+    const struct {
+        unsigned dpi;
+        const char16_t* folderName;
+        int percent;
+        POINT corner;  // Apply stays on the 1280 x 800 screen
+    } moves[] = {{144, u"skins_150\\", 150, {-200, -60}}, {96, u"skins\\", 100, {30, 20}}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.percent);
+        const Picture normal = SetPicture(move.folderName, u"Normal");
+        ASSERT_TRUE(normal);
+        // The page shown is made and refreshed in the middle of the remake: the screen still
+        // has the whole old window then, not a half-made new one.
+        const RECT before = Place();
+        std::vector<RECT> placesWhileRemade;
+        onRefresh = [&] { placesWhileRemade.push_back(Place()); };
+        ScaleTo(window.Handle(), move.dpi, RECT{move.corner.x, move.corner.y, move.corner.x + 900, move.corner.y + 700});
+        Pump();
+        onRefresh = nullptr;
+        ASSERT_FALSE(placesWhileRemade.empty());
+        EXPECT_TRUE(EqualRect(&placesWhileRemade.front(), &before)) << "resized or moved while half made";
+        EXPECT_EQ(window.SkinScale().percent, move.percent);
+        EXPECT_EQ(context.scale.percent, move.percent);
+        EXPECT_EQ(context.skinFolder, FromWide(programFolder) + move.folderName);
+        const RECT place = Place();
+        EXPECT_EQ(place.left, move.corner.x);
+        EXPECT_EQ(place.top, move.corner.y);
+        EXPECT_EQ(place.right - place.left, normal.width) << "the set's Normal picture's size";
+        EXPECT_EQ(place.bottom - place.top, normal.height);
+
+        EXPECT_EQ(window.VisiblePage(), PageKind::Lighting);
+        for (int key = 1; key <= 4; ++key)
+            EXPECT_EQ(window.RegionControl(key)->OnState(), key == main_key::kLightingPage) << key;
+        const FakePage* lighting = pages[static_cast<int>(PageKind::Lighting)];
+        EXPECT_NE(lighting, lightingBefore) << "the page was not made again";
+        lightingBefore = lighting;
+        EXPECT_TRUE(IsWindowVisible(lighting->PageWindow()));
+        EXPECT_EQ(working.CurrentProfile, 2);
+        for (int i = 0; i < kProfileCount; ++i)
+            EXPECT_EQ(window.Button(ProfileSelectorKey(i))->OnState(), i == 2) << i;
+        EXPECT_EQ(working.profiles[2].AColor[3], edited);
+        EXPECT_TRUE(window.Button(main_key::kApply)->Lit());
+        EXPECT_TRUE(WaitForScreen([&] { return ApplyLitIn(move.folderName); })) << "Apply is not lit in this set";
+        // The pages not shown are made again after it, as at start.
+        EXPECT_TRUE(WaitForScreen([this] { return window.EveryPageMade(); }));
+    }
+
+    Command(main_key::kApply);
+    EXPECT_EQ(services.State().SavedSettings().profiles[2].AColor[3], edited) << "the kept edit was not applied";
+    EXPECT_TRUE(WaitForScreen([&] { return !ApplyLitIn(u"skins\\"); }));
+}
+
+// Where the window cannot be remade now, or need not be, or the message's rectangle is not its
+// own to read.
+TEST_F(MainWindowScaleTest, AMoveWaitsForAnOpenDialogAndAnUninstalledOrSameSetOnlyPlacesTheWindow) {
+    Open();
+    const int width = Place().right - Place().left;
+
+    // 200 %: not installed, the 100 % set stays and only the place changes.
+    ScaleTo(window.Handle(), 192, RECT{50, 40, 50 + 2 * width, 500});
+    EXPECT_EQ(window.SkinScale().percent, 100);
+    EXPECT_EQ(Place().left, 50);
+    EXPECT_EQ(Place().top, 40);
+    EXPECT_EQ(Place().right - Place().left, width) << "the size is the picture's, not the suggested one";
+
+    // A dialog of the window disables it: the window is placed at once and remade once it closes.
+    EnableWindow(window.Handle(), FALSE);
+    ScaleTo(window.Handle(), 144, RECT{10, 15, 900, 700});
+    Pump();
+    EXPECT_EQ(Place().left, 10);
+    EXPECT_EQ(window.SkinScale().percent, 100);
+    EXPECT_EQ(window.WaitingSkinScale(), DisplayScale{150});
+    EnableWindow(window.Handle(), TRUE);
+    EXPECT_TRUE(WaitForScreen([this] { return window.SkinScale().percent == 150; }));
+    EXPECT_EQ(Place().left, 10);
+    EXPECT_EQ(Place().top, 15);
+    EXPECT_FALSE(window.WaitingSkinScale());
+
+    // Sent from another thread: the window keeps its own corner, whatever the rectangle says.
+    std::atomic<bool> returned{false};
+    std::thread sender([&] {
+        ScaleTo(window.Handle(), 96, RECT{300, 300, 900, 700});
+        returned = true;
+    });
+    EXPECT_TRUE(WaitForScreen([&] { return returned.load(); }));
+    sender.join();
+    EXPECT_EQ(window.SkinScale().percent, 100);
+    EXPECT_EQ(Place().left, 10);
+    EXPECT_EQ(Place().top, 15);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <objidl.h>  // left out by WIN32_LEAN_AND_MEAN; GDI+ needs it
 #include <gdiplus.h>
 
+#include <functional>
 #include <new>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "common/win32/user_handles.h"
 #include "option/app/confirm_variant.h"
 #include "option/app/session_view_relay.h"
+#include "option/app/skin_set_move.h"
 #include "option/app/start_up_failure.h"
 #include "option/app/win32/confirm_dialog.h"
 #include "option/app/win32/main_window.h"
@@ -94,21 +96,18 @@ void ShowStartUpFailure(unsigned reasonString) noexcept {
     }
 }
 
-// The skin set nearest to the scale of the monitor the window opens on; the 100 % set where the
-// nearest one is not installed (smaller, but sharp).
-struct SkinSet {
-    std::u16string folder;
-    DisplayScale scale;
-};
-
-SkinSet ChooseSkinSet(const std::wstring& programFolder, unsigned dpi) {
-    const DisplayScale nearest = NearestSkinScale(ScaleOfDpi(dpi));
-    const std::u16string folder = FromWide(programFolder) + SkinSetFolderName(nearest);
-    if (nearest.percent != 100 &&
-        GetFileAttributesW(ToWide(folder + u"skin_Config.ini").c_str()) == INVALID_FILE_ATTRIBUTES) {
-        return {FromWide(programFolder) + SkinSetFolderName({}), {}};
-    }
-    return {folder, nearest};
+// The macro page's selected macro, handed to the page made again at a move to another skin set,
+// as the user's own click on its line would select it.
+std::function<void(SkinnedPage&)> KeepMacroSelection(SkinnedPage& page) {
+    const MacroEditor* editor = static_cast<MacroManagerWindow&>(page).Editor();
+    const int selected = editor != nullptr ? editor->SelectedMacro() : -1;
+    if (selected < 0) return nullptr;
+    return [selected](SkinnedPage& remade) {
+        HWND list = static_cast<MacroManagerWindow&>(remade).MacroList().Handle();
+        if (SendMessageW(list, LB_SETCURSEL, static_cast<WPARAM>(selected), 0) == LB_ERR) return;
+        SendMessageW(remade.PageWindow(), WM_COMMAND, MAKEWPARAM(MacroManagerWindow::kMacroListId, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+    };
 }
 
 int RunOption(HINSTANCE instance) {
@@ -132,8 +131,10 @@ int RunOption(HINSTANCE instance) {
     SessionViewRelay relay;
     OptionServices services(programFolder, relay);
     ProfileSkinReader reader;
-    const SkinSet skinSet = ChooseSkinSet(programFolder, DpiAtPoint(POINT{0, 0}));
-    SkinContext context{reader, services.Language(), skinSet.folder, nullptr, u"", skinSet.scale};
+    // The set of the monitor the window opens on, centred in its work area.
+    const DisplayScale scale = ChosenSkinScale(
+        WorkAreaDpi(), [&programFolder](DisplayScale each) { return SkinSetInstalled(programFolder, each); });
+    SkinContext context{reader, services.Language(), SkinSetFolder(programFolder, scale), nullptr, u"", scale};
     ShellExecuteOpener opener;
     ProfileFileDialogs dialogs(programFolder);
     DropDownGate dropDownGate;  // one for the program: the 200 ms rule spans every drop-down
@@ -146,23 +147,24 @@ int RunOption(HINSTANCE instance) {
                                            MakeKeyCapturePanelFactory(keyboardHook, keyboardLayout),
                                            MakeSetMacroPanelFactory(services.State().Macros()),
                                            {}};
+    ProgramState& state = services.State();
     MainWindow window(context, services, opener, dialogs, icon.Get(), smallIcon.Get());
-    window.SetPage(PageKind::Lighting,
-                   std::make_unique<LightingPage>(context, services.State().WorkingSettings(), dropDownGate,
-                                                  &RunColourSelectDialog));
-    window.SetPage(
-        PageKind::Keyboard,
-        std::make_unique<KeyboardMapPage>(
-            context, services.State().WorkingSettings(), services.State().PendingEntry(), keyboardLayout,
+    // Pages are made again, each from its maker, whenever the window moves to another skin set.
+    window.SetPage(PageKind::Lighting, [&] {
+        return std::make_unique<LightingPage>(context, state.WorkingSettings(), dropDownGate, &RunColourSelectDialog);
+    });
+    window.SetPage(PageKind::Keyboard, [&] {
+        return std::make_unique<KeyboardMapPage>(
+            context, state.WorkingSettings(), state.PendingEntry(), keyboardLayout,
             [&keyFunctions](HWND owner, KeyFunctionEdit& edit, const ProfileRecord& profile) {
                 return RunKeyFunctionDialog(owner, keyFunctions, edit, profile);
-            }));
+            });
+    });
     window.SetPage(PageKind::Advanced,
-                   std::make_unique<AdvancedPage>(context, services.State().WorkingSettings(), dropDownGate));
+                   [&] { return std::make_unique<AdvancedPage>(context, state.WorkingSettings(), dropDownGate); });
 
     TickCountClock tickClock;
     SessionMacroStore macroStore(services.Store());
-    ProgramState& state = services.State();
     const MacroManagerServices macroServices{
         state.Macros(),
         state.WorkingSettings(),
@@ -177,8 +179,10 @@ int RunOption(HINSTANCE instance) {
         [&context](HWND owner) {
             return ConfirmDialog(context, ConfirmVariant::DeleteMacro).Run(owner) == IDOK;
         }};
-    window.SetPage(PageKind::Macro,
-                   std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices));
+    window.SetPage(
+        PageKind::Macro,
+        [&] { return std::make_unique<MacroManagerWindow>(context, MacroManagerForm::Page, macroServices); },
+        &KeepMacroSelection);
     window.SetMacroManagerRunner([&context, &macroServices](HWND owner) {
         MacroManagerWindow manager(context, MacroManagerForm::Modal, macroServices);
         manager.RunManager(owner);
