@@ -41,8 +41,7 @@ void StageProgramFolder(const fs::path& folder) {
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const DisplayScale scale = test::TestSkinScale();
     if (const fs::path set = SetFolderName(scale); scale.percent != 100 && fs::exists(bin / set / kMainSkin)) {
-        // Linked, not copied: the larger sets are tens of megabytes, and nothing writes to a skin.
-        fs::copy(bin / set, folder / set, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        fs::copy(bin / set, folder / set, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
 }
 
