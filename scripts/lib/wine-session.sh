@@ -136,13 +136,16 @@ wine_scale_session_start() {
     return 1
   fi
   _wine_scale_sessions+=("$prefix $_wine_session_new_pid")
-  echo "DISPLAY=$_wine_session_new_display" >"$prefix/.tavrin-session"
+  printf 'DISPLAY=%s\nXVFB=%s\n' "$_wine_session_new_display" "$_wine_session_new_pid" >"$prefix/.tavrin-session"
 }
 
 wine_scale_session_join() {
-  local prefix=$1 display
+  local prefix=$1 display pid
   [ -f "$prefix/.tavrin-session" ] || return 1
   display=$(sed -n 's/^DISPLAY=//p' "$prefix/.tavrin-session")
+  pid=$(sed -n 's/^XVFB=//p' "$prefix/.tavrin-session")
+  # A record left by a run that was killed may name a display number taken again since.
+  [ -n "$pid" ] && grep -qa '^Xvfb' "/proc/$pid/cmdline" 2>/dev/null || return 1
   [ -n "$display" ] && xdpyinfo -display "$display" >/dev/null 2>&1 || return 1
   export DISPLAY=$display
   export WINEPREFIX
