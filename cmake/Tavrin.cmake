@@ -6,10 +6,16 @@
 #       (files under a win32/ folder) and WIN32_LIBS (system import libraries) only in win32.
 #   tavrin_host_test(<name> SOURCES ... [DEPS ...])
 #       A GoogleTest program of portable tests, built and run natively (host preset).
-#   tavrin_win32_test(<name> SOURCES ... [DEPS ...] [WIN32_LIBS ...] [SERIAL] [TIMEOUT s])
+#   tavrin_win32_test(<name> SOURCES ... [DEPS ...] [WIN32_LIBS ...] [SERIAL] [TIMEOUT s]
+#                     [DPI dpi ...])
 #       One Windows test program of an area, one ctest entry, run through Wine (win32 preset).
 #       SERIAL: it starts processes or uses the shared display, pointer, named objects or
 #       window titles, so it holds the desktop lock and runs alone among such tests.
+#       DPI: the program also runs at each of these display scales (96, 120, 144, 192), as the
+#       entry <name>_dpi<dpi>, in the scale's own Wine session (prefix, wineserver and display:
+#       testing/win32/run_at_scale.sh) with TAVRIN_TEST_DPI set; SERIAL entries hold that
+#       session's desktop lock, not the shared one. With 96 in the list there is no entry
+#       <name>: the program runs at exactly the scales listed.
 #
 # In the win32 preset every program, DLL and test lands in ${CMAKE_BINARY_DIR}/bin, so a test
 # finds the deliverables (lan.dll, OSD.exe, Option.exe) in its own folder, as a user has them.
@@ -72,19 +78,39 @@ function(tavrin_win32_test name)
   if(NOT TAVRIN_WIN32)
     return()
   endif()
-  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "SOURCES;DEPS;WIN32_LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "SERIAL" "TIMEOUT" "SOURCES;DEPS;WIN32_LIBS;DPI")
   add_executable(${name} ${arg_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${arg_DEPS} ${arg_WIN32_LIBS} GTest::gmock GTest::gtest_main)
   tavrin_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   if(NOT arg_TIMEOUT)
     set(arg_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS win32)
-  if(arg_SERIAL)
-    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+  set(entries)
+  if(NOT "96" IN_LIST arg_DPI)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    if(arg_SERIAL)
+      set_tests_properties(${name} PROPERTIES RESOURCE_LOCK wine_desktop)
+    endif()
+    list(APPEND entries ${name})
   endif()
+  foreach(dpi IN LISTS arg_DPI)
+    if(NOT dpi MATCHES "^(96|120|144|192)$")
+      message(FATAL_ERROR "tavrin_win32_test(${name}): DPI ${dpi} has no session (96, 120, 144, 192)")
+    endif()
+    add_test(NAME ${name}_dpi${dpi}
+      COMMAND bash ${PROJECT_SOURCE_DIR}/testing/win32/run_at_scale.sh ${dpi} ${CMAKE_BINARY_DIR}/wineprefix
+        $<TARGET_FILE:${name}>
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+    if(arg_SERIAL)
+      # Another display and wineserver: it shares nothing with the tests of the shared desktop.
+      set_tests_properties(${name}_dpi${dpi} PROPERTIES RESOURCE_LOCK wine_desktop_dpi${dpi})
+    endif()
+    list(APPEND entries ${name}_dpi${dpi})
+  endforeach()
+  set_tests_properties(${entries} PROPERTIES TIMEOUT ${arg_TIMEOUT} LABELS win32)
+  # Every entry of the program, for properties set after this call (set_property(TEST ...)).
+  set(TAVRIN_TEST_ENTRIES ${entries} PARENT_SCOPE)
 endfunction()
 
 #   tavrin_fuzz_target(<name> SOURCES ... [DEPS ...] CORPUS <folder>)

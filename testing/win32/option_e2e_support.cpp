@@ -7,7 +7,9 @@
 #include <thread>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/wide_text.h"
+#include "common/win32/display_awareness.h"
 #include "option/device/win32/shared_area.h"
 #include "option/skin/skin_ini.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -16,6 +18,20 @@ namespace tavrin::e2e {
 
 using monitor_testing::BinFolder;
 
+namespace {
+
+// The driver reads and clicks the screen in the pixels that Option, aware of the display scale,
+// draws in; unaware, it would be handed coordinates scaled down to 96 DPI.
+[[maybe_unused]] const DisplayAwareness kDriverAwareness = DeclareDisplayScaleAwareness();
+
+fs::path SetFolderName(DisplayScale scale) {
+    std::wstring name = ToWide(SkinSetFolderName(scale));
+    name.pop_back();  // the backslash
+    return name;
+}
+
+}  // namespace
+
 void StageProgramFolder(const fs::path& folder) {
     const fs::path bin = BinFolder();
     fs::create_directories(folder / L"config");
@@ -23,6 +39,15 @@ void StageProgramFolder(const fs::path& folder) {
         fs::copy_file(bin / file, folder / file, fs::copy_options::overwrite_existing);
     fs::copy(bin / L"skins", folder / L"skins",
              fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const DisplayScale scale = test::TestSkinScale();
+    if (const fs::path set = SetFolderName(scale); scale.percent != 100 && fs::exists(bin / set / kMainSkin)) {
+        fs::copy(bin / set, folder / set, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+}
+
+fs::path SkinSetFolder(const fs::path& folder) {
+    const fs::path set = SetFolderName(test::TestSkinScale());
+    return folder / (fs::exists(folder / set / kMainSkin) ? set : fs::path(L"skins"));
 }
 
 bool OptionProcess::Start(const fs::path& folder) {
@@ -157,7 +182,7 @@ SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key) {
 SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section,
                       const wchar_t* key) {
     ProfileSkinReader reader;
-    const SkinIni ini(reader, FromWide((folder / L"skins").wstring() + L"\\"), FromWide(iniName));
+    const SkinIni ini(reader, FromWide(SkinSetFolder(folder).wstring() + L"\\"), FromWide(iniName));
     return ini.Position(FromWide(section), FromWide(key)).rect;
 }
 

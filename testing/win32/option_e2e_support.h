@@ -47,8 +47,12 @@ std::wstring Joined(const std::vector<std::wstring>& lines);
 std::vector<std::string> WaitLog(const fs::path& folder, std::size_t count, DWORD timeoutMs = kStateWaitMs);
 
 // A program folder as an installation has it: Option.exe, lan.dll and skins\ from the build's
-// bin folder, and an empty config\.
+// bin folder, and an empty config\; at another display scale (test::TestDpi) also that scale's
+// skin set, where the build has one.
 void StageProgramFolder(const fs::path& folder);
+// The skin set that Option in `folder` shows at the test's scale: the scale's set where it is
+// staged, else skins\, as Option falls back to it.
+fs::path SkinSetFolder(const fs::path& folder);
 
 // Option.exe of `folder`, started in the tests' job; ended when this object goes.
 class OptionProcess {
@@ -75,7 +79,8 @@ private:
 // The number of visible top-level windows titled `title`, whoever owns them.
 int CountWindows(const wchar_t* title);
 
-// The rectangle of "BUTTONPOS" `key` of the skin file `iniName` in `folder`\skins.
+// The rectangle of "BUTTONPOS" `key` of the skin file `iniName` in the skin set of `folder`
+// (SkinSetFolder).
 SkinRect SkinButton(const fs::path& folder, const wchar_t* iniName, int key);
 // The rectangle of any `section` / `key` of that skin file.
 SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wchar_t* section,

@@ -172,6 +172,15 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+unsigned TestDpi() {
+    wchar_t value[16] = L"";
+    const DWORD length = GetEnvironmentVariableW(L"TAVRIN_TEST_DPI", value, 16);
+    if (length == 0 || length >= 16) return 0;
+    return static_cast<unsigned>(wcstoul(value, nullptr, 10));
+}
+
+DisplayScale TestSkinScale() { return TestDpi() == 0 ? DisplayScale{} : NearestSkinScale(ScaleOfDpi(TestDpi())); }
+
 bool SaveScreenshot(const RECT& area, const std::wstring& name) {
     // One spelling for every view: the README and whoever looks find a view by one name.
     const auto spelled = [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'0' && c <= L'9') || c == L'_'; };
@@ -206,7 +215,10 @@ bool SaveScreenshot(const RECT& area, const std::wstring& name) {
     header.bfSize = header.bfOffBits + imageBytes;
     info.bmiHeader.biSizeImage = imageBytes;
 
-    const std::wstring folder = ProgramFolder() + L"..\\screenshots\\";
+    // A scale's views keep the names they have at 96 DPI, in a folder of the scale's own.
+    const unsigned dpi = TestDpi();
+    const std::wstring folder =
+        ProgramFolder() + L"..\\screenshots" + (dpi != 0 ? L"_dpi" + std::to_wstring(dpi) : L"") + L"\\";
     CreateDirectoryW(folder.c_str(), nullptr);
     std::ofstream file((folder + name + L".bmp").c_str(), std::ios::binary);
     file.write(reinterpret_cast<const char*>(&header), sizeof header);

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "common/display_scale.h"
 #include "common/win32/language_library.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -64,10 +65,16 @@ std::wstring ShownToolTipText(DWORD thread);
 // shown or not; "(no tool tip)" while none of the tool's thread holds it.
 std::wstring ToolTipTextOf(HWND tool);
 
+// The display scale the test runs at: the dots per inch that TAVRIN_TEST_DPI names (set by the
+// entries of a scale, cmake/Tavrin.cmake), 0 when the test runs outside such an entry.
+unsigned TestDpi();
+// The skin set that Option picks at that scale (100 % outside a scale's entry).
+DisplayScale TestSkinScale();
+
 // The screen rectangle `area` saved as build/win32/screenshots/<name>.bmp (next to the program
-// folder) once the windows over it have painted (WaitAreaPainted); true when written. Names are
-// lower case, digits and "_", and each view has one name, taken by one test; a name spelled
-// otherwise is refused.
+// folder; build/win32/screenshots_dpi<dpi>/ at the scale TestDpi names) once the windows over it
+// have painted (WaitAreaPainted); true when written. Names are lower case, digits and "_", and
+// each view has one name, taken by one test; a name spelled otherwise is refused.
 bool SaveScreenshot(const RECT& area, const std::wstring& name);
 
 // Pixels read back, as 0x00RRGGBB, row by row from the top; empty when they could not be read.

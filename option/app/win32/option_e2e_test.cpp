@@ -529,9 +529,10 @@ std::wstring MessageText(HWND box) {
 TEST_P(DamagedSkinEndToEnd, ShowsANoticeNamingThePictureAndEndsWithoutTouchingTheMacros) {
     wchar_t name[MAX_PATH] = L"";
     GetPrivateProfileStringW(L"SCREEN", L"Normal", L"", name, MAX_PATH,
-                             (folder.Path() / L"skins" / kMainSkin).wstring().c_str());
+                             (SkinSetFolder(folder.Path()) / kMainSkin).wstring().c_str());
     ASSERT_NE(name[0], L'\0');
-    const fs::path picture = folder.Path() / L"skins" / name;
+    // The picture of the set that Option shows at the test's display scale.
+    const fs::path picture = SkinSetFolder(folder.Path()) / name;
     std::vector<char> bytes = FileBytes(picture);
     ASSERT_GT(bytes.size(), 54u);
     GetParam().damage(bytes);
