@@ -7,7 +7,9 @@
 // second baseline, the minimal window with as many bare child windows as Option shows (as many
 // on the window itself, and as many on one page-sized child as the shown page holds), marks the
 // same phases: beside each of Option's phases, what its windows alone cost.
-//   bench/startup-benchmark [RUNS [--frames]]   (the pointer off the window, see there)
+//   bench/startup-benchmark [RUNS [--frames] [--before OTHER_OPTION_EXE]]   (the pointer off the window,
+//   see there; --before: another build's Option.exe, started alternately with the others in a
+//   program folder of its own, so that a change is measured against the program before it)
 #include <windows.h>
 
 #include <algorithm>
@@ -200,8 +202,6 @@ void PrintFrames(const std::vector<Frame>& frames) {
     }
 }
 
-}  // namespace
-
 // Each phase's times over the runs of one candidate, in the order the phases first came.
 struct PhaseTimes {
     std::vector<std::string> order;
@@ -226,16 +226,37 @@ struct PhaseTimes {
 
 constexpr char kFinal[] = "* final pixels on the screen";
 
+// The program's folder as the tests stage it, with the skin sets of the other display scales
+// beside the 100 % one.
+void StageFolder(const fs::path& folder, const fs::path& bin, const fs::path& program) {
+    tavrin::e2e::StageProgramFolder(folder);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (entry.is_directory() && name.rfind(L"skins_", 0) == 0)
+            fs::copy(entry.path(), folder / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    if (!program.empty()) fs::copy_file(program, folder / L"Option.exe", fs::copy_options::overwrite_existing);
+}
+
+}  // namespace
+
 int wmain(int argc, wchar_t** argv) {
     const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10;
-    // --frames: how far each change on the screen of Option's first run was from the final one
-    const bool showFrames = argc > 2 && std::wstring(argv[2]) == L"--frames";
+    bool showFrames = false;  // how far each change on the screen of Option's first run was from the final one
+    fs::path beforeProgram;
+    for (int a = 2; a < argc; ++a) {
+        const std::wstring argument = argv[a];
+        if (argument == L"--frames") showFrames = true;
+        if (argument == L"--before" && a + 1 < argc) beforeProgram = argv[++a];
+    }
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path bin = fs::path(self).parent_path();
     const tavrin::testing::ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
-    tavrin::e2e::StageProgramFolder(folder);
+    StageFolder(folder, bin, {});
+    const fs::path beforeFolder = folder / L"before";
+    if (!beforeProgram.empty()) StageFolder(beforeFolder, bin, beforeProgram);
     const fs::path tracePath = folder / L"start-up-trace.txt";
     SetEnvironmentVariableW(L"TAVRIN_START_UP_TRACE", tracePath.c_str());
     // A control under the pointer would show its hover look and, half a second later, its tool
@@ -249,10 +270,11 @@ int wmain(int argc, wchar_t** argv) {
         {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, false},
         {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false},
         {L"with children", bin / L"minimal_window.exe", L"Minimal window", true},
+        {L"Option before", beforeFolder / L"Option.exe", tavrin::kOptionWindowTitle, false},
     };
-    constexpr int kCandidates = 3;
-    std::vector<double> times[kCandidates];
-    PhaseTimes phases[kCandidates];
+    const int kCandidates = beforeProgram.empty() ? 3 : 4;
+    std::vector<double> times[4];
+    PhaseTimes phases[4];
     WindowCount optionWindows;  // for the second baseline
     for (int run = 0; run < runs; ++run)
         for (int i = 0; i < kCandidates; ++i) {
@@ -278,6 +300,11 @@ int wmain(int argc, wchar_t** argv) {
         before = at;
     }
 
+    if (kCandidates > 3) {
+        std::printf("Option.exe before, phases:\n");
+        for (const std::string& phase : phases[3].order)
+            std::printf("  %-30s %8.1f\n", phase.c_str(), Median(phases[3].times[phase]));
+    }
     // Beside each phase of Option's up to its final pixels, the same phase of the minimal window
     // with its windows: the step that Option takes beyond it is Option's own.
     for (int i : {0, 2}) phases[i].times[kFinal] = times[i];
@@ -307,5 +334,9 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
     if (!times[0].empty() && !times[2].empty())
         std::printf("ratio Option / minimal with children: %.2f\n", Median(times[0]) / Median(times[2]));
+    if (kCandidates > 3 && !times[3].empty() && !times[1].empty()) {
+        std::printf("ratio Option before / minimal: %.2f\n", Median(times[3]) / Median(times[1]));
+        std::printf("ratio Option / Option before: %.2f\n", Median(times[0]) / Median(times[3]));
+    }
     return 0;
 }

@@ -66,12 +66,9 @@ HDC LegendFonts::MeasuringDc() {
 }
 
 const Picture& KeyPictures::For(ButtonPicture which) const {
-    switch (which) {
-    case ButtonPicture::Over: return over;
-    case ButtonPicture::Down: return down;
-    case ButtonPicture::Disabled: return disabled;
-    default: return normal;
-    }
+    static const Picture kNone;
+    if (which == ButtonPicture::Normal) return normal != nullptr ? *normal : kNone;
+    return states != nullptr ? states->Whole(which) : kNone;
 }
 
 KeyToolTips::Tool* KeyToolTips::Find(HWND cap) {
