@@ -6,6 +6,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -105,8 +106,7 @@ void KeyToolTips::OnMouse(HWND cap, UINT message, WPARAM wParam, LPARAM lParam) 
     Tool* tool = Find(cap);
     if (tool == nullptr || tool->added) return;
     if (!window_) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
+        InitCommonControlsLate(ICC_WIN95_CLASSES);
         HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap),
                                    nullptr, GetModuleHandleW(nullptr), nullptr);

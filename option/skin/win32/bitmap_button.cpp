@@ -5,6 +5,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 #include "option/skin/position_entry.h"
 #include "option/skin/win32/skinned_window.h"
@@ -225,8 +226,7 @@ LONG BitmapButton::AccessibleState() const { return onState_ ? STATE_SYSTEM_CHEC
 bool BitmapButton::MakeTooltip() {
     if (tooltip_) return true;
     if (!tooltipActive_) return false;
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
+    InitCommonControlsLate(ICC_WIN95_CLASSES);
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
                                nullptr, GetModuleHandleW(nullptr), nullptr);
