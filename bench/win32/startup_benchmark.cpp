@@ -4,9 +4,12 @@
 // Wine. "Final" is read off the screen: the window's whole rectangle is copied from the screen
 // again and again, and the time is that of the first copy equal to the one the window still
 // shows a while later. Option's phases come from its start-up trace (TAVRIN_START_UP_TRACE). A
-// second baseline, the minimal window with as many bare child windows as Option shows, is the
-// part of Option's start that its windows themselves cost.
-//   bench/startup-benchmark [RUNS [--frames]]   (the pointer off the window, see there)
+// second baseline, the minimal window with as many bare child windows as Option shows (as many
+// on the window itself, and as many on one page-sized child as the shown page holds), marks the
+// same phases: beside each of Option's phases, what its windows alone cost.
+//   bench/startup-benchmark [RUNS [--frames] [--before OTHER_OPTION_EXE]]   (the pointer off the window,
+//   see there; --before: another build's Option.exe, started alternately with the others in a
+//   program folder of its own, so that a change is measured against the program before it)
 #include <windows.h>
 
 #include <algorithm>
@@ -39,8 +42,13 @@ struct Candidate {
     const wchar_t* name;
     fs::path program;
     const wchar_t* title;
-    bool traced;
     bool withChildren;  // the minimal window with as many child windows as Option shows
+};
+
+// Option's visible windows below its main window, once final.
+struct WindowCount {
+    int direct = 0;  // the window's own children, the shown page among them
+    int onPages = 0;  // the children of those children: the page's key caps
 };
 
 struct Frame {
@@ -50,7 +58,7 @@ struct Frame {
 
 struct Run {
     double finalMs = -1;
-    int visibleChildren = 0;  // of the window, once final
+    WindowCount windows;
     std::vector<Frame> frames;  // every change on the screen, kept when asked for
     std::vector<std::pair<std::string, double>> phases;  // in the order they came, ms from creation
 };
@@ -109,24 +117,36 @@ std::vector<std::pair<std::string, double>> ReadTrace(const fs::path& path, doub
     return phases;
 }
 
-BOOL CALLBACK CountVisible(HWND child, LPARAM counted) {
-    if (IsWindowVisible(child)) ++*reinterpret_cast<int*>(counted);
+struct Counting {
+    HWND window;
+    WindowCount count;
+};
+
+BOOL CALLBACK CountVisible(HWND child, LPARAM counting) {
+    auto& c = *reinterpret_cast<Counting*>(counting);
+    if (IsWindowVisible(child)) ++(GetParent(child) == c.window ? c.count.direct : c.count.onPages);
     return TRUE;
 }
 
-int VisibleChildren(HWND window) {
-    int count = 0;
-    EnumChildWindows(window, CountVisible, reinterpret_cast<LPARAM>(&count));
-    return count;
+WindowCount VisibleChildren(HWND window) {
+    Counting counting{window, {}};
+    EnumChildWindows(window, CountVisible, reinterpret_cast<LPARAM>(&counting));
+    return counting.count;
 }
 
-Run TimeOne(const Candidate& candidate, int children, const fs::path& tracePath, bool keepFrames) {
+Run TimeOne(const Candidate& candidate, const WindowCount& children, const fs::path& tracePath,
+            bool keepFrames) {
     Run run;
     std::error_code ignored;
     fs::remove(tracePath, ignored);
     tavrin::test::Launch launch;
     launch.program = candidate.program;
-    if (candidate.withChildren) launch.arguments = {L"--children", std::to_wstring(children)};
+    // The page itself is one of the window's children.
+    if (candidate.withChildren && children.onPages > 0)
+        launch.arguments = {L"--children", std::to_wstring(children.direct - 1), L"--page",
+                            std::to_wstring(children.onPages)};
+    else if (candidate.withChildren)
+        launch.arguments = {L"--children", std::to_wstring(children.direct)};
     launch.workingFolder = candidate.program.parent_path();
     launch.inTestJob = false;  // started as a user starts it: the job would add its own steps
     tavrin::test::ChildProcess process;
@@ -150,7 +170,7 @@ Run TimeOne(const Candidate& candidate, int children, const fs::path& tracePath,
                 if (keepFrames) run.frames.push_back({taken * 1000.0, pixels});
             } else if (Now() - start - lastChange > kSettledSeconds) {
                 run.finalMs = lastChange * 1000.0;
-                run.visibleChildren = VisibleChildren(window);
+                run.windows = VisibleChildren(window);
                 break;
             }
         }
@@ -160,7 +180,7 @@ Run TimeOne(const Candidate& candidate, int children, const fs::path& tracePath,
     if (window != nullptr) PostMessageW(window, WM_CLOSE, 0, 0);
     process.WaitExit(5000);
     process.End();  // when the close did not end it
-    if (candidate.traced) run.phases = ReadTrace(tracePath, start);
+    run.phases = ReadTrace(tracePath, start);
     Sleep(200);  // the screen under the window is black again before the next start
     return run;
 }
@@ -182,18 +202,61 @@ void PrintFrames(const std::vector<Frame>& frames) {
     }
 }
 
+// Each phase's times over the runs of one candidate, in the order the phases first came.
+struct PhaseTimes {
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<double>> times;
+
+    void Add(const std::vector<std::pair<std::string, double>>& phases) {
+        for (const auto& [phase, ms] : phases) {
+            if (times.find(phase) == times.end()) order.push_back(phase);
+            times[phase].push_back(ms);
+        }
+    }
+    // The median of `phase`, or of the latest phase before it in `sequence` that was marked
+    // (a phase the baseline has nothing to do in ends where the one before ended).
+    double At(const std::vector<std::string>& sequence, std::size_t index) const {
+        for (std::size_t i = index + 1; i-- > 0;) {
+            const auto found = times.find(sequence[i]);
+            if (found != times.end()) return Median(found->second);
+        }
+        return 0;
+    }
+};
+
+constexpr char kFinal[] = "* final pixels on the screen";
+
+// The program's folder as the tests stage it, with the skin sets of the other display scales
+// beside the 100 % one.
+void StageFolder(const fs::path& folder, const fs::path& bin, const fs::path& program) {
+    tavrin::e2e::StageProgramFolder(folder);
+    for (const auto& entry : fs::directory_iterator(bin)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (entry.is_directory() && name.rfind(L"skins_", 0) == 0)
+            fs::copy(entry.path(), folder / name, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+    if (!program.empty()) fs::copy_file(program, folder / L"Option.exe", fs::copy_options::overwrite_existing);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 10;
-    // --frames: how far each change on the screen of Option's first run was from the final one
-    const bool showFrames = argc > 2 && std::wstring(argv[2]) == L"--frames";
+    bool showFrames = false;  // how far each change on the screen of Option's first run was from the final one
+    fs::path beforeProgram;
+    for (int a = 2; a < argc; ++a) {
+        const std::wstring argument = argv[a];
+        if (argument == L"--frames") showFrames = true;
+        if (argument == L"--before" && a + 1 < argc) beforeProgram = argv[++a];
+    }
     wchar_t self[MAX_PATH];
     GetModuleFileNameW(nullptr, self, MAX_PATH);
     const fs::path bin = fs::path(self).parent_path();
     const tavrin::testing::ScratchFolder scratch;
     const fs::path& folder = scratch.Path();
-    tavrin::e2e::StageProgramFolder(folder);
+    StageFolder(folder, bin, {});
+    const fs::path beforeFolder = folder / L"before";
+    if (!beforeProgram.empty()) StageFolder(beforeFolder, bin, beforeProgram);
     const fs::path tracePath = folder / L"start-up-trace.txt";
     SetEnvironmentVariableW(L"TAVRIN_START_UP_TRACE", tracePath.c_str());
     // A control under the pointer would show its hover look and, half a second later, its tool
@@ -204,33 +267,30 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("pointer at %ld,%ld\n", pointer.x, pointer.y);
 
     const Candidate candidates[] = {
-        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, true, false},
-        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false, false},
-        {L"with children", bin / L"minimal_window.exe", L"Minimal window", false, true},
+        {L"Option.exe", folder / L"Option.exe", tavrin::kOptionWindowTitle, false},
+        {L"minimal window", bin / L"minimal_window.exe", L"Minimal window", false},
+        {L"with children", bin / L"minimal_window.exe", L"Minimal window", true},
+        {L"Option before", beforeFolder / L"Option.exe", tavrin::kOptionWindowTitle, false},
     };
-    constexpr int kCandidates = 3;
-    std::vector<double> times[kCandidates];
-    std::vector<std::string> phaseOrder;
-    std::map<std::string, std::vector<double>> phaseTimes;
-    int optionWindows = 0;  // Option's visible child windows, for the second baseline
+    const int kCandidates = beforeProgram.empty() ? 3 : 4;
+    std::vector<double> times[4];
+    PhaseTimes phases[4];
+    WindowCount optionWindows;  // for the second baseline
     for (int run = 0; run < runs; ++run)
         for (int i = 0; i < kCandidates; ++i) {
             const Run one = TimeOne(candidates[i], optionWindows, tracePath, showFrames && run == 0);
             if (one.finalMs < 0) continue;
-            if (i == 0) optionWindows = one.visibleChildren;
+            if (i == 0) optionWindows = one.windows;
             if (!one.frames.empty()) PrintFrames(one.frames);
             times[i].push_back(one.finalMs);
-            for (const auto& [phase, ms] : one.phases) {
-                if (phaseTimes.find(phase) == phaseTimes.end()) phaseOrder.push_back(phase);
-                phaseTimes[phase].push_back(ms);
-            }
+            phases[i].Add(one.phases);
         }
 
     // In the order of their medians; the final pixels may come before later phases (pages made
     // after the window was painted).
     std::vector<std::pair<double, std::string>> rows;
-    for (const std::string& phase : phaseOrder) rows.emplace_back(Median(phaseTimes[phase]), phase);
-    if (!times[0].empty()) rows.emplace_back(Median(times[0]), "* final pixels on the screen");
+    for (const std::string& phase : phases[0].order) rows.emplace_back(Median(phases[0].times[phase]), phase);
+    if (!times[0].empty()) rows.emplace_back(Median(times[0]), kFinal);
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     std::printf("Option.exe's phases (medians, ms from process creation; the step since the one before):\n");
@@ -239,14 +299,44 @@ int wmain(int argc, wchar_t** argv) {
         std::printf("  %-30s %8.1f %+8.1f\n", phase.c_str(), at, at - before);
         before = at;
     }
+
+    if (kCandidates > 3) {
+        std::printf("Option.exe before, phases:\n");
+        for (const std::string& phase : phases[3].order)
+            std::printf("  %-30s %8.1f\n", phase.c_str(), Median(phases[3].times[phase]));
+    }
+    // Beside each phase of Option's up to its final pixels, the same phase of the minimal window
+    // with its windows: the step that Option takes beyond it is Option's own.
+    for (int i : {0, 2}) phases[i].times[kFinal] = times[i];
+    // (Painting ends at the final pixels: the first paint's mark comes only after them.)
+    const std::vector<std::string> compared = {"wWinMain",      "main window controls", "key caps",
+                                               "session start", "ShowWindow",           kFinal};
+    std::printf("Phase by phase against the minimal window with %d + %d bare windows (medians, ms; steps):\n",
+                optionWindows.direct, optionWindows.onPages);
+    std::printf("  %-30s %8s %8s %8s %8s %8s\n", "phase", "Option", "step", "windows", "step", "own");
+    double optionBefore = 0, baselineBefore = 0;
+    for (std::size_t p = 0; p < compared.size(); ++p) {
+        if (phases[0].times.find(compared[p]) == phases[0].times.end()) continue;
+        const double option = phases[0].At(compared, p);
+        const double baseline = phases[2].At(compared, p);
+        std::printf("  %-30s %8.1f %+8.1f %8.1f %+8.1f %+8.1f\n", compared[p].c_str(), option,
+                    option - optionBefore, baseline, baseline - baselineBefore,
+                    (option - optionBefore) - (baseline - baselineBefore));
+        optionBefore = option;
+        baselineBefore = baseline;
+    }
     for (int i = 0; i < kCandidates; ++i)
         std::printf("%-16ls median %8.1f ms over %zu runs\n", candidates[i].name, Median(times[i]),
                     times[i].size());
-    std::printf("(with children: the minimal window with %d bare child windows, as many as Option shows)\n",
-                optionWindows);
+    std::printf("(with children: the minimal window with %d bare child windows and a page of %d, as Option shows)\n",
+                optionWindows.direct - (optionWindows.onPages > 0 ? 1 : 0), optionWindows.onPages);
     if (!times[0].empty() && !times[1].empty())
         std::printf("ratio Option / minimal: %.2f\n", Median(times[0]) / Median(times[1]));
     if (!times[0].empty() && !times[2].empty())
         std::printf("ratio Option / minimal with children: %.2f\n", Median(times[0]) / Median(times[2]));
+    if (kCandidates > 3 && !times[3].empty() && !times[1].empty()) {
+        std::printf("ratio Option before / minimal: %.2f\n", Median(times[3]) / Median(times[1]));
+        std::printf("ratio Option / Option before: %.2f\n", Median(times[0]) / Median(times[3]));
+    }
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "common/wide_text.h"
 #include "common/win32/display_awareness.h"
 #include "common/win32/gdi_handles.h"
+#include "common/win32/late_library.h"
 #include "common/win32/start_up_trace.h"
 #include "common/win32/trace.h"
 #include "lan/string_numbers.h"
@@ -458,6 +459,8 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case kMsgFirstPainted:
         MarkStartUp(L"first paint");
         InstallMenuFrameHook();
+        // Loaded with the program it would cost the first screen; at the first hover, its look.
+        if (!InitCommonControlsLate(ICC_WIN95_CLASSES)) TraceFailure(L"InitCommonControlsEx");
         if (!EveryPageMade() && SetTimer(Handle(), kPageTimer, USER_TIMER_MINIMUM, nullptr) == 0) {
             TraceFailure(L"SetTimer(pages)");
             for (const PageKind kind : kPageCreationOrder) MakePage(kind);

@@ -6,6 +6,7 @@
 
 #include "common/file_filter.h"
 #include "common/wide_text.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 #include "option/app/main_window_model.h"
 
@@ -32,9 +33,9 @@ std::optional<std::filesystem::path> ProfileFileDialogs::Pick(bool save) {
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL picked = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
+    const BOOL picked = save ? GetSaveFileNameLate(dialog) : GetOpenFileNameLate(dialog);
     if (!picked) {
-        const DWORD error = CommDlgExtendedError();
+        const DWORD error = CommDlgExtendedErrorLate();
         if (error != 0) TraceFailure(save ? L"GetSaveFileNameW" : L"GetOpenFileNameW", error);
         return std::nullopt;
     }

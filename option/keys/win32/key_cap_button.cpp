@@ -6,6 +6,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 
 namespace tavrin {
@@ -68,12 +69,9 @@ HDC LegendFonts::MeasuringDc() {
 }
 
 const Picture& KeyPictures::For(ButtonPicture which) const {
-    switch (which) {
-    case ButtonPicture::Over: return over;
-    case ButtonPicture::Down: return down;
-    case ButtonPicture::Disabled: return disabled;
-    default: return normal;
-    }
+    static const Picture kNone;
+    if (which == ButtonPicture::Normal) return normal != nullptr ? *normal : kNone;
+    return states != nullptr ? states->Whole(which) : kNone;
 }
 
 KeyToolTips::Tool* KeyToolTips::Find(HWND cap) {
@@ -110,8 +108,7 @@ void KeyToolTips::OnMouse(HWND cap, UINT message, WPARAM wParam, LPARAM lParam) 
     Tool* tool = Find(cap);
     if (tool == nullptr || tool->added) return;
     if (!window_) {
-        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-        InitCommonControlsEx(&controls);
+        InitCommonControlsLate(ICC_WIN95_CLASSES);
         HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(cap),
                                    nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "option/keys/key_legend.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/region_button.h"
+#include "option/skin/win32/state_pictures.h"
 
 namespace tavrin {
 
@@ -47,10 +49,12 @@ private:
     MemoryDc measuring_;
 };
 
-// The page's four pictures, window-sized; every cap shows its own part of them. One copy for the
-// page instead of four pieces per cap: cutting 416 pieces was most of the page's creation.
+// The page's four pictures, window-sized; every cap shows its own part of them. The page's own
+// instead of four pieces per cap: cutting 416 pieces was most of the page's creation. The normal
+// one is the page's background; the others are read when a cap first shows them, and then kept.
 struct KeyPictures {
-    Picture normal, over, down, disabled;
+    const Picture* normal = nullptr;
+    std::shared_ptr<StatePictures> states;
     const Picture& For(ButtonPicture which) const;
 };
 

@@ -29,18 +29,10 @@ KeyboardMapPage::KeyboardMapPage(SkinContext& context, SettingsBlock& working, K
       runKeyFunction_(std::move(runKeyFunction)) {}
 
 bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
-    {
-        // The skin's state pictures go with the creation step; the caps draw from copies.
-        WindowDc reference(Handle());
-        const std::pair<ButtonPicture, Picture*> copies[] = {{ButtonPicture::Normal, &pictures_.normal},
-                                                             {ButtonPicture::Over, &pictures_.over},
-                                                             {ButtonPicture::Down, &pictures_.down},
-                                                             {ButtonPicture::Disabled, &pictures_.disabled}};
-        for (const auto& [which, target] : copies) {
-            const Picture& source = skin.State(which);
-            CutPicture(reference.Get(), source, 0, 0, source.width, source.height, *target);
-        }
-    }
+    // The caps draw from the page's own pictures, the state pictures kept once read.
+    pictures_.normal = &Background();
+    pictures_.states = skin.States();
+    pictures_.states->KeepWhole();
     MarkStartUp(L"keyboard page pictures");
     fonts_.SetScale(Context().scale);
     for (int k = 0; k < kKeyCount; ++k) {

@@ -7,6 +7,7 @@
 
 #include "common/file_filter.h"
 #include "common/wide_text.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 #include "option/keys/profile_settings.h"
 #include "option/settings/text_field.h"
@@ -32,9 +33,9 @@ std::optional<std::u16string> ChooseProgramFile(HWND owner, int desktopFolder, s
     dialog.nMaxFile = static_cast<DWORD>(file.size());
     dialog.lpstrDefExt = extension.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameW(&dialog)) {
+    if (!GetOpenFileNameLate(dialog)) {
         // Cancelling gives 0; anything else is the dialog's own error code.
-        if (const DWORD error = CommDlgExtendedError(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
+        if (const DWORD error = CommDlgExtendedErrorLate(); error != 0) TraceFailure(L"GetOpenFileNameW", error);
         return std::nullopt;
     }
     return FromWide(file.data());

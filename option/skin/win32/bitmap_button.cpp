@@ -5,6 +5,7 @@
 
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 #include "option/skin/position_entry.h"
 #include "option/skin/win32/skinned_window.h"
@@ -106,17 +107,25 @@ void BitmapButton::SetPicturesFromStates(PictureCutter& cutter, int x, int y, in
     SetPictures(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
 }
 
-void BitmapButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
-    SetPicturesFromStates(rect.left, rect.top, rect.right, rect.bottom, skin.State(ButtonPicture::Normal),
-                          skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
-                          skin.State(ButtonPicture::Disabled));
+void BitmapButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter) {
+    Picture normal;
+    if (cutter != nullptr) {
+        cutter->Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom, normal);
+    } else {
+        WindowDc reference(Handle());
+        CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
+                   normal);
+    }
+    looks_.SetWaiting(std::move(normal), skin.States(), rect);
+    PicturesChanged();
 }
 
 void BitmapButton::SetPictures(Picture normal, Picture over, Picture down, Picture disabled) {
-    normal_ = std::move(normal);
-    over_ = std::move(over);
-    down_ = std::move(down);
-    disabled_ = std::move(disabled);
+    looks_.Set(std::move(normal), std::move(over), std::move(down), std::move(disabled));
+    PicturesChanged();
+}
+
+void BitmapButton::PicturesChanged() {
     if (Handle() != nullptr) {
         const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
         const LONG_PTR pictureStyle = style & ~static_cast<LONG_PTR>(WS_BORDER | WS_TABSTOP);
@@ -219,8 +228,7 @@ LONG BitmapButton::AccessibleState() const { return onState_ ? STATE_SYSTEM_CHEC
 bool BitmapButton::MakeTooltip() {
     if (tooltip_) return true;
     if (!tooltipActive_) return false;
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
+    InitCommonControlsLate(ICC_WIN95_CLASSES);
     HWND tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
                                nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -266,14 +274,7 @@ ButtonPicture BitmapButton::CurrentPicture() const {
     return ChooseBitmapButtonPicture(Look(pressed, !IsWindowEnabled(Handle())));
 }
 
-const Picture& BitmapButton::PictureFor(ButtonPicture which) const {
-    switch (which) {
-    case ButtonPicture::Over: return over_;
-    case ButtonPicture::Down: return down_;
-    case ButtonPicture::Disabled: return disabled_;
-    default: return normal_;
-    }
-}
+const Picture& BitmapButton::PictureFor(ButtonPicture which) const { return looks_.For(which); }
 
 void BitmapButton::Draw(const DRAWITEMSTRUCT& item) {
     const BitmapButtonLook look =

@@ -23,6 +23,7 @@
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
+#include "option/skin/win32/state_pictures.h"
 
 namespace tavrin {
 
@@ -46,7 +47,8 @@ public:
     void SetPicturesFromStates(PictureCutter& cutter, int x, int y, int right, int bottom,
                                const Picture& normal, const Picture& over, const Picture& down,
                                const Picture& disabled);
-    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
+    // From the skin's pictures at `rect`: the normal one now, the others when first shown.
+    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter = nullptr);
     void SetPictures(Picture normal, Picture over, Picture down, Picture disabled);
 
     void SetCaption(std::u16string caption);
@@ -76,6 +78,8 @@ public:
     bool ToggleMode() const { return toggleMode_; }
     // The picture the button would draw now (for tests and for look-alike controls).
     ButtonPicture CurrentPicture() const;
+    // Whether a look's picture is still to be cut from the window's (for tests).
+    bool PictureWaiting(ButtonPicture which) const { return looks_.Waiting(which); }
 
     LONG AccessibleRole() const override;
     std::wstring AccessibleName() const override;
@@ -92,6 +96,7 @@ protected:
     void Redraw() const;
 
 private:
+    void PicturesChanged();
     void Notify(bool hovered);
     void Paint();
     bool HasNonClientArea() const;
@@ -104,7 +109,7 @@ private:
     bool MakeTooltip();
 
     SkinContext& context_;
-    Picture normal_, over_, down_, disabled_;
+    ControlPictures looks_;
     std::u16string caption_;
     int fontHeight_ = 15;
     int fontWidth_ = 0;

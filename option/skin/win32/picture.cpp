@@ -191,6 +191,43 @@ HDC PictureCutter::SelectSource(HBITMAP bitmap) {
     return slot.dc.Get();
 }
 
+namespace {
+
+// The piece's rows straight from the pixels of a section of 24 or 32 bits, bottom row first;
+// false for any other picture. Reading only the piece, rather than the whole width of its rows
+// through the platform, matters most for the large pictures of the higher display scales.
+bool ReadSectionPiece(HBITMAP bitmap, int x, int y, int width, int height, std::vector<std::uint32_t>& rows) {
+    DIBSECTION section{};
+    if (GetObjectW(bitmap, sizeof section, &section) != sizeof section || section.dsBm.bmBits == nullptr)
+        return false;
+    const int bits = section.dsBmih.biBitCount;
+    if ((bits != 24 && bits != 32) || section.dsBmih.biCompression != BI_RGB) return false;
+    const int pictureHeight = section.dsBm.bmHeight;
+    const bool bottomUp = section.dsBmih.biHeight > 0;
+    const auto* pixels = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
+    const std::size_t stride = static_cast<std::size_t>(section.dsBm.bmWidthBytes);
+    GdiFlush();  // drawing still queued for the picture lands first
+    rows.resize(static_cast<std::size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+        const int pictureY = y + height - 1 - row;
+        const int memoryRow = bottomUp ? pictureHeight - 1 - pictureY : pictureY;
+        const std::uint8_t* from = pixels + static_cast<std::size_t>(memoryRow) * stride;
+        std::uint32_t* to = rows.data() + static_cast<std::size_t>(row) * width;
+        if (bits == 32) {
+            const auto* from32 = reinterpret_cast<const std::uint32_t*>(from) + x;
+            // The fourth byte is no colour: the platform's own read gives it as 0.
+            for (int column = 0; column < width; ++column) to[column] = from32[column] & 0xFFFFFFu;
+            continue;
+        }
+        from += static_cast<std::size_t>(x) * 3;
+        for (int column = 0; column < width; ++column, from += 3)
+            to[column] = from[0] | (static_cast<std::uint32_t>(from[1]) << 8) | (static_cast<std::uint32_t>(from[2]) << 16);
+    }
+    return true;
+}
+
+}  // namespace
+
 // The rows of the piece read as device-independent pixels and the piece made from them in one
 // call: no context to make and no picture to select, which cost far more than the copy.
 bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target) {
@@ -205,15 +242,17 @@ bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, in
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    band_.resize(static_cast<std::size_t>(source.width) * height);
-    // Scan lines count from the bottom of the picture.
-    if (GetDIBits(reference_, source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
-                  static_cast<UINT>(height), band_.data(), &info, DIB_RGB_COLORS) != height) {
-        return false;
-    }
-    for (int row = 0; row < height; ++row) {
-        const auto* from = band_.data() + static_cast<std::size_t>(row) * source.width + x;
-        std::copy(from, from + width, band_.data() + static_cast<std::size_t>(row) * width);
+    if (!ReadSectionPiece(source.bitmap.Get(), x, y, width, height, band_)) {
+        band_.resize(static_cast<std::size_t>(source.width) * height);
+        // Scan lines count from the bottom of the picture.
+        if (GetDIBits(reference_, source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
+                      static_cast<UINT>(height), band_.data(), &info, DIB_RGB_COLORS) != height) {
+            return false;
+        }
+        for (int row = 0; row < height; ++row) {
+            const auto* from = band_.data() + static_cast<std::size_t>(row) * source.width + x;
+            std::copy(from, from + width, band_.data() + static_cast<std::size_t>(row) * width);
+        }
     }
     info.bmiHeader.biWidth = width;
     info.bmiHeader.biHeight = height;

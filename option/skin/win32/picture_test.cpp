@@ -130,6 +130,11 @@ TEST(PictureTest, LoadsEveryBitmapFormatOfTheSkinsWithItsPixels) {
         ASSERT_TRUE(piece) << name;
         EXPECT_EQ(PixelsOf(piece)[0], palette[index(270, 2)]) << name;
         EXPECT_EQ(PixelsOf(piece)[19 + 2 * 20], palette[index(289, 4)]) << name;
+        Picture again;  // a piece of a piece: cut from 32-bit rows
+        CutPicture(nullptr, piece, 1, 1, 20, 3, again);
+        ASSERT_TRUE(again) << name;
+        EXPECT_EQ(PixelsOf(again)[0], palette[index(271, 3)]) << name;
+        EXPECT_EQ(PixelsOf(again)[18 + 19], palette[index(289, 4)]) << name;
     }
 }
 

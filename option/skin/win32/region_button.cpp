@@ -43,31 +43,27 @@ bool RegionButton::OnCreate() {
 void RegionButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                          const Picture& over, const Picture& down, const Picture& disabled) {
     WindowDc reference(Handle());
-    CutPicture(reference.Get(), normal, x, y, right, bottom, normal_);
-    CutPicture(reference.Get(), over, x, y, right, bottom, over_);
-    CutPicture(reference.Get(), down, x, y, right, bottom, down_);
-    CutPicture(reference.Get(), disabled, x, y, right, bottom, disabled_);
+    Picture pieces[4];
+    const Picture* sources[4] = {&normal, &over, &down, &disabled};
+    for (int i = 0; i < 4; ++i) CutPicture(reference.Get(), *sources[i], x, y, right, bottom, pieces[i]);
+    looks_.Set(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
     Redraw();
 }
 
 void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
-    SetPicturesFromStates(rect.left, rect.top, rect.right, rect.bottom, skin.State(ButtonPicture::Normal),
-                          skin.State(ButtonPicture::Over), skin.State(ButtonPicture::Down),
-                          skin.State(ButtonPicture::Disabled));
+    WindowDc reference(Handle());
+    Picture normal;
+    CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
+               normal);
+    looks_.SetWaiting(std::move(normal), skin.States(), rect);
+    Redraw();
 }
 
 bool RegionButton::InHitRegion(POINT client) const {
     return hitRegion_ && PtInRegion(hitRegion_.Get(), client.x, client.y) != FALSE;
 }
 
-const Picture& RegionButton::PictureFor(ButtonPicture which) const {
-    switch (which) {
-    case ButtonPicture::Over: return over_;
-    case ButtonPicture::Down: return down_;
-    case ButtonPicture::Disabled: return disabled_;
-    default: return normal_;
-    }
-}
+const Picture& RegionButton::PictureFor(ButtonPicture which) const { return looks_.For(which); }
 
 void RegionButton::Redraw() const {
     if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);

@@ -12,6 +12,7 @@
 #include "option/skin/button_look.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
+#include "option/skin/win32/state_pictures.h"
 
 namespace tavrin {
 
@@ -30,6 +31,7 @@ public:
     void SetMaskFile(std::u16string path) { maskPath_ = std::move(path); }
     void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                const Picture& over, const Picture& down, const Picture& disabled);
+    // From the skin's pictures at `rect`: the normal one now, the others when first shown.
     void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
 
     bool Pressed() const { return pressed_; }
@@ -56,7 +58,7 @@ private:
     std::u16string maskPath_;
     Region hitRegion_;
     bool hasShape_ = false;
-    Picture normal_, over_, down_, disabled_;
+    ControlPictures looks_;
     bool pressed_ = false;
     bool inside_ = false;
 };

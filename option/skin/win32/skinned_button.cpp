@@ -21,13 +21,7 @@ std::optional<PositionEntry> PlaceSkinnedButton(BitmapButton& button, HWND paren
     PositionEntry entry = skin.ButtonPosition(key);
     const SkinRect& rect = entry.rect;
     if (!button.Create(parent, ToRect(rect), controlId)) return std::nullopt;
-    if (cutter != nullptr) {
-        button.SetPicturesFromStates(*cutter, rect.left, rect.top, rect.right, rect.bottom,
-                                     skin.State(ButtonPicture::Normal), skin.State(ButtonPicture::Over),
-                                     skin.State(ButtonPicture::Down), skin.State(ButtonPicture::Disabled));
-    } else {
-        button.SetPicturesFromStates(skin, rect);
-    }
+    button.SetPicturesFromStates(skin, rect, cutter);
     // The key's tip names a button that shows no caption, also where the window shows no tip.
     if (!entry.tip.empty()) button.SetAccessibleName(ToWide(entry.tip));
     return entry;

@@ -9,17 +9,17 @@
 namespace tavrin {
 
 const Picture& SkinSource::State(ButtonPicture which) const {
-    switch (which) {
-    case ButtonPicture::Over: return over_;
-    case ButtonPicture::Down: return down_;
-    case ButtonPicture::Disabled: return disable_;
-    default: return normal_;
-    }
+    return which == ButtonPicture::Normal ? normal_ : states_->Whole(which);
 }
 
 struct SkinnedWindow::PendingSkin {
     PendingSkin(const SkinStringReader& reader, std::u16string_view folder, std::u16string_view fileName)
         : ini(reader, folder, fileName) {}
+    PendingSkin(const PendingSkin&) = delete;
+    PendingSkin& operator=(const PendingSkin&) = delete;
+    ~PendingSkin() {
+        if (source != nullptr) source->States()->EndCreation();
+    }
     SkinIni ini;
     std::unique_ptr<SkinSource> source;  // refers to ini
 };
@@ -35,9 +35,10 @@ bool SkinnedWindow::OnCreate() {
     const ScreenPictures paths = ini.ReadScreen();
     mask_ = LoadPicture(ToWide(paths.mask).c_str());
     background_ = LoadPicture(ToWide(paths.normal).c_str());
-    pending->source = std::make_unique<SkinSource>(ini, background_, LoadPicture(ToWide(paths.over).c_str()),
-                                                   LoadPicture(ToWide(paths.down).c_str()),
-                                                   LoadPicture(ToWide(paths.disable).c_str()));
+    // The other three when a control first shows them.
+    pending->source = std::make_unique<SkinSource>(
+        ini, background_,
+        std::make_shared<StatePictures>(ToWide(paths.over), ToWide(paths.down), ToWide(paths.disable)));
     // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
     SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A frame (none on the skins' windows) would otherwise eat into the picture's area.
@@ -53,7 +54,7 @@ bool SkinnedWindow::OnCreate() {
     bool created = CreateControls(*pending->source);
     pending_ = std::move(pending);
     while (created && !inSteps_ && !ControlsComplete()) created = CreateNextControls();
-    if (!created || !MoreControlsToCreate()) pending_.reset();  // the window-sized state pictures go here
+    if (!created || !MoreControlsToCreate()) pending_.reset();  // state pictures read meanwhile go here
     Region outline = OutlineFromMask(mask_);
     if (outline) {
         if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {

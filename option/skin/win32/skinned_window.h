@@ -10,7 +10,7 @@
 //
 // A window with many controls may make them in steps (SetControlsInSteps before creation): the
 // first at creation, each later one at CreateNextControls, so that input waits for one step at
-// most. The skin's state pictures stay until the last step.
+// most. State pictures read while controls are made stay until the last step.
 #include <windows.h>
 
 #include <memory>
@@ -22,6 +22,7 @@
 #include "option/skin/skin_ini.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
+#include "option/skin/win32/state_pictures.h"
 
 namespace tavrin {
 
@@ -46,27 +47,24 @@ struct SkinLabel {
     LabelAlign align = LabelAlign::Left;
 };
 
-// The skin while controls are being created: the file for positions, and the four window-sized
-// state pictures, which exist only for this step.
+// The skin while controls are being created: the file for positions, the window's background
+// and its state pictures. Controls that take their looks from States() have them cut when they
+// first show them; State() reads a window-sized picture now, and it stays until the last control
+// is made.
 class SkinSource {
 public:
-    SkinSource(const SkinIni& ini, const Picture& normal, Picture over, Picture down, Picture disable)
-        : ini_(ini),
-          normal_(normal),
-          over_(std::move(over)),
-          down_(std::move(down)),
-          disable_(std::move(disable)) {}
+    SkinSource(const SkinIni& ini, const Picture& normal, std::shared_ptr<StatePictures> states)
+        : ini_(ini), normal_(normal), states_(std::move(states)) {}
 
     const SkinIni& Ini() const { return ini_; }
     PositionEntry ButtonPosition(int number) const { return ini_.ButtonPosition(number); }
     const Picture& State(ButtonPicture which) const;
+    const std::shared_ptr<StatePictures>& States() const { return states_; }
 
 private:
     const SkinIni& ini_;
     const Picture& normal_;  // the window's background
-    Picture over_;
-    Picture down_;
-    Picture disable_;
+    std::shared_ptr<StatePictures> states_;
 };
 
 class SkinnedWindow : public Window {

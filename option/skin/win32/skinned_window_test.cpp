@@ -10,6 +10,7 @@
 #include "common/wide_text.h"
 #include "option/skin/win32/bitmap_button.h"
 #include "option/skin/win32/profile_skin_reader.h"
+#include "option/skin/win32/skinned_button.h"
 #include "testing/fake_language.h"
 #include "testing/scratch_folder.h"
 #include "testing/win32/control_test_support.h"
@@ -36,7 +37,7 @@ struct SkinFolder {
         test::WriteBmp(folder + L"disable.bmp", 60, 40, [](int, int) { return 0x808080u; });
         std::ofstream ini((folder + L"skin_test.ini").c_str());
         ini << "[SCREEN]\r\nMask=mask.bmp\r\nNormal=normal.bmp\r\nOver=over.bmp\r\nDown=down.bmp\r\n"
-               "Disable=disable.bmp\r\n[BUTTONPOS]\r\n1=B1,10,10,20,12,First\r\n";
+               "Disable=disable.bmp\r\n[BUTTONPOS]\r\n1=B1,10,10,20,12,First\r\n2=B2,32,10,20,12,Second\r\n";
     }
     std::u16string Folder16() const { return FromWide(folder); }
 };
@@ -82,6 +83,22 @@ protected:
             return 0;
         }
         return SkinnedWindow::OnMessage(message, wParam, lParam);
+    }
+};
+
+// Two buttons whose looks come from the skin's state pictures.
+class TwoButtonWindow final : public SkinnedWindow {
+public:
+    using SkinnedWindow::SkinnedWindow;
+    BitmapButton first{Context()};
+    BitmapButton second{Context()};
+
+protected:
+    std::u16string SkinFileName() const override { return u"skin_test.ini"; }
+    bool CreateControls(const SkinSource& skin) override {
+        PictureCutter cutter(nullptr);
+        return PlaceSkinnedButton(first, Handle(), skin, 1, 1, &cutter) &&
+               PlaceSkinnedButton(second, Handle(), skin, 2, 2, &cutter);
     }
 };
 
@@ -211,6 +228,54 @@ TEST_F(SkinnedWindowTest, DraggingAPageMovesItsWindowByExactlyTheDragDistance) {
 
 // What shows between an erase and the paint that follows it: still the picture. An erase with
 // the class's brush, or the dialog manager's, would flash before every paint of the window.
+// The colour in the middle of `button` on the screen once it is `expected`, or what it shows
+// after a while.
+std::uint32_t ShownColour(const BitmapButton& button, std::uint32_t expected) {
+    const DWORD start = GetTickCount();
+    std::uint32_t shown = 0;
+    while ((shown = test::WindowPixels(button.Handle()).At(10, 6)) != expected && GetTickCount() - start < 3000)
+        test::Settle(20);
+    return shown;
+}
+
+// The Over, Down and Disable pictures are read when a control first shows them, and then the
+// pieces of every control are cut at once; one that cannot be read leaves only its look empty.
+TEST_F(SkinnedWindowTest, StatePicturesAreReadAtTheirFirstUseForEveryControl) {
+    constexpr std::uint32_t kNormal = 0x202020, kOver = 0x00FF00, kDisabled = 0x808080;
+    for (const bool overReadable : {true, false}) {
+        SCOPED_TRACE(overReadable ? "every picture" : "no over picture");
+        if (!overReadable) DeleteFileW((skin.folder + L"over.bmp").c_str());
+        test::HostWindow host;
+        ASSERT_TRUE(host.Open(300, 200));
+        ASSERT_TRUE(RegisterChildClass(L"TavrinSkinTestStatesPage"));
+        TwoButtonWindow page(context);
+        ASSERT_TRUE(page.Create(0, L"TavrinSkinTestStatesPage", L"", WS_CHILD | WS_VISIBLE, RECT{0, 0, 60, 40},
+                                host.Handle(), 7));
+        SetActiveWindow(host.Handle());
+        for (const BitmapButton* button : {&page.first, &page.second})
+            for (const ButtonPicture look : {ButtonPicture::Over, ButtonPicture::Down, ButtonPicture::Disabled})
+                EXPECT_TRUE(button->PictureWaiting(look)) << static_cast<int>(look);
+        EXPECT_EQ(ShownColour(page.first, kNormal), kNormal);
+
+        page.first.SetHovered(true);
+        ASSERT_EQ(page.first.CurrentPicture(), ButtonPicture::Over);
+        UpdateWindow(page.first.Handle());  // the hovered look drawn now
+        // Without its picture the look draws nothing: the normal look stays on the screen.
+        EXPECT_EQ(ShownColour(page.first, overReadable ? kOver : kNormal), overReadable ? kOver : kNormal);
+        EXPECT_FALSE(page.second.PictureWaiting(ButtonPicture::Over)) << "cut with the first";
+        EXPECT_TRUE(page.second.PictureWaiting(ButtonPicture::Down));
+        EXPECT_TRUE(page.second.PictureWaiting(ButtonPicture::Disabled));
+
+        EnableWindow(page.second.Handle(), FALSE);
+        UpdateWindow(page.second.Handle());
+        EXPECT_EQ(ShownColour(page.second, kDisabled), kDisabled);
+        EXPECT_FALSE(page.first.PictureWaiting(ButtonPicture::Disabled));
+        EXPECT_TRUE(page.first.PictureWaiting(ButtonPicture::Down));
+        page.first.SetHovered(false);
+        EXPECT_EQ(ShownColour(page.first, kNormal), kNormal);
+    }
+}
+
 TEST_F(SkinnedWindowTest, AnEraseBeforeThePaintLeavesThePicture) {
     test::HostWindow host;
     ASSERT_TRUE(host.Open(300, 200));
