@@ -1,5 +1,5 @@
 // The check of a bitmap file's headers on any bytes and any file size: it reads only the bytes
-// it is given, and what passes has its pixels inside the file.
+// it is given, what passes has its pixels inside the file, and no file both passes and is refused.
 #include <cstdint>
 #include <span>
 
@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(bytes.size() >= kBitmapCheckBytes);
         const std::uint32_t pixelsAt = bytes[10] | bytes[11] << 8 | bytes[12] << 16 | static_cast<std::uint32_t>(bytes[13]) << 24;
         FUZZ_CHECK(pixelsAt >= kBitmapCheckBytes && pixelsAt < fileSize);
+        // A file that the loader may be given is never one that is refused as cut short.
+        FUZZ_CHECK(!RunLengthBitmapCutShort(bytes, fileSize));
     }
     return 0;
 }

@@ -65,4 +65,15 @@ bool BitmapFileFits(std::span<const std::uint8_t> head, std::uint64_t fileSize) 
     return pixelsAt + pixelBytes <= fileSize;
 }
 
+bool RunLengthBitmapCutShort(std::span<const std::uint8_t> head, std::uint64_t fileSize) {
+    if (head.size() < kBitmapCheckBytes || head[0] != 'B' || head[1] != 'M') return false;
+    const std::uint32_t headerSize = Little(head, 14, 4);
+    if (headerSize < 40) return false;  // the core header has no compression
+    const std::uint32_t compression = Little(head, 30, 4);
+    if (compression != kRunLength8 && compression != kRunLength4) return false;
+    const std::uint64_t pixelsAt = Little(head, 10, 4);
+    const std::uint64_t imageSize = Little(head, 34, 4);
+    return imageSize != 0 && pixelsAt + imageSize > fileSize;
+}
+
 }  // namespace tavrin

@@ -17,4 +17,9 @@ inline constexpr std::size_t kBitmapCheckBytes = 14 + 40;
 // bitmap of 1, 4, 8, 16, 24 or 32 bits whose colour table and pixels the file holds.
 bool BitmapFileFits(std::span<const std::uint8_t> head, std::uint64_t fileSize);
 
+// True for a run-length bitmap whose headers name more bytes of runs than the file holds: a file
+// cut short. Both of the platform's readers draw what runs there are and leave the rest of the
+// picture black, so such a file is refused rather than shown half drawn.
+bool RunLengthBitmapCutShort(std::span<const std::uint8_t> head, std::uint64_t fileSize);
+
 }  // namespace tavrin

@@ -46,6 +46,7 @@ TEST(BitmapFileCheckTest, OnlyPicturesThatTheFileHoldsWhollyPass) {
         Header header;
         std::uint64_t fileSize;
         bool fits;
+        bool cutShort = false;  // refused outright: both platform readers would show it half drawn
     } cases[] = {
         {"24 bits, exactly the file", {}, 54 + 128, true},
         {"24 bits, one byte short", {}, 54 + 127, false},
@@ -65,7 +66,11 @@ TEST(BitmapFileCheckTest, OnlyPicturesThatTheFileHoldsWhollyPass) {
         {"8 bits naming 300 colours", {.pixelsAt = 54 + 1200, .bits = 8, .colours = 300}, 5000, false},
         {"run-length 8", {.pixelsAt = 70, .bits = 8, .compression = 1, .imageSize = 30, .colours = 4}, 100, true},
         {"run-length 8 cut short", {.pixelsAt = 70, .bits = 8, .compression = 1, .imageSize = 31, .colours = 4},
-         100, false},
+         100, false, true},
+        {"run-length 4 cut short", {.pixelsAt = 70, .bits = 4, .compression = 2, .imageSize = 300, .colours = 4},
+         100, false, true},
+        {"run-length 8 cut in its table", {.pixelsAt = 1078, .bits = 8, .compression = 1, .imageSize = 30}, 600,
+         false, true},
         {"run-length 8 without its size", {.pixelsAt = 70, .bits = 8, .compression = 1, .colours = 4}, 100, false},
         {"run-length 8 top-down", {.pixelsAt = 70, .height = -4, .bits = 8, .compression = 1, .imageSize = 30,
                                    .colours = 4}, 100, false},
@@ -77,12 +82,14 @@ TEST(BitmapFileCheckTest, OnlyPicturesThatTheFileHoldsWhollyPass) {
     };
     for (const auto& each : cases) {
         EXPECT_EQ(BitmapFileFits(Bytes(each.header), each.fileSize), each.fits) << each.what;
+        EXPECT_EQ(RunLengthBitmapCutShort(Bytes(each.header), each.fileSize), each.cutShort) << each.what;
     }
     std::vector<std::uint8_t> notBitmap = Bytes({});
     notBitmap[0] = 'G';
     EXPECT_FALSE(BitmapFileFits(notBitmap, 54 + 128));
     const std::vector<std::uint8_t> whole = Bytes({});
     EXPECT_FALSE(BitmapFileFits(std::span(whole).first(20), 20)) << "shorter than its headers";
+    EXPECT_FALSE(RunLengthBitmapCutShort(std::span(whole).first(20), 20)) << "left to the decoder";
 }
 
 }  // namespace

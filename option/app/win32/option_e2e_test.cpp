@@ -183,7 +183,8 @@ TEST_F(OptionEndToEnd, TheBottomLineTellsOfAnApplyTheMonitorHasNotAnswered) {
     ASSERT_TRUE(standIn.Start(folder.Path(), {L"--no-osd", L"--reply-delay=never"}));
     HWND window = StartOption();
     ASSERT_NE(window, nullptr);
-    RECT line{30, 632, 280, 648};  // the start of the bottom line
+    const DisplayScale scale = test::TestSkinScale();
+    RECT line{scale.Px(30), scale.Px(632), scale.Px(280), scale.Px(648)};  // the start of the bottom line
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&line), 2);
     const test::Pixels idle = test::ScreenPixels(line);
     ASSERT_FALSE(idle.Empty());

@@ -37,6 +37,8 @@ class ScaleMoveEndToEnd : public OptionEndToEndTest {
 protected:
     void SetUp() override {
         OptionEndToEndTest::SetUp();
+        // The moves below start from the 100 % set; at another prefix scale Option starts elsewhere.
+        if (test::TestSkinScale().percent != 100) GTEST_SKIP() << "moves from the 100 % set, where Option starts only at 96 DPI";
         const fs::path set = monitor_testing::BinFolder() / L"skins_150";
         ASSERT_TRUE(fs::exists(set / L"skin_Config.ini")) << "the 150 % skin set is not staged in the bin folder";
         fs::copy(set, folder.Path() / L"skins_150", fs::copy_options::recursive);

@@ -50,17 +50,27 @@ std::vector<char> ReadWholeFile(const wchar_t* path) {
     return bytes;
 }
 
-// Whether the file is a bitmap file whose headers the platform's bitmap loader can be given:
-// it trusts them, and reads past the end of a file cut short.
-bool LoaderTakes(const wchar_t* path) {
+enum class BitmapFileKind {
+    Whole,     // a bitmap file whose headers the platform's bitmap loader can be given
+    CutShort,  // a run-length bitmap file that lacks some of its runs
+    Other,     // anything else, for the platform picture decoder
+};
+
+// The loader trusts a bitmap's headers and reads past the end of a file cut short; the decoder
+// checks for itself, except that it draws a run-length picture from what runs there are.
+BitmapFileKind KindOfFile(const wchar_t* path) {
     const FileHandle file(
         CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file) return false;
+    if (!file) return BitmapFileKind::Other;
     LARGE_INTEGER size{};
     std::uint8_t head[kBitmapCheckBytes] = {};
     DWORD read = 0;
-    return GetFileSizeEx(file.Get(), &size) && ReadFile(file.Get(), head, sizeof head, &read, nullptr) &&
-           BitmapFileFits(std::span<const std::uint8_t>(head, read), static_cast<std::uint64_t>(size.QuadPart));
+    if (!GetFileSizeEx(file.Get(), &size) || !ReadFile(file.Get(), head, sizeof head, &read, nullptr))
+        return BitmapFileKind::Other;
+    const std::span<const std::uint8_t> bytes(head, read);
+    const auto fileSize = static_cast<std::uint64_t>(size.QuadPart);
+    if (BitmapFileFits(bytes, fileSize)) return BitmapFileKind::Whole;
+    return RunLengthBitmapCutShort(bytes, fileSize) ? BitmapFileKind::CutShort : BitmapFileKind::Other;
 }
 
 // Everything the platform picture decoder reads, from the file's bytes.
@@ -84,11 +94,15 @@ Picture LoadPicture(const wchar_t* path) {
     // Bitmap files, the skins' own format, straight into a section: the platform picture decoder
     // and the copy of its bitmap cost several times as much. What the loader must not be given
     // or refuses (a header it does not know) still goes to the decoder.
-    if (LoaderTakes(path)) {
+    switch (KindOfFile(path)) {
+    case BitmapFileKind::Whole:
         if (auto bitmap = static_cast<HBITMAP>(
                 LoadImageW(nullptr, path, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION))) {
             return PictureFromBitmap(bitmap);
         }
+        break;
+    case BitmapFileKind::CutShort: TraceFailure(L"LoadPicture (runs cut short)", ERROR_INVALID_DATA, path); return {};
+    case BitmapFileKind::Other: break;
     }
     return DecodePicture(path);
 }
