@@ -12,6 +12,10 @@
 #                                               WINEPREFIX and Wine's settings; false when none runs
 #   wine_scale_sessions_stop                    ends every scale session this shell started
 #   wine_scale_prefix BASE_PREFIX DPI           the scale's prefix folder
+#
+# TAVRIN_DESKTOP_KEEPER, when it names the built desktop_keeper.exe, is started in every session
+# before its first test: the desktop's process then belongs to the session, not to the first test
+# that makes a window (whose output it would hold open until the desktop ends).
 
 _wine_session_xvfb_pid=""
 
@@ -85,6 +89,21 @@ wine_session_start() {
   wineserver -p
   # The persistent server is up once a trivial program runs through it.
   wine cmd /c exit >/dev/null 2>&1 || true
+  _wine_session_keep_desktop
+}
+
+# In the session that WINEPREFIX names: the desktop keeper started, and up.
+_wine_session_keep_desktop() {
+  local keeper=${TAVRIN_DESKTOP_KEEPER:-} ready="$WINEPREFIX/drive_c/tavrin-desktop-ready" waited
+  [ -n "$keeper" ] && [ -f "$keeper" ] || return 0
+  rm -f "$ready"
+  wine "$keeper" 'C:\tavrin-desktop-ready' </dev/null >/dev/null 2>&1 &
+  for waited in $(seq 1 300); do
+    [ -f "$ready" ] && return 0
+    sleep 0.1
+  done
+  echo "wine-session: the desktop keeper of $WINEPREFIX did not start" >&2
+  return 1
 }
 
 _wine_session_settings() {
@@ -130,7 +149,7 @@ wine_scale_session_start() {
   fi
   _wine_session_display "$((1280 * dpi / 96))x$((800 * dpi / 96))x24" || return 1
   if ! (export WINEPREFIX=$prefix DISPLAY=$_wine_session_new_display; _wine_session_settings
-        wineserver -p && { wine cmd /c exit >/dev/null 2>&1 || true; }); then
+        wineserver -p && { wine cmd /c exit >/dev/null 2>&1 || true; } && _wine_session_keep_desktop); then
     _wine_session_kill "$_wine_session_new_pid"
     echo "wine-session: the wineserver of $prefix did not start" >&2
     return 1
