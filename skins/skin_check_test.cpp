@@ -5,7 +5,10 @@
 // all of it in the skin set of every display scale, and each scaled set the 100 % set with its
 // rectangles and pictures scaled.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -17,7 +20,6 @@
 
 #include "common/display_scale.h"
 #include "option/settings/key_code.h"
-#include "testing/scratch_folder.h"
 #include "testing/skin_file_reader.h"
 #include "testing/skin_reads.h"
 
@@ -56,24 +58,44 @@ std::string SetFolderName(DisplayScale scale) {
     return std::string(name.begin(), name.end() - 1);  // without the backslash
 }
 
-// The generator's output, made once for every test: the skin sets below root, the icons in
-// root/icons and the plain skin in root/plain. Empty when the generator failed.
+// The generator's output: the skin sets below root, the icons in root/icons and the plain skin in
+// root/plain. ctest runs each case as a process of its own, so the output is made once in the
+// build folder for all of them, under a lock, and made again only when the generator is newer
+// than it. Empty when the generator failed.
 const std::string& GeneratedRoot() {
-    static testing::ScratchFolder scratch;
-    static const std::string root = [] {
-        const std::string folder = scratch.Path().string();
-        const std::string icons = folder + "/icons";
-        const std::string plain = folder + "/plain";
-        const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skin-sets",   folder.c_str(), "--icons",
-                              icons.c_str(),         "--plain-skins", plain.c_str(),  nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
-                        environ) != 0)
-            return std::string();
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            return std::string();
-        return folder;
+    static const std::string root = []() -> std::string {
+        namespace fs = std::filesystem;
+        const fs::path folder = TAVRIN_SKIN_CHECK_OUTPUT;
+        const fs::path stamp = folder.string() + ".stamp";
+        std::error_code error;
+        fs::create_directories(folder.parent_path(), error);
+        const int lock = open((folder.string() + ".lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+        if (lock < 0 || flock(lock, LOCK_EX) != 0) return std::string();
+        const auto fresh = [&] {
+            std::error_code e;
+            const auto made = fs::last_write_time(stamp, e);
+            return !e && made >= fs::last_write_time(TAVRIN_SKIN_GENERATOR, e) && !e;
+        };
+        bool ok = fresh();
+        if (!ok) {
+            fs::remove(stamp, error);
+            fs::remove_all(folder, error);
+            fs::create_directories(folder, error);
+            const std::string out = folder.string();
+            const std::string icons = out + "/icons";
+            const std::string plain = out + "/plain";
+            const char* argv[] = {TAVRIN_SKIN_GENERATOR, "--skin-sets",   out.c_str(),   "--icons",
+                                  icons.c_str(),         "--plain-skins", plain.c_str(), nullptr};
+            pid_t pid = 0;
+            int status = 0;
+            ok = posix_spawn(&pid, TAVRIN_SKIN_GENERATOR, nullptr, nullptr, const_cast<char* const*>(argv),
+                             environ) == 0 &&
+                 waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (ok) ok = static_cast<bool>(std::ofstream(stamp) << "made\n");
+        }
+        flock(lock, LOCK_UN);
+        close(lock);
+        return ok ? folder.string() : std::string();
     }();
     return root;
 }
