@@ -1,6 +1,7 @@
 #include "common/win32/window.h"
 
 #include <cstddef>
+#include <unordered_map>
 #include <utility>
 
 #include "common/win32/trace.h"
@@ -8,9 +9,47 @@
 namespace tavrin {
 namespace {
 
-// The property that ties an HWND to its Window. A property rather than GWLP_USERDATA, because
-// subclassed standard controls and other code may use the user data for themselves.
-constexpr wchar_t kWindowProperty[] = L"tavrin.window";
+// Which Window owns which HWND, for the whole process. Not a window property: under Wine every
+// GetPropW is a round trip to the server, and the procedures look their object up for every
+// message (a hundred key caps painted asked a thousand times at start-up). Not GWLP_USERDATA
+// either, because subclassed standard controls and other code may use the user data for
+// themselves. Windows of other code and other processes are simply not in the table.
+class WindowTable {
+public:
+    Window* Find(HWND window) noexcept {
+        AcquireSRWLockShared(&lock_);
+        const auto found = windows_.find(window);
+        Window* const owner = found != windows_.end() ? found->second : nullptr;
+        ReleaseSRWLockShared(&lock_);
+        return owner;
+    }
+    bool Add(HWND window, Window* owner) noexcept {
+        AcquireSRWLockExclusive(&lock_);
+        bool added = true;
+        try {
+            windows_[window] = owner;
+        } catch (...) {
+            added = false;
+        }
+        ReleaseSRWLockExclusive(&lock_);
+        return added;
+    }
+    void Remove(HWND window) noexcept {
+        AcquireSRWLockExclusive(&lock_);
+        windows_.erase(window);
+        ReleaseSRWLockExclusive(&lock_);
+    }
+
+private:
+    SRWLOCK lock_ = SRWLOCK_INIT;
+    std::unordered_map<HWND, Window*> windows_;
+};
+
+// Never destroyed: windows of objects with static storage may outlive any static table.
+WindowTable& Windows() noexcept {
+    static WindowTable* const table = new WindowTable;
+    return *table;
+}
 
 // Messages whose dialog-procedure result is the answer itself rather than TRUE/FALSE with the
 // answer in DWLP_MSGRESULT.
@@ -71,7 +110,7 @@ Window::~Window() {
 }
 
 Window* Window::FromHandle(HWND window) noexcept {
-    return window != nullptr ? static_cast<Window*>(GetPropW(window, kWindowProperty)) : nullptr;
+    return window != nullptr ? Windows().Find(window) : nullptr;
 }
 
 bool Window::RegisterWindowClass(WNDCLASSEXW windowClass) noexcept {
@@ -247,7 +286,7 @@ LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) noexcept {
 void Window::Attach(HWND window, Kind kind) noexcept {
     handle_ = window;
     kind_ = kind;
-    if (!SetPropW(window, kWindowProperty, this)) TraceFailure(L"SetPropW");
+    if (!Windows().Add(window, this)) TraceLine(L"Window::Attach: out of memory\n");
     if (kind == Kind::Subclassed) {
         original_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::SubclassProcedure)));
@@ -256,7 +295,7 @@ void Window::Attach(HWND window, Kind kind) noexcept {
 
 void Window::Detach() noexcept {
     if (handle_ == nullptr) return;
-    RemovePropW(handle_, kWindowProperty);
+    Windows().Remove(handle_);
     if (kind_ == Kind::Subclassed && original_ != nullptr &&
         GetWindowLongPtrW(handle_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&Window::SubclassProcedure)) {
         SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
