@@ -3,7 +3,7 @@
 // same page in the same state (the page and every control invalidated and painted), and against
 // the advanced page's refresh, side by side, each measured from the call until the page and its
 // controls have painted.
-//   wine lighting_refresh_benchmark.exe [rounds [--parts]]
+//   wine lighting_refresh_benchmark.exe [rounds [--parts] [--without-menu-hook]]
 // Each round refreshes both pages to a profile that differs in everything they show but the
 // lighting mode, to one that differs in the mode too (the lighting page hides and shows its
 // row lamps and a slider), and to the same profile again (nothing to change); after each refresh
@@ -27,6 +27,7 @@
 #include "option/lighting/lighting_page_model.h"
 #include "option/lighting/win32/advanced_page.h"
 #include "option/lighting/win32/lighting_page.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "testing/win32/control_test_support.h"
 #include "testing/win32/ui_test_support.h"
 
@@ -250,6 +251,13 @@ int main(int argc, char** argv) {
         ShowWindow(lighting.PageWindow(), SW_SHOW);
         ShowWindow(advanced.PageWindow(), SW_SHOW);
         test::Settle(200);
+        // As in the program, where the menu frames' hook is on the thread from the first paint:
+        // under Wine it makes every message sent in the thread dearer.
+        MenuFrameHook menuFrames;
+        bool withHook = true;
+        for (int i = 2; i < argc; ++i)
+            if (std::strcmp(argv[i], "--without-menu-hook") == 0) withHook = false;
+        if (withHook) menuFrames.Install();
 
         std::vector<Timing> lighting1, advanced1, lighting2, advanced2, lightingSame, advancedSame;
         std::vector<double> repaint1, repaint2, repaintSame;
@@ -341,7 +349,8 @@ int main(int argc, char** argv) {
         phases("another profile, same mode", phases1);
         phases("another profile and mode", phases2);
         phases("the same profile", phasesSame);
-        if (argc > 2 && std::strcmp(argv[2], "--parts") == 0) ProbeParts(lighting, rounds);
+        for (int i = 2; i < argc; ++i)
+            if (std::strcmp(argv[i], "--parts") == 0) ProbeParts(lighting, rounds);
     }
     Gdiplus::GdiplusShutdown(gdiplus);
     return 0;
