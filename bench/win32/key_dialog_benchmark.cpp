@@ -4,7 +4,9 @@
 // after run.
 // The phases below the ratios say where the time goes: the dialog opened on no kind (no panel
 // made), and the decoding of the pictures each skin names, timed on their own in the same runs.
-//   wine key_dialog_benchmark.exe [RUNS]     (default 30; run in build/win32/bin, the staged folder)
+//   wine key_dialog_benchmark.exe [RUNS] [marks]   (default 30; run in build/win32/bin, the staged folder)
+// With "marks", each opening writes a line to the debug output where it starts and where it is
+// painted, for counting the server requests between them (tools/README.md of the session).
 // "Painted" is the moment the dialog's thread has no paint left to do: a thread timer that is
 // already due fires only once the queue holds no posted message and no paint.
 #include <windows.h>
@@ -108,6 +110,11 @@ struct Timing {
     double end = 0;
 };
 Timing* current = nullptr;
+bool marks = false;
+
+void Mark(const char* what) {
+    if (marks) OutputDebugStringA(what);
+}
 
 BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
     wchar_t name[16] = {};
@@ -125,6 +132,7 @@ void CALLBACK WhenIdle(HWND, UINT, UINT_PTR, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&dialog));
     if (dialog == nullptr || (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0) return;
     current->end = benchmark::Now();
+    Mark("painted\n");
 
     KillTimer(nullptr, current->timer);
     PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -137,6 +145,7 @@ double Time(Open open) {
     current = &timing;
     timing.timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &WhenIdle);
     Sleep(2 * USER_TIMER_MINIMUM);  // due before the clock starts, so it waits for nothing but the paints
+    Mark("open\n");
     const double start = benchmark::Now();
 
     open();
@@ -162,11 +171,16 @@ double TimePictures(const SkinContext& context, std::u16string_view file) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    marks = argc > 2 && std::string(argv[2]) == "marks";
     test::StagedSkin skin;
     if (!skin.language.Loaded()) {
         std::fprintf(stderr, "lan.dll not found: run in the staged program folder (build/win32/bin)\n");
         return 1;
     }
+    // The pointer away from where the dialogs open: one over a button would light it, and the
+    // run would time the decoding of a hover picture besides the opening.
+    SetCursorPos(0, 0);
+    // As the program has it once its first screen is painted.
     MenuFrameHook menuFrames;
     menuFrames.Install();
     DropDownGate gate;
