@@ -7,6 +7,12 @@
 #include "common/win32/trace.h"
 
 namespace tavrin {
+namespace {
+
+// Posted at creation: the window and its children have had their first paint when it arrives.
+constexpr UINT kMsgMenuHookBack = WM_APP + 70;
+
+}  // namespace
 
 const Picture& SkinSource::State(ButtonPicture which) const {
     return which == ButtonPicture::Normal ? normal_ : states_->Whole(which);
@@ -29,6 +35,9 @@ SkinnedWindow::SkinnedWindow(SkinContext& context) : context_(context) {}
 SkinnedWindow::~SkinnedWindow() = default;
 
 bool SkinnedWindow::OnCreate() {
+    // No menu opens while the window and its controls are made and first painted; a posted
+    // message comes after the paints of the window's showing and before any input.
+    unhooked_.emplace();
     const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
     auto pending = std::make_unique<PendingSkin>(context_.reader, folder, SkinFileName());
     const SkinIni& ini = pending->ini;
@@ -64,6 +73,7 @@ bool SkinnedWindow::OnCreate() {
             TraceFailure(L"SetWindowRgn");
         }
     }
+    if (!unhooked_->Pausing() || !PostMessageW(Handle(), kMsgMenuHookBack, 0, 0)) unhooked_.reset();
     return created;
 }
 
@@ -84,6 +94,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
+    case kMsgMenuHookBack: unhooked_.reset(); return 0;
     case WM_LBUTTONDOWN: {
         // The window system's own move loop follows the pointer from the pressed point.
         POINT pressed{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -93,6 +104,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY: {
         const LRESULT result = Default(message, wParam, lParam);
+        unhooked_.reset();
         pending_.reset();
         mask_.Reset();
         background_.Reset();

@@ -14,12 +14,14 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/skin_ini.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
 #include "option/skin/win32/state_pictures.h"
@@ -122,6 +124,8 @@ private:
     HWND dragTarget_ = nullptr;
     bool inSteps_ = false;
     std::unique_ptr<PendingSkin> pending_;
+    // The thread's menu frame hook, away from creation until the first paint is over.
+    std::optional<MenuFrameHookPause> unhooked_;
 };
 
 }  // namespace tavrin
