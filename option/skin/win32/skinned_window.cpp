@@ -5,6 +5,7 @@
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/kept_pictures.h"
 
 namespace tavrin {
 namespace {
@@ -42,8 +43,15 @@ bool SkinnedWindow::OnCreate() {
     auto pending = std::make_unique<PendingSkin>(context_.reader, folder, SkinFileName());
     const SkinIni& ini = pending->ini;
     const ScreenPictures paths = ini.ReadScreen();
-    mask_ = LoadPicture(ToWide(paths.mask).c_str());
-    background_ = LoadPicture(ToWide(paths.normal).c_str());
+    Region outline;
+    if (KeepsPictures()) {
+        KeptPictures& kept = KeptPictures::OfThread();
+        outline = kept.Outline(ToWide(paths.mask));
+        background_ = kept.Load(ToWide(paths.normal));
+    } else {
+        mask_ = LoadPicture(ToWide(paths.mask).c_str());
+        background_ = LoadPicture(ToWide(paths.normal).c_str());
+    }
     // The other three when a control first shows them.
     pending->source = std::make_unique<SkinSource>(
         ini, background_,
@@ -64,7 +72,7 @@ bool SkinnedWindow::OnCreate() {
     pending_ = std::move(pending);
     while (created && !inSteps_ && !ControlsComplete()) created = CreateNextControls();
     if (!created || !MoreControlsToCreate()) pending_.reset();  // state pictures read meanwhile go here
-    Region outline = OutlineFromMask(mask_);
+    if (!KeepsPictures()) outline = OutlineFromMask(mask_);
     if (outline) {
         if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {
             outline.Release();  // the window system owns it now
