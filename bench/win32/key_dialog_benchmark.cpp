@@ -138,9 +138,21 @@ void CALLBACK WhenIdle(HWND, UINT, UINT_PTR, DWORD) {
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
+// The pointer away from where the dialogs open: over a button it would light it, and the run
+// would time the decoding of a hover picture besides the opening. The move goes as input, as a
+// user's would, so that the display's pointer follows (a SetCursorPos before the program's first
+// window leaves it where it was).
+void ParkPointer() {
+    INPUT park{};
+    park.type = INPUT_MOUSE;
+    park.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &park, sizeof park);
+}
+
 // Seconds from `open` being called to the dialog painted.
 template <class Open>
 double Time(Open open) {
+    ParkPointer();
     Timing timing;
     current = &timing;
     timing.timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &WhenIdle);
@@ -177,9 +189,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "lan.dll not found: run in the staged program folder (build/win32/bin)\n");
         return 1;
     }
-    // The pointer away from where the dialogs open: one over a button would light it, and the
-    // run would time the decoding of a hover picture besides the opening.
-    SetCursorPos(0, 0);
     // As the program has it once its first screen is painted.
     MenuFrameHook menuFrames;
     menuFrames.Install();
