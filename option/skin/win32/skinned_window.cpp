@@ -55,7 +55,8 @@ bool SkinnedWindow::OnCreate() {
     // The other three when a control first shows them.
     pending->source = std::make_unique<SkinSource>(
         ini, background_,
-        std::make_shared<StatePictures>(ToWide(paths.over), ToWide(paths.down), ToWide(paths.disable)));
+        std::make_shared<StatePictures>(ToWide(paths.over), ToWide(paths.down), ToWide(paths.disable),
+                                        KeepsPictures() ? &KeptPictures::OfThread() : nullptr));
     // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
     SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A frame (none on the skins' windows) would otherwise eat into the picture's area.

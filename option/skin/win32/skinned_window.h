@@ -96,7 +96,7 @@ protected:
     // The skin file and its folder kind.
     virtual SkinFolderKind SkinFolder() const { return SkinFolderKind::Skin; }
     virtual std::u16string SkinFileName() const = 0;
-    // A window opened again and again keeps its decoded background and outline for the next
+    // A window opened again and again keeps its decoded pictures and outline for the next
     // opening (KeptPictures), as long as their files stay unchanged.
     virtual bool KeepsPictures() const { return false; }
     // The window's controls, in its own order, from the skin's positions and state pictures.
