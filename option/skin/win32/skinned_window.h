@@ -11,6 +11,9 @@
 // A window with many controls may make them in steps (SetControlsInSteps before creation): the
 // first at creation, each later one at CreateNextControls, so that input waits for one step at
 // most. State pictures read while controls are made stay until the last step.
+//
+// From creation until its first paint is over, a window keeps the thread's menu frame hook away
+// (MenuFrameHookPause): no menu opens meanwhile, and the hook would see every message sent.
 #include <windows.h>
 
 #include <memory>
