@@ -260,6 +260,23 @@ void PressKey(WORD virtualKey, bool withAlt) {
     Sleep(150);
 }
 
+bool ChooseMenuItemByKeys(HWND menu, int downs) {
+    RECT place{};
+    if (!GetWindowRect(menu, &place)) return false;
+    bool everyPressSeen = true;
+    for (int i = 0; i < downs; ++i) {
+        const test::Pixels before = test::ScreenPixels(place);
+        PressKey(VK_DOWN);
+        everyPressSeen = WaitUntil([&] {
+                             const test::Pixels now = test::ScreenPixels(place);
+                             return !now.Empty() && now.colours != before.colours;
+                         }) &&
+                         everyPressSeen;
+    }
+    PressKey(VK_RETURN);
+    return everyPressSeen;
+}
+
 void PressChord(std::initializer_list<WORD> keys) {
     INPUT input{};
     input.type = INPUT_KEYBOARD;

@@ -90,6 +90,10 @@ SkinRect SkinPosition(const fs::path& folder, const wchar_t* iniName, const wcha
 HWND ChildAt(HWND parent, const SkinRect& rect);
 // A window's text, also of another process's window.
 std::wstring TextOf(HWND window);
+// Picks an item of the open popup menu `menu` from the keyboard: `downs` presses of Down, each
+// awaited until the menu shows its new highlight (a press sent while the one before is still on
+// its way can be lost under load), then Return. False when a press changed nothing.
+bool ChooseMenuItemByKeys(HWND menu, int downs);
 
 // Real input: the pointer to the screen point, then a left click there.
 void ClickAt(POINT screen);

@@ -275,11 +275,10 @@ protected:
         HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
         if (menu == nullptr) return false;
         Settle(option.Process());
-        for (int i = 0; i < item; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        const bool chosen = ChooseMenuItemByKeys(menu, item);
         const bool closed = WaitUntil([&] { return !IsWindowVisible(menu); });
         Settle(option.Process());
-        return closed;
+        return chosen && closed;
     }
     bool WaitName(HWND window, const std::wstring& name) const {
         return WaitUntil([&] { return Read(window).name == name; });

@@ -333,8 +333,7 @@ TEST_F(ScaledWindows, TheKeyFunctionDialogAndEachPanelAreWholeAndHitWhereTheyAre
         if (panel.downs == 1) {
             EXPECT_TRUE(Shot({main, dialog, menu}, L"key_dialog_kinds"));
         }
-        for (int i = 0; i < panel.downs; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        EXPECT_TRUE(ChooseMenuItemByKeys(menu, panel.downs));
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
         Settle(option.Process());
         HWND shown = ChildAt(dialog, SkinButton(folder.Path(), kKeyDialogSkin, kKeyDialogPanelKey));

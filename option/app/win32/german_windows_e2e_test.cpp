@@ -144,8 +144,7 @@ TEST_F(GermanWindows, TheKeyFunctionDialogShowsEachPanelInGerman) {
         if (downs == 1) {
             EXPECT_TRUE(Screenshot({main, dialog, menu}, L"german_key_dialog_kinds"));
         }
-        for (int i = 0; i < downs; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        EXPECT_TRUE(ChooseMenuItemByKeys(menu, downs)) << downs;
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); })) << downs;
         Settle(option.Process());
         EXPECT_TRUE(Screenshot({main, dialog}, std::wstring(L"german_key_dialog_") + panel));

@@ -134,8 +134,7 @@ public:
         if (screenshot != nullptr) {
             EXPECT_TRUE(Screenshot({window, menu}, screenshot));
         }
-        for (int i = 0; i <= index; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        EXPECT_TRUE(ChooseMenuItemByKeys(menu, index + 1)) << chooserKey;
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(menu); }));
         Settle(option.Process());
     }

@@ -130,11 +130,10 @@ protected:
         HWND menu = option.WaitWindow(nullptr, 5000, L"#32768");
         if (menu == nullptr) return false;
         Settle(option.Process());
-        for (int i = 0; i < static_cast<int>(item); ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        const bool chosen = ChooseMenuItemByKeys(menu, static_cast<int>(item));
         const bool closed = WaitUntil([&] { return !IsWindowVisible(menu); });
         Settle(option.Process());
-        return closed;
+        return chosen && closed;
     }
     // A visible window of the dialog class of Option other than `except` and the main window
     // (all of Option's windows are dialogs).

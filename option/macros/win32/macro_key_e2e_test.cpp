@@ -250,8 +250,7 @@ protected:
         ClickIn(dialog, kDialogSkin, kKindSelector);
         ASSERT_TRUE(WaitUntil([&] { return MenuOf(option.Id()) != nullptr; })) << "no kind menu";
         Settle(option.Process());
-        for (int i = 0; i < kMacroKindItem; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        EXPECT_TRUE(ChooseMenuItemByKeys(MenuOf(option.Id()), kMacroKindItem));
         ASSERT_TRUE(WaitUntil([&] { return MenuOf(option.Id()) == nullptr; }));
         HWND panel = nullptr;
         HWND list = nullptr;
@@ -269,8 +268,7 @@ protected:
         ClickIn(panel, kSetMacroSkin, kPlayModeButton);
         ASSERT_TRUE(WaitUntil([&] { return MenuOf(option.Id()) != nullptr; })) << "no play-mode menu";
         Settle(option.Process());
-        for (int i = 0; i < modeDowns; ++i) PressKey(VK_DOWN);
-        PressKey(VK_RETURN);
+        EXPECT_TRUE(ChooseMenuItemByKeys(MenuOf(option.Id()), modeDowns));
         ASSERT_TRUE(WaitUntil([&] { return MenuOf(option.Id()) == nullptr; }));
         RECT frame{};
         GetWindowRect(dialog, &frame);
