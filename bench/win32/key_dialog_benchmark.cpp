@@ -4,7 +4,9 @@
 // after run.
 // The phases below the ratios say where the time goes: the dialog opened on no kind (no panel
 // made), and the decoding of the pictures each skin names, timed on their own in the same runs.
-//   wine key_dialog_benchmark.exe [RUNS]     (default 30; run in build/win32/bin, the staged folder)
+//   wine key_dialog_benchmark.exe [RUNS] [marks]   (default 30; run in build/win32/bin, the staged folder)
+// With "marks", each opening writes a line to the debug output where it starts and where it is
+// painted, for counting the server requests between them (tools/README.md of the session).
 // "Painted" is the moment the dialog's thread has no paint left to do: a thread timer that is
 // already due fires only once the queue holds no posted message and no paint.
 #include <windows.h>
@@ -37,11 +39,13 @@ using namespace tavrin;
 
 class BareDialog final : public SkinnedWindow {
 public:
-    using SkinnedWindow::SkinnedWindow;
+    explicit BareDialog(SkinContext& context, bool keepsPictures = false)
+        : SkinnedWindow(context), keepsPictures_(keepsPictures) {}
 
 protected:
     SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
     std::u16string SkinFileName() const override { return u"skin_set_button.ini"; }
+    bool KeepsPictures() const override { return keepsPictures_; }
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_CLOSE) {
             EndModal(0);
@@ -49,6 +53,9 @@ protected:
         }
         return SkinnedWindow::OnMessage(message, wParam, lParam);
     }
+
+private:
+    bool keepsPictures_;
 };
 
 // The baseline with four child windows on the key function dialog's button rectangles, to tell
@@ -108,6 +115,11 @@ struct Timing {
     double end = 0;
 };
 Timing* current = nullptr;
+bool marks = false;
+
+void Mark(const char* what) {
+    if (marks) OutputDebugStringA(what);
+}
 
 BOOL CALLBACK FindShownDialog(HWND window, LPARAM found) {
     wchar_t name[16] = {};
@@ -125,18 +137,32 @@ void CALLBACK WhenIdle(HWND, UINT, UINT_PTR, DWORD) {
     EnumThreadWindows(GetCurrentThreadId(), &FindShownDialog, reinterpret_cast<LPARAM>(&dialog));
     if (dialog == nullptr || (HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) != 0) return;
     current->end = benchmark::Now();
+    Mark("painted\n");
 
     KillTimer(nullptr, current->timer);
     PostMessageW(dialog, WM_CLOSE, 0, 0);
 }
 
+// The pointer away from where the dialogs open: over a button it would light it, and the run
+// would time the decoding of a hover picture besides the opening. The move goes as input, as a
+// user's would, so that the display's pointer follows (a SetCursorPos before the program's first
+// window leaves it where it was).
+void ParkPointer() {
+    INPUT park{};
+    park.type = INPUT_MOUSE;
+    park.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &park, sizeof park);
+}
+
 // Seconds from `open` being called to the dialog painted.
 template <class Open>
 double Time(Open open) {
+    ParkPointer();
     Timing timing;
     current = &timing;
     timing.timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &WhenIdle);
     Sleep(2 * USER_TIMER_MINIMUM);  // due before the clock starts, so it waits for nothing but the paints
+    Mark("open\n");
     const double start = benchmark::Now();
 
     open();
@@ -162,11 +188,13 @@ double TimePictures(const SkinContext& context, std::u16string_view file) {
 
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    marks = argc > 2 && std::string(argv[2]) == "marks";
     test::StagedSkin skin;
     if (!skin.language.Loaded()) {
         std::fprintf(stderr, "lan.dll not found: run in the staged program folder (build/win32/bin)\n");
         return 1;
     }
+    // As the program has it once its first screen is painted.
     MenuFrameHook menuFrames;
     menuFrames.Install();
     DropDownGate gate;
@@ -192,43 +220,30 @@ int main(int argc, char** argv) {
 
     // The dialog opened on each panel's kind (disable shares the default key's panel), as a key
     // that holds that kind opens it.
+    // `before`: the ratio of the same run before the dialog was made cheaper (the program at the
+    // window lookup and back buffer fix, this benchmark, 20 runs).
     struct Variant {
         const char* name;
         KeyCode code;
         AssignmentKind kind;
         std::uint8_t action;  // of the entry, for the kinds that keep one
         std::u16string_view panelSkin;
-        std::vector<double> times;
-        std::vector<double> pictures;
+        double before;
+        std::vector<double> times{};
+        std::vector<double> pictures{};
     } variants[] = {
-        {"default key panel", 4, AssignmentKind::DefaultKey, 0, u"skin_default.ini", {}, {}},
-        {"keyboard key panel", 20, AssignmentKind::KeyboardKey, 0, u"skin_Keyboard_button.ini", {}, {}},
-        {"mouse panel (7 buttons)", 241, AssignmentKind::MouseFunction, 0, kMouseChoices.skinFile, {}, {}},
-        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, 0, kMediaChoices.skinFile, {}, {}},
-        {"macro panel (12 macros)", 152, AssignmentKind::Macro, kActionMacro, u"skin_set_macro.ini", {}, {}},
-        {"launch panel",
-         152,
-         AssignmentKind::LaunchApplication,
-         kActionLaunch,
-         u"skin_launchApp.ini",
-         {},
-         {}},
-        {"profile panel (3 buttons)",
-         152,
-         AssignmentKind::ProfileFunction,
-         kActionFirstProfileFunction,
-         kProfileFunctionChoices.skinFile,
-         {},
-         {}},
-        {"shortcut panel (9 buttons)",
-         152,
-         AssignmentKind::Shortcut,
-         kActionFirstShortcut + 4,
-         kShortcutChoices.skinFile,
-         {},
-         {}},
+        {"default key panel", 4, AssignmentKind::DefaultKey, 0, u"skin_default.ini", 2.17},
+        {"keyboard key panel", 20, AssignmentKind::KeyboardKey, 0, u"skin_Keyboard_button.ini", 2.12},
+        {"mouse panel (7 buttons)", 241, AssignmentKind::MouseFunction, 0, kMouseChoices.skinFile, 2.88},
+        {"media panel (6 buttons)", 106, AssignmentKind::MediaFunction, 0, kMediaChoices.skinFile, 2.69},
+        {"macro panel (12 macros)", 152, AssignmentKind::Macro, kActionMacro, u"skin_set_macro.ini", 2.89},
+        {"launch panel", 152, AssignmentKind::LaunchApplication, kActionLaunch, u"skin_launchApp.ini", 2.38},
+        {"profile panel (3 buttons)", 152, AssignmentKind::ProfileFunction, kActionFirstProfileFunction,
+         kProfileFunctionChoices.skinFile, 2.36},
+        {"shortcut panel (9 buttons)", 152, AssignmentKind::Shortcut, kActionFirstShortcut + 4,
+         kShortcutChoices.skinFile, 3.13},
     };
-    std::vector<double> bare, noPanel, dialogPictures;
+    std::vector<double> bare, keptBare, noPanel, dialogPictures;
     std::vector<double> withChildren[4];
     const auto openKeyDialog = [&](KeyCode code, AssignmentKind kind, std::uint8_t action) {
         KeyFunctionEdit edit;
@@ -251,6 +266,10 @@ int main(int argc, char** argv) {
             return 1;
         }
         bare.push_back(plain);
+        keptBare.push_back(Time([&] {
+            BareDialog window(skin.context, true);
+            window.RunModal(nullptr);
+        }));
         for (Variant& variant : variants) {
             const double full = openKeyDialog(variant.code, variant.kind, variant.action);
             if (full < 0) {
@@ -274,11 +293,13 @@ int main(int argc, char** argv) {
     std::printf("  bare skinned dialog, same skin, no controls (baseline): %7.2f ms\n", bareMedian * 1e3);
     for (const Variant& variant : variants) {
         const double median = benchmark::Median(variant.times);
-        std::printf("  key function dialog on the %-27s %7.2f ms  ratio %.2f (goal: at most 2)\n",
-                    (std::string(variant.name) + ":").c_str(), median * 1e3, median / bareMedian);
+        std::printf("  key function dialog on the %-27s %7.2f ms  ratio %.2f (before %.2f; goal: at most 2)\n",
+                    (std::string(variant.name) + ":").c_str(), median * 1e3, median / bareMedian, variant.before);
     }
     const double noPanelMedian = benchmark::Median(noPanel);
     std::printf("phases (medians)\n");
+    std::printf("  the baseline keeping its pictures between openings:     %7.2f ms  (the dialog and its panels do)\n",
+                benchmark::Median(keptBare) * 1e3);
     std::printf("  the dialog's five pictures decoded:                     %7.2f ms\n",
                 benchmark::Median(dialogPictures) * 1e3);
     std::printf(
@@ -291,7 +312,7 @@ int main(int argc, char** argv) {
     }
     for (const Variant& variant : variants) {
         const double median = benchmark::Median(variant.times);
-        std::printf("  %-27s made and shown: %7.2f ms, of it its five pictures decoded %6.2f ms\n",
+        std::printf("  %-27s made and shown: %7.2f ms; its five pictures take %5.2f ms to decode (kept after the first opening)\n",
                     variant.name, (median - noPanelMedian) * 1e3, benchmark::Median(variant.pictures) * 1e3);
     }
     return 0;

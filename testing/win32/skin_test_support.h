@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/win32/window.h"
 
@@ -14,6 +15,10 @@ namespace tavrin::test {
 // Writes a 24-bit bitmap file of width x height whose pixel x, y has colour(x, y) (0x00RRGGBB).
 void WriteBmp(const std::wstring& path, int width, int height,
               const std::function<std::uint32_t(int, int)>& colour);
+// An 8-bit bitmap file of width x height with `palette`, pixel x, y being palette entry
+// index(x, y); run-length encoded (BI_RLE8) or plain.
+void WriteIndexedBmp(const std::wstring& path, int width, int height, const std::vector<std::uint32_t>& palette,
+                     const std::function<std::uint8_t(int, int)>& index, bool runLength);
 
 // A plain visible top-level window that records the messages its controls send it.
 class HostWindow final : public Window {

@@ -17,8 +17,7 @@ ChoicePanel::ChoicePanel(const KeyFunctionPanelSite& site, const ChoiceTable& ta
 
 bool ChoicePanel::CreateControls(const SkinSource& skin) {
     // One cutter for the row: a context of its own for each button costs more than its pieces.
-    WindowDc reference(SkinnedWindow::Handle());
-    PictureCutter cutter(reference.Get());
+    PictureCutter cutter(nullptr);
     for (std::size_t i = 0; i < table_.values.size(); ++i) {
         const int number = static_cast<int>(i);
         auto button = std::make_unique<BitmapButton>(Context());

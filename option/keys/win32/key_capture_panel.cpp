@@ -27,7 +27,8 @@ KeyCapturePanel::KeyCapturePanel(const KeyFunctionPanelSite& site, KeyboardHook&
 KeyCapturePanel::~KeyCapturePanel() = default;
 
 bool KeyCapturePanel::CreateControls(const SkinSource& skin) {
-    if (!PlaceSkinnedButton(box_, Handle(), skin, 1, kBoxId, kBoxCaption)) return false;
+    PictureCutter cutter(nullptr);  // a context of the box's own costs more than its piece
+    if (!PlaceSkinnedButton(box_, Handle(), skin, 1, kBoxId, kBoxCaption, &cutter)) return false;
     box_.SetToggleMode(true);
     return true;
 }

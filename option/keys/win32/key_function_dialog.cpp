@@ -64,6 +64,8 @@ public:
 protected:
     SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
     std::u16string SkinFileName() const override { return u"skin_set_button.ini"; }
+    // Opened for every key the user edits.
+    bool KeepsPictures() const override { return true; }
     bool CreateControls(const SkinSource& skin) override;
     void PaintExtra(HDC dc) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -113,8 +115,7 @@ bool KeyFunctionDialog::CreateControls(const SkinSource& skin) {
         {close_, kCloseKey, 0, kCaptionCentred},
     };
     // One cutter for the four: a context of its own for each button costs more than its pieces.
-    WindowDc reference(Handle());
-    PictureCutter cutter(reference.Get());
+    PictureCutter cutter(nullptr);
     for (const Placed& placed : buttons) {
         const std::optional<PositionEntry> entry =
             PlaceSkinnedButton(placed.button, Handle(), skin, placed.key, kControlIdBase + placed.key,

@@ -22,6 +22,8 @@ public:
 
 protected:
     SkinFolderKind SkinFolder() const override { return SkinFolderKind::Button; }
+    // Made again at every opening of the dialog that shows the panel's kind.
+    bool KeepsPictures() const override { return true; }
     // The panels of the dialog's own records are child dialogs sized to the panel rectangle; a
     // panel that names a window class here is a window of that class at the rectangle's corner,
     // with its picture's size.

@@ -40,8 +40,9 @@ bool LaunchPanel::CreateControls(const SkinSource& skin) {
     // The path field is named by the kind it is the panel of.
     const unsigned kindName = kAssignmentKindNameStrings[static_cast<int>(AssignmentKind::LaunchApplication)];
     field_.SetAccessibleName(ToWide(Context().language.Text(kindName)));
+    PictureCutter cutter(nullptr);  // a context of the button's own costs more than the piece
     const std::optional<PositionEntry> entry =
-        PlaceSkinnedButton(browse_, SkinnedWindow::Handle(), skin, kBrowseId, kBrowseId);
+        PlaceSkinnedButton(browse_, SkinnedWindow::Handle(), skin, kBrowseId, kBrowseId, &cutter);
     if (!entry) return false;
     browse_.SetTooltip(entry->tip, true);
     return true;

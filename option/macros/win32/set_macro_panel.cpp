@@ -25,7 +25,8 @@ SetMacroPanel::SetMacroPanel(const KeyFunctionPanelSite& site, MacroLibrary& lib
     : KeyPanelWindow(site), library_(library), playMode_(site.skin) {}
 
 bool SetMacroPanel::CreateControls(const SkinSource& skin) {
-    if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions)) return false;
+    PictureCutter cutter(nullptr);  // a context of the button's own costs more than its piece
+    if (!PlaceSkinnedButton(playMode_, Handle(), skin, 1, kPlayModeId, kCaptions, &cutter)) return false;
 
     const PositionEntry list = skin.ButtonPosition(2);
     list_.SetScale(Context().scale);

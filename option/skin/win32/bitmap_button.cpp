@@ -245,7 +245,9 @@ bool BitmapButton::MakeTooltip() {
 }
 
 void BitmapButton::Redraw() const {
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+    // A button not on the screen is painted whole when it shows; marking it costs a server round
+    // trip, twice for each button a hidden window makes.
+    if (Handle() != nullptr && IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void BitmapButton::Notify(bool hovered) {

@@ -10,6 +10,8 @@ namespace tavrin {
 namespace {
 
 thread_local MenuFrameHook* threadHook = nullptr;
+// The pause that holds the thread's hook; its owner is cleared when the owner goes first.
+thread_local MenuFrameHookPause* activePause = nullptr;
 
 constexpr std::size_t kTableBuckets = 1000;
 
@@ -19,6 +21,14 @@ bool IsMenuWindow(HWND window) {
 }
 
 }  // namespace
+
+MenuFrameHook::~MenuFrameHook() {
+    Uninstall();
+    if (activePause != nullptr && activePause->paused_ == this) {
+        activePause->paused_ = nullptr;
+        activePause = nullptr;
+    }
+}
 
 HHOOK MenuFrameHook::Install() noexcept {
     if (threadHook != nullptr) return threadHook->hook_.Get();
@@ -142,6 +152,28 @@ LRESULT CALLBACK MenuFrameHook::FrameProcedure(HWND window, UINT message, WPARAM
     default: break;
     }
     return CallWindowProcW(previous, window, message, wParam, lParam);
+}
+
+MenuFrameHookPause::MenuFrameHookPause() noexcept {
+    if (threadHook == nullptr || activePause != nullptr || threadHook->TakenOver() != 0) return;
+    paused_ = threadHook;
+    activePause = this;
+    paused_->Uninstall();
+}
+
+MenuFrameHookPause::~MenuFrameHookPause() {
+    if (activePause == this) Resume();
+}
+
+bool MenuFrameHookPause::Pausing() const noexcept { return activePause == this && paused_ != nullptr; }
+
+void MenuFrameHookPause::Resume() noexcept {
+    if (activePause == nullptr) return;
+    MenuFrameHook* owner = activePause->paused_;
+    activePause->paused_ = nullptr;
+    activePause = nullptr;
+    // Someone else may have hooked the thread meanwhile; Install then leaves that hook alone.
+    if (owner != nullptr && owner->Install() == nullptr) TraceFailure(L"SetWindowsHookExW(menu frame, after a pause)");
 }
 
 }  // namespace tavrin

@@ -25,7 +25,7 @@ public:
     MenuFrameHook() = default;
     MenuFrameHook(const MenuFrameHook&) = delete;
     MenuFrameHook& operator=(const MenuFrameHook&) = delete;
-    ~MenuFrameHook() { Uninstall(); }
+    ~MenuFrameHook();
 
     // Hooks the calling thread. Once per thread: while a hook is installed there (by this owner
     // or another) the call returns that hook. Null when the hook could not be installed.
@@ -52,6 +52,28 @@ private:
 
     Hook hook_;
     std::unordered_map<HWND, Record> menus_;
+};
+
+// Takes the thread's hook away for the life of the object and puts it back at its end, for a
+// window being made and first painted, when no menu opens: the hook is called for every message
+// sent in the thread (under Wine three server round trips each), and making and painting a
+// window sends dozens. Nothing happens while a menu window is wrapped, when no hook is installed,
+// or inside another pause; a menu about to open ends the pause early (Resume).
+class MenuFrameHookPause {
+public:
+    MenuFrameHookPause() noexcept;
+    MenuFrameHookPause(const MenuFrameHookPause&) = delete;
+    MenuFrameHookPause& operator=(const MenuFrameHookPause&) = delete;
+    ~MenuFrameHookPause();
+
+    // The hook was taken away by this pause and is not back yet.
+    bool Pausing() const noexcept;
+    // Puts back the hook that a pause of the calling thread holds, before a menu opens.
+    static void Resume() noexcept;
+
+private:
+    friend class MenuFrameHook;
+    MenuFrameHook* paused_ = nullptr;
 };
 
 }  // namespace tavrin

@@ -177,8 +177,11 @@ void CutPicture(HDC reference, const Picture& source, int x, int y, int right, i
     cutter.Cut(source, x, y, right, bottom, target);
 }
 
-PictureCutter::PictureCutter(HDC reference) : reference_(reference) {
+PictureCutter::PictureCutter(HDC reference) : reference_(reference) {}
+
+HDC PictureCutter::Reference() {
     if (reference_ == nullptr) reference_ = screen_.emplace(nullptr).Get();
+    return reference_;
 }
 
 PictureCutter::~PictureCutter() {
@@ -194,7 +197,7 @@ HDC PictureCutter::SelectSource(HBITMAP bitmap) {
     }
     Source& slot = sources_[nextSlot_];
     nextSlot_ = (nextSlot_ + 1) % static_cast<int>(std::size(sources_));
-    if (!slot.dc) slot.dc = MemoryDc(reference_);
+    if (!slot.dc) slot.dc = MemoryDc(Reference());
     const HGDIOBJ previous = SelectObject(slot.dc.Get(), bitmap);
     if (previous == nullptr || previous == HGDI_ERROR) {
         slot.bitmap = nullptr;
@@ -258,8 +261,9 @@ bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, in
     info.bmiHeader.biCompression = BI_RGB;
     if (!ReadSectionPiece(source.bitmap.Get(), x, y, width, height, band_)) {
         band_.resize(static_cast<std::size_t>(source.width) * height);
+        if (!reader_) reader_ = MemoryDc(nullptr);
         // Scan lines count from the bottom of the picture.
-        if (GetDIBits(reference_, source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
+        if (!reader_ || GetDIBits(reader_.Get(), source.bitmap.Get(), static_cast<UINT>(source.height - bottom),
                       static_cast<UINT>(height), band_.data(), &info, DIB_RGB_COLORS) != height) {
             return false;
         }
@@ -274,7 +278,8 @@ bool PictureCutter::CutInside(const Picture& source, int x, int y, int right, in
     // A section, so that drawing the piece later needs no context either.
     void* bits = nullptr;
     Picture piece;
-    piece.bitmap.Reset(CreateDIBSection(reference_, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    // Colours given as values need no context.
+    piece.bitmap.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!piece.bitmap || bits == nullptr) return false;
     std::copy(band_.begin(), band_.begin() + static_cast<std::ptrdiff_t>(width) * height,
               static_cast<std::uint32_t*>(bits));
@@ -312,13 +317,13 @@ void PictureCutter::Cut(const Picture& source, int x, int y, int right, int bott
     const int width = right - x;
     const int height = bottom - y;
     Picture piece;
-    piece.bitmap.Reset(CreateCompatibleBitmap(reference_, width > 0 ? width : 1, height > 0 ? height : 1));
+    piece.bitmap.Reset(CreateCompatibleBitmap(Reference(), width > 0 ? width : 1, height > 0 ? height : 1));
     if (!piece.bitmap) {
         TraceFailure(L"CreateCompatibleBitmap");
         return;
     }
     if (!to_) {
-        to_ = MemoryDc(reference_);
+        to_ = MemoryDc(Reference());
         SetStretchBltMode(to_.Get(), COLORONCOLOR);
     }
     const HDC from = SelectSource(source.bitmap.Get());

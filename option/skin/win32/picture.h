@@ -54,7 +54,8 @@ void CutPicture(HDC reference, const Picture& source, int x, int y, int right, i
 // the last such piece is still selected in the cutter.
 class PictureCutter {
 public:
-    // Pieces compatible with `reference` (nullptr: the screen).
+    // Pieces compatible with `reference` (nullptr: the screen). Pieces inside their sources need
+    // no context of the screen's: the cutter gets one only for a piece that reaches outside.
     explicit PictureCutter(HDC reference);
     PictureCutter(const PictureCutter&) = delete;
     PictureCutter& operator=(const PictureCutter&) = delete;
@@ -68,12 +69,16 @@ private:
         MemoryDc dc;
         HGDIOBJ original = nullptr;  // the context's own bitmap, back in at the end
     };
+    HDC Reference();
     HDC SelectSource(HBITMAP bitmap);
     bool CutInside(const Picture& source, int x, int y, int right, int bottom, Picture& target);
     std::vector<std::uint32_t> band_;
 
     std::optional<WindowDc> screen_;
     HDC reference_;
+    // Reads the pixels of sources that are no sections of 24 or 32 bits: a memory context, as a
+    // read through a window's context first asks the server for the window's visible region.
+    MemoryDc reader_;
     MemoryDc to_;
     HGDIOBJ toOriginal_ = nullptr;
     // A window's four state pictures.

@@ -12,6 +12,7 @@ namespace tavrin {
 namespace {
 
 using test::WriteBmp;
+using test::WriteIndexedBmp;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
@@ -43,47 +44,6 @@ TEST(PictureTest, LoadsByContentAndFailsQuietly) {
     EXPECT_EQ(missing.width, 0);
     std::ofstream((folder + L"garbage.bmp").c_str()) << "not a picture";
     EXPECT_FALSE(LoadPicture((folder + L"garbage.bmp").c_str()));
-}
-
-// An 8-bit bitmap file of width x height with `palette`, pixel x, y being palette entry
-// index(x, y); run-length encoded (BI_RLE8) or plain.
-void WriteIndexedBmp(const std::wstring& path, int width, int height, const std::vector<std::uint32_t>& palette,
-                     const std::function<std::uint8_t(int, int)>& index, bool runLength) {
-    std::vector<std::uint8_t> bits;
-    for (int y = height - 1; y >= 0; --y) {  // bottom row first
-        if (runLength) {
-            for (int x = 0; x < width;) {
-                int run = 1;
-                while (x + run < width && run < 255 && index(x + run, y) == index(x, y)) ++run;
-                bits.push_back(static_cast<std::uint8_t>(run));
-                bits.push_back(index(x, y));
-                x += run;
-            }
-            bits.insert(bits.end(), {0, 0});  // end of the row
-        } else {
-            for (int x = 0; x < width; ++x) bits.push_back(index(x, y));
-            while (bits.size() % 4 != 0) bits.push_back(0);
-        }
-    }
-    if (runLength) bits.insert(bits.end(), {0, 1});  // end of the picture
-    BITMAPINFOHEADER header{};
-    header.biSize = sizeof header;
-    header.biWidth = width;
-    header.biHeight = height;
-    header.biPlanes = 1;
-    header.biBitCount = 8;
-    header.biCompression = runLength ? BI_RLE8 : BI_RGB;
-    header.biSizeImage = static_cast<DWORD>(bits.size());
-    header.biClrUsed = static_cast<DWORD>(palette.size());
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;
-    file.bfOffBits = static_cast<DWORD>(sizeof file + sizeof header + palette.size() * 4);
-    file.bfSize = file.bfOffBits + static_cast<DWORD>(bits.size());
-    std::ofstream out(path.c_str(), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(palette.data()), static_cast<std::streamsize>(palette.size() * 4));
-    out.write(reinterpret_cast<const char*>(bits.data()), static_cast<std::streamsize>(bits.size()));
 }
 
 // The picture's pixels as 0x00RRGGBB, top row first.

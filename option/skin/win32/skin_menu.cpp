@@ -1,5 +1,7 @@
 #include "option/skin/win32/skin_menu.h"
 
+#include "option/skin/win32/menu_frame_hook.h"
+
 #include "common/wide_text.h"
 #include "common/win32/gdi_handles.h"
 #include "common/win32/trace.h"
@@ -248,6 +250,7 @@ void SkinMenu::Draw(const DRAWITEMSTRUCT& item, const SkinMenuItem& record) cons
 BOOL SkinMenu::Track(HWND owner, int x, int y, UINT flags) const noexcept {
     if (menu_ == nullptr) return FALSE;
     RouteScope route(owner, *this);
+    MenuFrameHookPause::Resume();  // a window made just now must not keep this menu's frame away
     const BOOL result = TrackPopupMenuEx(menu_, flags, x, y, owner, nullptr);
     if (!result && (flags & TPM_RETURNCMD) == 0) TraceFailure(L"TrackPopupMenuEx");
     return result;

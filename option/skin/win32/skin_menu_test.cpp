@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "common/win32/gdi_handles.h"
 #include "common/win32/user_handles.h"
@@ -355,6 +357,49 @@ TEST_F(MenuWindowTest, ASecondMenuShownWithTheFirstIsTakenOverAndEachIsReleasedW
         if (IsWindow(window)) {
             EXPECT_EQ(GetPropW(window, MenuFrameHook::kOldProcProperty), nullptr);
         }
+}
+
+TEST_F(MenuWindowTest, APauseTakesTheHookAwayUntilItEndsOrAMenuOpens) {
+    auto hook = std::make_unique<MenuFrameHook>();
+    ASSERT_NE(hook->Install(), nullptr);
+    {
+        MenuFrameHookPause paused;
+        EXPECT_TRUE(paused.Pausing());
+        EXPECT_FALSE(hook->Installed());
+        {
+            const MenuFrameHookPause inner;
+            EXPECT_FALSE(inner.Pausing());
+        }
+        EXPECT_FALSE(hook->Installed()) << "the inner pause gave back what it did not take";
+
+        // A menu opened meanwhile still gets the skin's frame.
+        PopupMenu menu(CreatePopupMenu());
+        SkinMenu skin(font.Get(), DisplayScale{});
+        skin.Attach(menu.Get());
+        skin.Append(1001, u"Static");
+        bool takenOver = false;
+        host.Script({[&] {
+                         const std::vector<HWND> windows = test::MenuWindows();
+                         takenOver = windows.size() == 1 && hook->IsTakenOver(windows[0]);
+                     },
+                     [] { EndMenu(); }});
+        skin.Track(host.Handle(), 120, 150, TPM_LEFTALIGN | TPM_TOPALIGN);
+        test::PumpUntil([&] { return host.ScriptDone(); });
+        EXPECT_TRUE(takenOver);
+        EXPECT_TRUE(hook->Installed());
+        EXPECT_FALSE(paused.Pausing());
+    }
+    EXPECT_TRUE(hook->Installed());
+
+    // An owner that goes during a pause is not installed again at its end.
+    {
+        const MenuFrameHookPause paused;
+        EXPECT_TRUE(paused.Pausing());
+        hook.reset();
+    }
+    MenuFrameHook next;
+    EXPECT_NE(next.Install(), nullptr);
+    EXPECT_TRUE(next.Installed());
 }
 
 TEST_F(MenuWindowTest, TheClickThatClosesADropDownOnItsAnchorDoesNotReopenIt) {

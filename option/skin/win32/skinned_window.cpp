@@ -5,8 +5,15 @@
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
+#include "option/skin/win32/kept_pictures.h"
 
 namespace tavrin {
+namespace {
+
+// Posted at creation: the window and its children have had their first paint when it arrives.
+constexpr UINT kMsgMenuHookBack = WM_APP + 70;
+
+}  // namespace
 
 const Picture& SkinSource::State(ButtonPicture which) const {
     return which == ButtonPicture::Normal ? normal_ : states_->Whole(which);
@@ -29,16 +36,27 @@ SkinnedWindow::SkinnedWindow(SkinContext& context) : context_(context) {}
 SkinnedWindow::~SkinnedWindow() = default;
 
 bool SkinnedWindow::OnCreate() {
+    // No menu opens while the window and its controls are made and first painted; a posted
+    // message comes after the paints of the window's showing and before any input.
+    unhooked_.emplace();
     const std::u16string folder = SkinFolderPath(context_.skinFolder, SkinFolder());
     auto pending = std::make_unique<PendingSkin>(context_.reader, folder, SkinFileName());
     const SkinIni& ini = pending->ini;
     const ScreenPictures paths = ini.ReadScreen();
-    mask_ = LoadPicture(ToWide(paths.mask).c_str());
-    background_ = LoadPicture(ToWide(paths.normal).c_str());
+    Region outline;
+    if (KeepsPictures()) {
+        KeptPictures& kept = KeptPictures::OfThread();
+        outline = kept.Outline(ToWide(paths.mask));
+        background_ = kept.Load(ToWide(paths.normal));
+    } else {
+        mask_ = LoadPicture(ToWide(paths.mask).c_str());
+        background_ = LoadPicture(ToWide(paths.normal).c_str());
+    }
     // The other three when a control first shows them.
     pending->source = std::make_unique<SkinSource>(
         ini, background_,
-        std::make_shared<StatePictures>(ToWide(paths.over), ToWide(paths.down), ToWide(paths.disable)));
+        std::make_shared<StatePictures>(ToWide(paths.over), ToWide(paths.down), ToWide(paths.disable),
+                                        KeepsPictures() ? &KeptPictures::OfThread() : nullptr));
     // At 0,0 of the parent with the background's size; a dialog is centred when it opens.
     SetWindowPos(Handle(), nullptr, 0, 0, background_.width, background_.height, SWP_NOZORDER | SWP_NOACTIVATE);
     // A frame (none on the skins' windows) would otherwise eat into the picture's area.
@@ -55,7 +73,7 @@ bool SkinnedWindow::OnCreate() {
     pending_ = std::move(pending);
     while (created && !inSteps_ && !ControlsComplete()) created = CreateNextControls();
     if (!created || !MoreControlsToCreate()) pending_.reset();  // state pictures read meanwhile go here
-    Region outline = OutlineFromMask(mask_);
+    if (!KeepsPictures()) outline = OutlineFromMask(mask_);
     if (outline) {
         if (SetWindowRgn(Handle(), outline.Get(), TRUE) != 0) {
             outline.Release();  // the window system owns it now
@@ -64,6 +82,7 @@ bool SkinnedWindow::OnCreate() {
             TraceFailure(L"SetWindowRgn");
         }
     }
+    if (!unhooked_->Pausing() || !PostMessageW(Handle(), kMsgMenuHookBack, 0, 0)) unhooked_.reset();
     return created;
 }
 
@@ -84,6 +103,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: Paint(); return 0;
     case WM_ERASEBKGND: return 1;
+    case kMsgMenuHookBack: unhooked_.reset(); return 0;
     case WM_LBUTTONDOWN: {
         // The window system's own move loop follows the pointer from the pressed point.
         POINT pressed{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -93,6 +113,7 @@ LRESULT SkinnedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_DESTROY: {
         const LRESULT result = Default(message, wParam, lParam);
+        unhooked_.reset();
         pending_.reset();
         mask_.Reset();
         background_.Reset();

@@ -11,15 +11,20 @@
 // A window with many controls may make them in steps (SetControlsInSteps before creation): the
 // first at creation, each later one at CreateNextControls, so that input waits for one step at
 // most. State pictures read while controls are made stay until the last step.
+//
+// From creation until its first paint is over, a window keeps the thread's menu frame hook away
+// (MenuFrameHookPause): no menu opens meanwhile, and the hook would see every message sent.
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/win32/window.h"
 #include "option/skin/button_look.h"
 #include "option/skin/skin_ini.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/picture.h"
 #include "option/skin/win32/skin_context.h"
 #include "option/skin/win32/state_pictures.h"
@@ -94,6 +99,9 @@ protected:
     // The skin file and its folder kind.
     virtual SkinFolderKind SkinFolder() const { return SkinFolderKind::Skin; }
     virtual std::u16string SkinFileName() const = 0;
+    // A window opened again and again keeps its decoded pictures and outline for the next
+    // opening (KeptPictures), as long as their files stay unchanged.
+    virtual bool KeepsPictures() const { return false; }
     // The window's controls, in its own order, from the skin's positions and state pictures.
     virtual bool CreateControls(const SkinSource&) { return true; }
     // A window that makes its controls in steps: CreateControls makes the first, each call here
@@ -122,6 +130,8 @@ private:
     HWND dragTarget_ = nullptr;
     bool inSteps_ = false;
     std::unique_ptr<PendingSkin> pending_;
+    // The thread's menu frame hook, away from creation until the first paint is over.
+    std::optional<MenuFrameHookPause> unhooked_;
 };
 
 }  // namespace tavrin

@@ -9,6 +9,7 @@
 
 #include "common/wide_text.h"
 #include "option/skin/win32/bitmap_button.h"
+#include "option/skin/win32/menu_frame_hook.h"
 #include "option/skin/win32/profile_skin_reader.h"
 #include "option/skin/win32/skinned_button.h"
 #include "testing/fake_language.h"
@@ -100,6 +101,38 @@ protected:
         return PlaceSkinnedButton(first, Handle(), skin, 1, 1, &cutter) &&
                PlaceSkinnedButton(second, Handle(), skin, 2, 2, &cutter);
     }
+};
+
+// Notes whether the thread's menu frame hook is in place while its controls are made, at its
+// first paint and when its first timer (which comes after every posted message) fires.
+class HookWatchWindow final : public SkinnedWindow {
+public:
+    HookWatchWindow(SkinContext& context, const MenuFrameHook& hook) : SkinnedWindow(context), hook_(hook) {}
+    BitmapButton button{Context()};
+    std::vector<bool> hooked;  // creation, first paint, first timer
+
+protected:
+    std::u16string SkinFileName() const override { return u"skin_test.ini"; }
+    bool CreateControls(const SkinSource& skin) override {
+        hooked.push_back(hook_.Installed());
+        SetTimer(Handle(), 1, 0, nullptr);
+        return PlaceSkinnedButton(button, Handle(), skin, 1, 1).has_value();
+    }
+    void PaintExtra(HDC) override {
+        if (hooked.size() == 1) hooked.push_back(hook_.Installed());
+    }
+    LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_TIMER && wParam == 1) {
+            KillTimer(Handle(), 1);
+            hooked.push_back(hook_.Installed());
+            EndModal(0);
+            return 0;
+        }
+        return SkinnedWindow::OnMessage(message, wParam, lParam);
+    }
+
+private:
+    const MenuFrameHook& hook_;
 };
 
 // A top-level window that notes where each press on its caption began and leaves the press to
@@ -274,6 +307,26 @@ TEST_F(SkinnedWindowTest, StatePicturesAreReadAtTheirFirstUseForEveryControl) {
         page.first.SetHovered(false);
         EXPECT_EQ(ShownColour(page.first, kNormal), kNormal);
     }
+}
+
+// The hook sees every message sent in the thread; no menu can open before the dialog's first
+// input, and the hook is back by then.
+TEST_F(SkinnedWindowTest, ADialogIsMadeAndFirstPaintedWithoutTheMenuHookWhichIsBackBeforeItsInput) {
+    MenuFrameHook hook;
+    ASSERT_NE(hook.Install(), nullptr);
+    HookWatchWindow dialog(context, hook);
+    dialog.RunModal(nullptr);
+    EXPECT_EQ(dialog.hooked, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(hook.Installed());
+
+    // A window made while the hook is away leaves it to the pause that took it.
+    {
+        const MenuFrameHookPause paused;
+        HookWatchWindow inner(context, hook);
+        inner.RunModal(nullptr);
+        EXPECT_EQ(inner.hooked, (std::vector<bool>{false, false, false}));
+    }
+    EXPECT_TRUE(hook.Installed());
 }
 
 TEST_F(SkinnedWindowTest, AnEraseBeforeThePaintLeavesThePicture) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "option/skin/win32/kept_pictures.h"
+
 namespace tavrin {
 namespace {
 
@@ -17,8 +19,8 @@ int SlotOf(ButtonPicture which) {
 
 }  // namespace
 
-StatePictures::StatePictures(std::wstring over, std::wstring down, std::wstring disable)
-    : paths_{std::move(over), std::move(down), std::move(disable)} {}
+StatePictures::StatePictures(std::wstring over, std::wstring down, std::wstring disable, KeptPictures* kept)
+    : paths_{std::move(over), std::move(down), std::move(disable)}, kept_(kept) {}
 
 StatePictures::~StatePictures() = default;
 
@@ -27,7 +29,7 @@ const Picture& StatePictures::Whole(ButtonPicture which) {
     const int slot = SlotOf(which);
     if (slot < 0) return kNone;
     if (!whole_[slot] && !unreadable_[slot]) {
-        whole_[slot] = LoadPicture(paths_[slot].c_str());
+        whole_[slot] = kept_ != nullptr ? kept_->Load(paths_[slot]) : LoadPicture(paths_[slot].c_str());
         unreadable_[slot] = !whole_[slot];
     }
     return whole_[slot];

@@ -19,11 +19,13 @@
 namespace tavrin {
 
 class ControlPictures;
+class KeptPictures;
 
 class StatePictures {
 public:
-    // The files of the Over, Down and Disable pictures; an empty path is an empty picture.
-    StatePictures(std::wstring over, std::wstring down, std::wstring disable);
+    // The files of the Over, Down and Disable pictures; an empty path is an empty picture. With
+    // `kept`, the pictures come from that store (a window opened again and again).
+    StatePictures(std::wstring over, std::wstring down, std::wstring disable, KeptPictures* kept = nullptr);
     StatePictures(const StatePictures&) = delete;
     StatePictures& operator=(const StatePictures&) = delete;
     ~StatePictures();
@@ -47,6 +49,7 @@ private:
     void Remove(const ControlPictures* control);
 
     std::wstring paths_[3];
+    KeptPictures* kept_ = nullptr;
     Picture whole_[3];
     bool unreadable_[3] = {};
     bool creating_ = true;
