@@ -245,7 +245,9 @@ bool BitmapButton::MakeTooltip() {
 }
 
 void BitmapButton::Redraw() const {
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+    // A window not on the screen has nothing to invalidate (it is drawn whole when shown); asking
+    // would still cost a round trip to the window server, for each button of a window being made.
+    if (Handle() != nullptr && IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void BitmapButton::Notify(bool hovered) {
@@ -263,7 +265,9 @@ BitmapButtonLook BitmapButton::Look(bool pressed, bool disabled) const {
     look.hovered = hovered_;
     look.pressed = pressed;
     look.disabled = disabled;
-    look.parentActive = GetActiveWindow() == RootOf(Handle());
+    // Asking for the active window costs a round trip to the window server on every paint, and
+    // only a button that rests while its window is inactive needs the answer.
+    look.parentActive = normalLookWhenInactive_ || GetActiveWindow() == RootOf(Handle());
     look.normalLookWhenInactive = normalLookWhenInactive_;
     look.lit = lit_;
     return look;

@@ -11,6 +11,11 @@
 namespace tavrin {
 
 bool RegionButton::RegisterClass() {
+    // Asked for by every button: the cursor's loading alone costs round trips to the window
+    // server, so a class already there is not described again.
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &existing)) return true;
     WNDCLASSEXW windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -50,11 +55,15 @@ void RegionButton::SetPicturesFromStates(int x, int y, int right, int bottom, co
     Redraw();
 }
 
-void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
-    WindowDc reference(Handle());
+void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter) {
     Picture normal;
-    CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
-               normal);
+    if (cutter != nullptr) {
+        cutter->Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom, normal);
+    } else {
+        WindowDc reference(Handle());
+        CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
+                   normal);
+    }
     looks_.SetWaiting(std::move(normal), skin.States(), rect);
     Redraw();
 }
@@ -66,7 +75,8 @@ bool RegionButton::InHitRegion(POINT client) const {
 const Picture& RegionButton::PictureFor(ButtonPicture which) const { return looks_.For(which); }
 
 void RegionButton::Redraw() const {
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+    // Nothing to invalidate on a window not on the screen (see BitmapButton::Redraw).
+    if (Handle() != nullptr && IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 std::wstring RegionButton::AccessibleName() const {

@@ -31,8 +31,9 @@ public:
     void SetMaskFile(std::u16string path) { maskPath_ = std::move(path); }
     void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                const Picture& over, const Picture& down, const Picture& disabled);
-    // From the skin's pictures at `rect`: the normal one now, the others when first shown.
-    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
+    // From the skin's pictures at `rect`: the normal one now, the others when first shown; by
+    // `cutter` when given, for a batch of controls.
+    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter = nullptr);
 
     bool Pressed() const { return pressed_; }
     bool Inside() const { return inside_; }
