@@ -137,6 +137,7 @@ bool MainWindow::CreateButtons(const SkinSource& skin) {
     // all of them rather than one per control.
     WindowDc reference(Handle());
     PictureCutter cutter(reference.Get());
+    MaskOutlines outlines;  // eight region buttons, three masks
     for (const MainControl& control : MainControls()) {
         const PositionEntry entry = skin.ButtonPosition(control.key);
         const RECT place = ToRect(entry.rect);
@@ -144,7 +145,7 @@ bool MainWindow::CreateButtons(const SkinSource& skin) {
         const std::u16string caption = control.caption ? Context().language.Text(control.caption) : u"";
         if (control.kind == MainControlKind::RegionButton) {
             auto button = std::make_unique<CaptionedRegionButton>(Context());
-            button->SetMaskFile(SkinFilePath(skinFolder, control.mask));
+            button->SetMaskFile(SkinFilePath(skinFolder, control.mask), &outlines);
             if (!button->Create(L"", place, Handle(), id)) return false;
             button->SetPicturesFromStates(skin, entry.rect, &cutter);
             ApplyCaptionStyle(*button, kCaptions);

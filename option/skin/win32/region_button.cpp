@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
@@ -9,6 +12,18 @@
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
+
+Region MaskOutlines::Outline(const std::u16string& path) {
+    auto known = std::find_if(read_.begin(), read_.end(), [&path](const auto& each) { return each.first == path; });
+    if (known == read_.end()) {
+        read_.emplace_back(path, OutlineFromMaskFile(ToWide(path).c_str()));
+        known = std::prev(read_.end());
+    }
+    if (!known->second) return Region();
+    Region copy(CreateRectRgn(0, 0, 0, 0));
+    if (copy && CombineRgn(copy.Get(), known->second.Get(), nullptr, RGN_COPY) == ERROR) copy.Reset();
+    return copy;
+}
 
 bool RegionButton::RegisterClass() {
     // Asked for by every button: the cursor's loading alone costs round trips to the window
@@ -31,7 +46,9 @@ bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND pare
 }
 
 bool RegionButton::OnCreate() {
-    Region outline = OutlineFromMaskFile(ToWide(maskPath_).c_str());
+    Region outline =
+        outlines_ != nullptr ? outlines_->Outline(maskPath_) : OutlineFromMaskFile(ToWide(maskPath_).c_str());
+    outlines_ = nullptr;  // the batch's, gone after it
     hitRegion_.Reset(CreateRectRgn(0, 0, 0, 0));
     if (outline) {
         CombineRgn(hitRegion_.Get(), outline.Get(), nullptr, RGN_COPY);
