@@ -12,6 +12,16 @@
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
+namespace {
+
+bool HasNonClientArea(HWND window) {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
+}
+
+}  // namespace
 
 Region MaskOutlines::Outline(const std::u16string& path) {
     auto known = std::find_if(read_.begin(), read_.end(), [&path](const auto& each) { return each.first == path; });
@@ -128,6 +138,11 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         inside_ = false;
         Redraw();
         return 0;
+    case WM_NCPAINT:
+        // Nothing to draw outside a button without frame; the default painting would still take
+        // a device context of the window for it (round trips to the window server each).
+        if (!HasNonClientArea(Handle())) return 0;
+        return Default(message, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PaintDc paint(Handle());
