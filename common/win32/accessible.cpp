@@ -3,6 +3,7 @@
 #include <cwchar>
 #include <new>
 
+#include "common/win32/late_library.h"
 #include "common/win32/trace.h"
 #include "common/win32/window.h"
 
@@ -316,15 +317,20 @@ LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam) noexce
         TraceFailure(L"CoInitializeEx");
         return 0;
     }
+    // The accessibility library is loaded at the first question: most starts have no tool asking.
+    const auto createStandard =
+        LateFunctionOf<decltype(CreateStdAccessibleObject)>(L"oleacc.dll", "CreateStdAccessibleObject");
+    const auto lresultFromObject = LateFunctionOf<decltype(LresultFromObject)>(L"oleacc.dll", "LresultFromObject");
+    if (createStandard == nullptr || lresultFromObject == nullptr) return 0;
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
+    if (FAILED(createStandard(window, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))))
         standard = nullptr;
     auto* object = new (std::nothrow) AccessibleControl(window, standard);
     if (object == nullptr) {
         if (standard != nullptr) standard->Release();
         return 0;
     }
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, object);
+    const LRESULT result = lresultFromObject(IID_IAccessible, wParam, object);
     object->Release();
     if (FAILED(static_cast<HRESULT>(result))) {
         TraceFailure(L"LresultFromObject", static_cast<DWORD>(result));

@@ -102,39 +102,7 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
         return false;
     }
     MarkStartUp(L"main window pictures");
-    const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
-    RegionButton::RegisterClass();
-    for (const MainControl& control : MainControls()) {
-        const PositionEntry entry = skin.ButtonPosition(control.key);
-        const RECT place = ToRect(entry.rect);
-        const int id = MainControlId(control.key);
-        const std::u16string caption = control.caption ? Context().language.Text(control.caption) : u"";
-        if (control.kind == MainControlKind::RegionButton) {
-            auto button = std::make_unique<CaptionedRegionButton>(Context());
-            button->SetMaskFile(SkinFilePath(skinFolder, control.mask));
-            if (!button->Create(L"", place, Handle(), id)) return false;
-            button->SetPicturesFromStates(skin, entry.rect);
-            ApplyCaptionStyle(*button, kCaptions);
-            button->SetCaption(caption, RECT{0, 0, entry.rect.Width(), entry.rect.Height()});
-            regions_[control.key] = std::move(button);
-        } else {
-            auto button = std::make_unique<BitmapButton>(Context());
-            if (!PlaceSkinnedButton(*button, Handle(), skin, control.key, id, kCaptions)) return false;
-            button->SetToggleMode(control.toggle);
-            if (!caption.empty()) button->SetCaption(caption);
-            const int profile = control.key - main_key::kFirstProfile;
-            if (control.action.command == MainCommand::SelectProfile && UsableProfile(profile)) {
-                // Shown with the profile's name once the settings are loaded.
-                selectorSkinTips_[static_cast<std::size_t>(profile)] = control.tooltip ? entry.tip : u"";
-            } else if (control.tooltip) {
-                button->SetTooltip(entry.tip, true);
-            }
-            // The logo says what the window is.
-            if (control.key == main_key::kDecoration) button->SetAccessibleName(kOptionWindowTitle);
-            buttons_[control.key] = std::move(button);
-        }
-    }
-
+    if (!CreateButtons(skin)) return false;
     MarkStartUp(L"main window controls");
 
     // The page shown at start (the keyboard page; after a move to another skin set, the page
@@ -159,6 +127,47 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
         MarkStartUp(L"session start");
     }
     if (!PostMessageW(Handle(), kMsgFirstPainted, 0, 0)) TraceFailure(L"PostMessageW(first painted)");
+    return true;
+}
+
+bool MainWindow::CreateButtons(const SkinSource& skin) {
+    const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
+    RegionButton::RegisterClass();
+    // Every piece comes from the window's state pictures: one cutter, and one device context for
+    // all of them rather than one per control.
+    WindowDc reference(Handle());
+    PictureCutter cutter(reference.Get());
+    MaskOutlines outlines;  // eight region buttons, three masks
+    for (const MainControl& control : MainControls()) {
+        const PositionEntry entry = skin.ButtonPosition(control.key);
+        const RECT place = ToRect(entry.rect);
+        const int id = MainControlId(control.key);
+        const std::u16string caption = control.caption ? Context().language.Text(control.caption) : u"";
+        if (control.kind == MainControlKind::RegionButton) {
+            auto button = std::make_unique<CaptionedRegionButton>(Context());
+            button->SetMaskFile(SkinFilePath(skinFolder, control.mask), &outlines);
+            if (!button->Create(L"", place, Handle(), id)) return false;
+            button->SetPicturesFromStates(skin, entry.rect, &cutter);
+            ApplyCaptionStyle(*button, kCaptions);
+            button->SetCaption(caption, RECT{0, 0, entry.rect.Width(), entry.rect.Height()});
+            regions_[control.key] = std::move(button);
+        } else {
+            auto button = std::make_unique<BitmapButton>(Context());
+            if (!PlaceSkinnedButton(*button, Handle(), skin, control.key, id, kCaptions, &cutter)) return false;
+            button->SetToggleMode(control.toggle);
+            if (!caption.empty()) button->SetCaption(caption);
+            const int profile = control.key - main_key::kFirstProfile;
+            if (control.action.command == MainCommand::SelectProfile && UsableProfile(profile)) {
+                // Shown with the profile's name once the settings are loaded.
+                selectorSkinTips_[static_cast<std::size_t>(profile)] = control.tooltip ? entry.tip : u"";
+            } else if (control.tooltip) {
+                button->SetTooltip(entry.tip, true);
+            }
+            // The logo says what the window is.
+            if (control.key == main_key::kDecoration) button->SetAccessibleName(kOptionWindowTitle);
+            buttons_[control.key] = std::move(button);
+        }
+    }
     return true;
 }
 

@@ -102,6 +102,8 @@ protected:
     void AfterMessage() override { ShowEditState(); }
 
 private:
+    // The page buttons, the profile selectors and the window's other buttons.
+    bool CreateButtons(const SkinSource& skin);
     void Initialise();
     void RunCommand(int key);
     void Close();

@@ -17,7 +17,10 @@ namespace tavrin {
 std::optional<std::u16string> ChooseProgramFile(HWND owner, int desktopFolder, std::size_t bufferUnits) {
     if (bufferUnits < 2) return std::nullopt;
     wchar_t desktop[MAX_PATH] = {};
-    if (!SHGetSpecialFolderPathW(owner, desktop, desktopFolder, FALSE))
+    // The shell library is loaded here, at the first dialog, rather than with the program.
+    const auto specialFolder =
+        LateFunctionOf<decltype(SHGetSpecialFolderPathW)>(L"shell32.dll", "SHGetSpecialFolderPathW");
+    if (specialFolder == nullptr || !specialFolder(owner, desktop, desktopFolder, FALSE))
         TraceFailure(L"SHGetSpecialFolderPathW");
     const std::u16string initial = GameFileInitialName(FromWide(desktop));
     std::vector<wchar_t> file(bufferUnits, L'\0');

@@ -245,8 +245,8 @@ bool BitmapButton::MakeTooltip() {
 }
 
 void BitmapButton::Redraw() const {
-    // A button not on the screen is painted whole when it shows; marking it costs a server round
-    // trip, twice for each button a hidden window makes.
+    // A window not on the screen has nothing to invalidate (it is drawn whole when shown); asking
+    // would still cost a round trip to the window server, for each button of a window being made.
     if (Handle() != nullptr && IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
@@ -265,7 +265,9 @@ BitmapButtonLook BitmapButton::Look(bool pressed, bool disabled) const {
     look.hovered = hovered_;
     look.pressed = pressed;
     look.disabled = disabled;
-    look.parentActive = GetActiveWindow() == RootOf(Handle());
+    // Asking for the active window costs a round trip to the window server on every paint, and
+    // only a button that rests while its window is inactive needs the answer.
+    look.parentActive = normalLookWhenInactive_ || GetActiveWindow() == RootOf(Handle());
     look.normalLookWhenInactive = normalLookWhenInactive_;
     look.lit = lit_;
     return look;

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "common/wide_text.h"
 #include "option/skin/win32/profile_skin_reader.h"
@@ -231,6 +233,45 @@ TEST_F(ButtonTest, CaptionedRegionButtonReportsOnlyReleasesInsideItsShape) {
     test::Pump();
     EXPECT_EQ(Commands(9), 1);
     EXPECT_TRUE(button.OnState());
+}
+
+// Buttons of one batch share a mask's outline; each must still own its shape and hit area, so
+// that one going (its region freed with its window) leaves the others whole.
+TEST_F(ButtonTest, RegionButtonsSharingMasksEachKeepTheirOwnShape) {
+    const testing::ScratchFolder scratch;
+    const std::wstring folder = scratch.Prefix();
+    test::WriteBmp(folder + L"left.bmp", 40, 40, [](int x, int) { return x < 20 ? 0u : 0xFFFFFFu; });
+    test::WriteBmp(folder + L"top.bmp", 40, 40, [](int, int y) { return y < 10 ? 0u : 0xFFFFFFu; });
+    MaskOutlines outlines;
+    struct Case {
+        const wchar_t* mask;
+        POINT inside;
+        POINT outside;
+    };
+    const Case cases[] = {{L"left.bmp", {5, 30}, {30, 5}}, {L"top.bmp", {30, 5}, {5, 30}},
+                          {L"left.bmp", {15, 20}, {25, 20}}, {L"missing.bmp", {0, 0}, {5, 5}}};
+    std::vector<std::unique_ptr<RegionButton>> buttons;
+    for (const Case& each : cases) {
+        buttons.push_back(std::make_unique<RegionButton>(context));
+        buttons.back()->SetMaskFile(FromWide(folder + each.mask), &outlines);
+        const int x = 50 * static_cast<int>(buttons.size() - 1);
+        ASSERT_TRUE(buttons.back()->Create(L"", RECT{x, 0, x + 40, 40}, host.Handle(), 3));
+    }
+    buttons.front().reset();
+    for (std::size_t i = 1; i < buttons.size(); ++i) {
+        const Case& each = cases[i];
+        const RegionButton& button = *buttons[i];
+        SCOPED_TRACE(each.mask);
+        const bool shaped = std::wstring(each.mask) != L"missing.bmp";
+        EXPECT_EQ(button.HasShape(), shaped);
+        EXPECT_EQ(button.InHitRegion(each.inside), shaped);
+        EXPECT_FALSE(button.InHitRegion(each.outside));
+        if (!shaped) continue;
+        Region shape(CreateRectRgn(0, 0, 0, 0));
+        ASSERT_NE(GetWindowRgn(button.Handle(), shape.Get()), ERROR);
+        EXPECT_TRUE(PtInRegion(shape.Get(), each.inside.x, each.inside.y));
+        EXPECT_FALSE(PtInRegion(shape.Get(), each.outside.x, each.outside.y));
+    }
 }
 
 TEST_F(ButtonTest, RegionButtonWithoutMaskNeverHits) {

@@ -135,8 +135,10 @@ void ColourSwatchButton::Draw(const DRAWITEMSTRUCT& item) {
     const int saved = SaveDC(item.hDC);
     ExtSelectClipRgn(item.hDC, swatch.Get(), RGN_AND);
     const BLENDFUNCTION half{AC_SRC_OVER, 0, 127, 0};
-    AlphaBlend(item.hDC, 0, 0, client.right, client.bottom, back.Get(), 0, 0, client.right, client.bottom,
-               half);
+    // AlphaBlend itself, by the name under which the drawing library has it: the program need not
+    // load the library that only passes it on.
+    GdiAlphaBlend(item.hDC, 0, 0, client.right, client.bottom, back.Get(), 0, 0, client.right, client.bottom,
+                  half);
     RestoreDC(item.hDC, saved);
 }
 

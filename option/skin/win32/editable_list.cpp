@@ -169,9 +169,10 @@ void EditableList::Draw(const DRAWITEMSTRUCT& item) {
             // The pictures are made for 100 %: whole source pixels at the scale, so that nothing
             // blurs and no edge blends into the transparent magenta.
             const int oldStretch = SetStretchBltMode(dc, COLORONCOLOR);
-            TransparentBlt(dc, drawing.iconX, drawing.iconY, scale_.Px(size.bmWidth),
-                           scale_.Px(size.bmHeight), source.Get(), 0, 0, size.bmWidth, size.bmHeight,
-                           RGB(255, 0, 255));
+            // TransparentBlt by its drawing library's name (see ColourSwatchButton's blend).
+            GdiTransparentBlt(dc, drawing.iconX, drawing.iconY, scale_.Px(size.bmWidth),
+                              scale_.Px(size.bmHeight), source.Get(), 0, 0, size.bmWidth, size.bmHeight,
+                              RGB(255, 0, 255));
             SetStretchBltMode(dc, oldStretch);
         }
     }

@@ -2,6 +2,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "common/wide_text.h"
 #include "common/win32/back_buffer.h"
 #include "common/win32/trace.h"
@@ -9,8 +12,35 @@
 #include "option/skin/win32/skinned_window.h"
 
 namespace tavrin {
+namespace {
+
+bool HasNonClientArea(HWND window) {
+    RECT outer{}, client{};
+    GetWindowRect(window, &outer);
+    GetClientRect(window, &client);
+    return outer.right - outer.left != client.right || outer.bottom - outer.top != client.bottom;
+}
+
+}  // namespace
+
+Region MaskOutlines::Outline(const std::u16string& path) {
+    auto known = std::find_if(read_.begin(), read_.end(), [&path](const auto& each) { return each.first == path; });
+    if (known == read_.end()) {
+        read_.emplace_back(path, OutlineFromMaskFile(ToWide(path).c_str()));
+        known = std::prev(read_.end());
+    }
+    if (!known->second) return Region();
+    Region copy(CreateRectRgn(0, 0, 0, 0));
+    if (copy && CombineRgn(copy.Get(), known->second.Get(), nullptr, RGN_COPY) == ERROR) copy.Reset();
+    return copy;
+}
 
 bool RegionButton::RegisterClass() {
+    // Asked for by every button: the cursor's loading alone costs round trips to the window
+    // server, so a class already there is not described again.
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), kClassName, &existing)) return true;
     WNDCLASSEXW windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -26,7 +56,9 @@ bool RegionButton::Create(const wchar_t* title, const RECT& rectangle, HWND pare
 }
 
 bool RegionButton::OnCreate() {
-    Region outline = OutlineFromMaskFile(ToWide(maskPath_).c_str());
+    Region outline =
+        outlines_ != nullptr ? outlines_->Outline(maskPath_) : OutlineFromMaskFile(ToWide(maskPath_).c_str());
+    outlines_ = nullptr;  // the batch's, gone after it
     hitRegion_.Reset(CreateRectRgn(0, 0, 0, 0));
     if (outline) {
         CombineRgn(hitRegion_.Get(), outline.Get(), nullptr, RGN_COPY);
@@ -50,11 +82,15 @@ void RegionButton::SetPicturesFromStates(int x, int y, int right, int bottom, co
     Redraw();
 }
 
-void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect) {
-    WindowDc reference(Handle());
+void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter) {
     Picture normal;
-    CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
-               normal);
+    if (cutter != nullptr) {
+        cutter->Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom, normal);
+    } else {
+        WindowDc reference(Handle());
+        CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
+                   normal);
+    }
     looks_.SetWaiting(std::move(normal), skin.States(), rect);
     Redraw();
 }
@@ -66,7 +102,8 @@ bool RegionButton::InHitRegion(POINT client) const {
 const Picture& RegionButton::PictureFor(ButtonPicture which) const { return looks_.For(which); }
 
 void RegionButton::Redraw() const {
-    if (Handle() != nullptr) InvalidateRect(Handle(), nullptr, FALSE);
+    // Nothing to invalidate on a window not on the screen (see BitmapButton::Redraw).
+    if (Handle() != nullptr && IsWindowVisible(Handle())) InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 std::wstring RegionButton::AccessibleName() const {
@@ -101,6 +138,11 @@ LRESULT RegionButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         inside_ = false;
         Redraw();
         return 0;
+    case WM_NCPAINT:
+        // Nothing to draw outside a button without frame; the default painting would still take
+        // a device context of the window for it (round trips to the window server each).
+        if (!HasNonClientArea(Handle())) return 0;
+        return Default(message, wParam, lParam);
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PaintDc paint(Handle());

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/win32/accessible.h"
 #include "common/win32/window.h"
@@ -18,6 +20,19 @@ namespace tavrin {
 
 class SkinSource;
 
+// The outlines of mask files for a batch of buttons, each file read once: a window's buttons
+// share a few masks, and reading one and building its outline costs more than the button's
+// window.
+class MaskOutlines {
+public:
+    // A copy of the outline of the mask file at `path`, read at the first asking; no region
+    // without one (as OutlineFromMaskFile).
+    Region Outline(const std::u16string& path);
+
+private:
+    std::vector<std::pair<std::u16string, Region>> read_;
+};
+
 class RegionButton : public Window, public AccessibleSource {
 public:
     static constexpr wchar_t kClassName[] = L"Rgn Button";
@@ -28,11 +43,17 @@ public:
     static bool RegisterClass();
     // A visible child window with tab stop; the mask is loaded while it is created.
     bool Create(const wchar_t* title, const RECT& rectangle, HWND parent, int controlId);
-    void SetMaskFile(std::u16string path) { maskPath_ = std::move(path); }
+    // The mask file, its outline taken from `outlines` when given (used only while the button
+    // is created).
+    void SetMaskFile(std::u16string path, MaskOutlines* outlines = nullptr) {
+        maskPath_ = std::move(path);
+        outlines_ = outlines;
+    }
     void SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                const Picture& over, const Picture& down, const Picture& disabled);
-    // From the skin's pictures at `rect`: the normal one now, the others when first shown.
-    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect);
+    // From the skin's pictures at `rect`: the normal one now, the others when first shown; by
+    // `cutter` when given, for a batch of controls.
+    void SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter = nullptr);
 
     bool Pressed() const { return pressed_; }
     bool Inside() const { return inside_; }
@@ -56,6 +77,7 @@ protected:
 private:
     SkinContext& context_;
     std::u16string maskPath_;
+    MaskOutlines* outlines_ = nullptr;
     Region hitRegion_;
     bool hasShape_ = false;
     ControlPictures looks_;
