@@ -199,11 +199,25 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
 std::wstring KeyCapButton::AccessibleName() const { return ToWide(SpokenName(face_)); }
 std::wstring KeyCapButton::AccessibleDescription() const { return ToWide(face_.toolTip); }
 
-ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(), face_.assigned); }
+BitmapButtonLook KeyCapButton::CapLook(bool pressed, bool disabled) const {
+    BitmapButtonLook look;
+    look.toggleMode = ToggleMode();
+    look.onState = OnState();
+    look.hovered = Hovered();
+    look.pressed = pressed;
+    look.disabled = disabled;
+    look.lit = Lit();
+    return look;  // parentActive and normalLookWhenInactive stay true
+}
+
+ButtonPicture KeyCapButton::ShownPicture() const {
+    const bool pressed = (SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    return InRole(ChooseBitmapButtonPicture(CapLook(pressed, !IsWindowEnabled(Handle()))), face_.assigned);
+}
 
 void KeyCapButton::Draw(const DRAWITEMSTRUCT& item) {
     const BitmapButtonLook look =
-        Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
+        CapLook((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
     const Picture& picture = pictures_.For(InRole(ChooseBitmapButtonPicture(look), face_.assigned));
     RECT client{};
     GetClientRect(Handle(), &client);

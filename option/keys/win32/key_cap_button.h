@@ -109,10 +109,18 @@ public:
     std::wstring AccessibleDescription() const override;
 
 protected:
+    // A cap is made without the note of a hover's end that other buttons post when they are made:
+    // no cap is hovered yet, and a hundred notes posted at the start are each fetched again and
+    // passed through the dialog manager before the first paint.
+    bool OnCreate() override { return true; }
     void Draw(const DRAWITEMSTRUCT& item) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The look of the cap: caps keep their look while the window is inactive, so the active
+    // window, a round trip to the window system a cap at every paint, is never asked.
+    BitmapButtonLook CapLook(bool pressed, bool disabled) const;
+
     LegendFonts& fonts_;
     KeyToolTips& toolTips_;
     const KeyPictures& pictures_;
