@@ -34,6 +34,17 @@ std::wstring WindowTextOf(const KeyFace& face) {
     return ToWide(text);
 }
 
+// Setting a window's text is a round trip to the window system; reading its own is not.
+void ShowWindowText(HWND window, const std::wstring& text) {
+    const int length = GetWindowTextLengthW(window);
+    if (length == static_cast<int>(text.size())) {
+        std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
+        shown.resize(static_cast<std::size_t>(GetWindowTextW(window, shown.data(), length + 1)));
+        if (shown == text) return;
+    }
+    SetWindowTextW(window, text.c_str());
+}
+
 // An assigned key shows its pressed picture where it would show the normal one.
 ButtonPicture InRole(ButtonPicture which, bool assigned) {
     return assigned && which == ButtonPicture::Normal ? ButtonPicture::Down : which;
@@ -185,12 +196,17 @@ void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFon
     }
 }
 
+bool KeyCapButton::Create(HWND parent, const RECT& rectangle, int controlId, const std::u16string& text) {
+    return CreateSubclassed(0, L"BUTTON", ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rectangle,
+                            parent, controlId);
+}
+
 void KeyCapButton::ShowFace(const KeyFace& face) {
     face_ = face;
     RECT client{};
     GetClientRect(Handle(), &client);
     layout_ = LayOutCap(face_, client, fonts_);
-    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    ShowWindowText(Handle(), WindowTextOf(face_));
     toolTips_.Set(Handle(), face_.toolTip);
     RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());
@@ -248,7 +264,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     // theirs: the cap spans two rows of caps and the gap between them.
     client.bottom = (client.bottom - fonts_.Scale().Px(kRowGap)) / 2;
     layout_ = LayOutCap(face_, client, fonts_);
-    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    ShowWindowText(Handle(), WindowTextOf(face_));
     toolTips_.Set(Handle(), face_.toolTip);
     RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());

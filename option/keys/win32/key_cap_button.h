@@ -99,6 +99,9 @@ public:
     KeyCapButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips, const KeyPictures& pictures)
         : BitmapButton(context), fonts_(fonts), toolTips_(toolTips), pictures_(pictures) {}
 
+    // A visible cap with `text` as its window text from the start: a cap made with the text of
+    // its first face (the key's legend, for a key at its own job) is spared setting it again.
+    bool Create(HWND parent, const RECT& rectangle, int controlId, const std::u16string& text);
     // Shows `face` at once: picture roles, legend, second line, window text and tool tip.
     void ShowFace(const KeyFace& face);
     // Which of the four cut pictures the button shows now (for tests).
