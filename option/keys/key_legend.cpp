@@ -282,18 +282,22 @@ LegendFit FitLegend(std::u16string_view text, int width, int height, const Measu
     for (int font = largest; font >= smallest && oneLine == 0; --font) {
         if (font <= height && measure(text, font) <= width) oneLine = font;
     }
+    // The gain is taken down to whole pixels: the fonts are rounded to the nearest, so a cap keeps
+    // the lines it has at 100 % where the rounding alone makes the difference.
+    const int gain = kTwoLinesGain * scale.percent / 100;
     // Two lines where the name breaks by itself win when they allow a clearly larger font ("Num_"
     // over "7"), so that caps of one row keep one line; a word is cut in the middle only when
-    // nothing else fits.
-    auto [twoLines, split] = BestTwoLines(NaturalBreaks(text), width, height, measure, scale);
+    // nothing else fits. Where not even the largest font could gain enough, two lines are not
+    // measured at all: a refresh lays out a hundred caps.
+    int twoLines = 0;
+    Split split;
+    if (oneLine == 0 || oneLine + gain <= largest)
+        std::tie(twoLines, split) = BestTwoLines(NaturalBreaks(text), width, height, measure, scale);
     if (oneLine == 0 && twoLines == 0 && text.size() > 1) {
         const std::size_t half = text.size() / 2;
         std::tie(twoLines, split) =
             BestTwoLines({Split(text.substr(0, half), text.substr(half))}, width, height, measure, scale);
     }
-    // The gain is taken down to whole pixels: the fonts are rounded to the nearest, so a cap keeps
-    // the lines it has at 100 % where the rounding alone makes the difference.
-    const int gain = kTwoLinesGain * scale.percent / 100;
     if (oneLine > 0 && oneLine + gain > twoLines) {
         fit.lines = {std::u16string(text)};
         fit.fontHeight = oneLine;

@@ -34,6 +34,17 @@ std::wstring WindowTextOf(const KeyFace& face) {
     return ToWide(text);
 }
 
+// Setting a window's text is a round trip to the window system; reading its own is not.
+void ShowWindowText(HWND window, const std::wstring& text) {
+    const int length = GetWindowTextLengthW(window);
+    if (length == static_cast<int>(text.size())) {
+        std::wstring shown(static_cast<std::size_t>(length) + 1, L'\0');
+        shown.resize(static_cast<std::size_t>(GetWindowTextW(window, shown.data(), length + 1)));
+        if (shown == text) return;
+    }
+    SetWindowTextW(window, text.c_str());
+}
+
 // An assigned key shows its pressed picture where it would show the normal one.
 ButtonPicture InRole(ButtonPicture which, bool assigned) {
     return assigned && which == ButtonPicture::Normal ? ButtonPicture::Down : which;
@@ -185,12 +196,17 @@ void DrawCapFace(HDC dc, const KeyFace& face, const CapLayout& layout, LegendFon
     }
 }
 
+bool KeyCapButton::Create(HWND parent, const RECT& rectangle, int controlId, const std::u16string& text) {
+    return CreateSubclassed(0, L"BUTTON", ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, rectangle,
+                            parent, controlId);
+}
+
 void KeyCapButton::ShowFace(const KeyFace& face) {
     face_ = face;
     RECT client{};
     GetClientRect(Handle(), &client);
     layout_ = LayOutCap(face_, client, fonts_);
-    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    ShowWindowText(Handle(), WindowTextOf(face_));
     toolTips_.Set(Handle(), face_.toolTip);
     RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());
@@ -199,11 +215,25 @@ void KeyCapButton::ShowFace(const KeyFace& face) {
 std::wstring KeyCapButton::AccessibleName() const { return ToWide(SpokenName(face_)); }
 std::wstring KeyCapButton::AccessibleDescription() const { return ToWide(face_.toolTip); }
 
-ButtonPicture KeyCapButton::ShownPicture() const { return InRole(CurrentPicture(), face_.assigned); }
+BitmapButtonLook KeyCapButton::CapLook(bool pressed, bool disabled) const {
+    BitmapButtonLook look;
+    look.toggleMode = ToggleMode();
+    look.onState = OnState();
+    look.hovered = Hovered();
+    look.pressed = pressed;
+    look.disabled = disabled;
+    look.lit = Lit();
+    return look;  // parentActive and normalLookWhenInactive stay true
+}
+
+ButtonPicture KeyCapButton::ShownPicture() const {
+    const bool pressed = (SendMessageW(Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0;
+    return InRole(ChooseBitmapButtonPicture(CapLook(pressed, !IsWindowEnabled(Handle()))), face_.assigned);
+}
 
 void KeyCapButton::Draw(const DRAWITEMSTRUCT& item) {
     const BitmapButtonLook look =
-        Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
+        CapLook((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) != 0);
     const Picture& picture = pictures_.For(InRole(ChooseBitmapButtonPicture(look), face_.assigned));
     RECT client{};
     GetClientRect(Handle(), &client);
@@ -234,7 +264,7 @@ void EnterKeyButton::ShowFace(const KeyFace& face) {
     // theirs: the cap spans two rows of caps and the gap between them.
     client.bottom = (client.bottom - fonts_.Scale().Px(kRowGap)) / 2;
     layout_ = LayOutCap(face_, client, fonts_);
-    SetWindowTextW(Handle(), WindowTextOf(face_).c_str());
+    ShowWindowText(Handle(), WindowTextOf(face_));
     toolTips_.Set(Handle(), face_.toolTip);
     RedrawCap(Handle());
     NotifyAccessibleNameChanged(Handle());

@@ -99,6 +99,9 @@ public:
     KeyCapButton(SkinContext& context, LegendFonts& fonts, KeyToolTips& toolTips, const KeyPictures& pictures)
         : BitmapButton(context), fonts_(fonts), toolTips_(toolTips), pictures_(pictures) {}
 
+    // A visible cap with `text` as its window text from the start: a cap made with the text of
+    // its first face (the key's legend, for a key at its own job) is spared setting it again.
+    bool Create(HWND parent, const RECT& rectangle, int controlId, const std::u16string& text);
     // Shows `face` at once: picture roles, legend, second line, window text and tool tip.
     void ShowFace(const KeyFace& face);
     // Which of the four cut pictures the button shows now (for tests).
@@ -109,10 +112,18 @@ public:
     std::wstring AccessibleDescription() const override;
 
 protected:
+    // A cap is made without the note of a hover's end that other buttons post when they are made:
+    // no cap is hovered yet, and a hundred notes posted at the start are each fetched again and
+    // passed through the dialog manager before the first paint.
+    bool OnCreate() override { return true; }
     void Draw(const DRAWITEMSTRUCT& item) override;
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // The look of the cap: caps keep their look while the window is inactive, so the active
+    // window, a round trip to the window system a cap at every paint, is never asked.
+    BitmapButtonLook CapLook(bool pressed, bool disabled) const;
+
     LegendFonts& fonts_;
     KeyToolTips& toolTips_;
     const KeyPictures& pictures_;

@@ -38,7 +38,9 @@ bool KeyboardMapPage::CreateControls(const SkinSource& skin) {
     for (int k = 0; k < kKeyCount; ++k) {
         const SkinRect rect = skin.ButtonPosition(kFirstKeyPosition + k).rect;
         auto button = std::make_unique<KeyCapButton>(Context(), fonts_, toolTips_, pictures_);
-        if (!button->Create(Handle(), ToRect(rect), kKeyIdBase + k)) return false;
+        // Most keys do their own job: their first face shows the legend alone.
+        const std::u16string legend = PositionName(static_cast<KeyIndex>(k), layout_, Context().language);
+        if (!button->Create(Handle(), ToRect(rect), kKeyIdBase + k, legend)) return false;
         button->SetHint(kKeyIdBase + k, u"");
         keys_[k] = std::move(button);
     }

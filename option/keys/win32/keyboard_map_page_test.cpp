@@ -334,10 +334,13 @@ TEST_F(KeyboardMapPageTest, RefreshShowsTheNowCurrentProfileOnEveryKey) {
     KeyboardMapPage& page = open->page;
     EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Down);
     EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Normal);
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kKeyA)).rfind(L"A\n", 0), 0u) << test::TextOf(page.KeyWindow(kKeyA));
+    EXPECT_EQ(test::TextOf(page.KeyWindow(0)), L"Esc");
 
     working->CurrentProfile = 4;
     page.Refresh();
     EXPECT_EQ(page.ShownPicture(kKeyA), ButtonPicture::Normal);
+    EXPECT_EQ(test::TextOf(page.KeyWindow(kKeyA)), L"A");  // back at its own job: the legend alone
     EXPECT_EQ(page.ShownPicture(0), ButtonPicture::Down);
     EXPECT_EQ(page.ShownPicture(kEnter), ButtonPicture::Down);
     EXPECT_EQ(test::TextOf(page.KeyWindow(0)), L"Esc\n" + ToWide(skin.language.Text(1070)));

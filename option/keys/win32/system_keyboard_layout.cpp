@@ -13,6 +13,13 @@ unsigned SystemKeyboardLayout::VirtualKeyFromScanCode(unsigned scanCode) const {
 }
 
 std::uint16_t SystemKeyboardLayout::CharacterOfKey(unsigned virtualKey, unsigned scanCode) const {
+    const HKL layout = GetKeyboardLayout(0);
+    if (layout != answersFor_) {
+        characters_.clear();
+        answersFor_ = layout;
+    }
+    const auto key = std::make_pair(virtualKey, scanCode);
+    if (const auto known = characters_.find(key); known != characters_.end()) return known->second;
     const BYTE noModifiers[256] = {};
     WORD produced = 0;
     const int count = ToAscii(virtualKey, scanCode, noModifiers, &produced, 0);
@@ -22,7 +29,9 @@ std::uint16_t SystemKeyboardLayout::CharacterOfKey(unsigned virtualKey, unsigned
         WORD released = 0;
         ToAscii(virtualKey, scanCode, noModifiers, &released, 0);
     }
-    return count == 0 ? 0 : produced;
+    const std::uint16_t character = count == 0 ? 0 : produced;
+    characters_.emplace(key, character);
+    return character;
 }
 
 }  // namespace tavrin

@@ -72,11 +72,14 @@ TEST_F(SystemLayoutTest, TheActiveLayoutIsTheOneAskedFor) {
 }
 
 TEST_F(SystemLayoutTest, CharacterKeysAreNamedAsTheLayoutTableNamesThem) {
-    for (int code = 4; code <= 57; ++code) {
-        if (code == 50 || IsKnownWineGap(code)) continue;
-        SCOPED_TRACE(testing::Message() << LayoutName() << " code " << code);
-        const auto c = static_cast<KeyCode>(code);
-        EXPECT_EQ(ToUtf8(KeyCodeName(c, system, language)), ToUtf8(KeyCodeName(c, model, language)));
+    // The second round is answered from the characters the first one asked the layout for.
+    for (const int round : {1, 2}) {
+        for (int code = 4; code <= 57; ++code) {
+            if (code == 50 || IsKnownWineGap(code)) continue;
+            SCOPED_TRACE(testing::Message() << LayoutName() << " code " << code << " round " << round);
+            const auto c = static_cast<KeyCode>(code);
+            EXPECT_EQ(ToUtf8(KeyCodeName(c, system, language)), ToUtf8(KeyCodeName(c, model, language)));
+        }
     }
 }
 
