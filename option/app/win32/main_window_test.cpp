@@ -139,6 +139,7 @@ protected:
                 auto page =
                     std::make_unique<FakePage>(context, "KMAL"[static_cast<int>(kind)], refreshes, onRefresh);
                 pages[static_cast<int>(kind)] = page.get();
+                ++pagesMade[static_cast<int>(kind)];
                 return page;
             });
         }
@@ -186,6 +187,8 @@ protected:
     std::string refreshes;
     std::function<void()> onRefresh;  // at each refresh of a page, after it is logged
     std::array<FakePage*, kPageCount> pages{};  // owned by the window
+    // How many of each page were made: a page made again may take the freed page's address.
+    std::array<int, kPageCount> pagesMade{};
     MainWindow window{context, services, opener, picker};
 };
 
@@ -688,7 +691,7 @@ TEST_F(MainWindowScaleTest, AMoveToAnotherScaleRemakesTheWindowFromItsSetKeeping
     const std::uint32_t edited = working.profiles[2].AColor[3];
     Command(main_key::kDecoration);  // no action; the window looks at the edits after it
     ASSERT_TRUE(WaitForScreen([&] { return ApplyLitIn(u"skins\\"); }));
-    const FakePage* lightingBefore = pages[static_cast<int>(PageKind::Lighting)];
+    int lightingPagesBefore = pagesMade[static_cast<int>(PageKind::Lighting)];
 
     const struct {
         unsigned dpi;
@@ -723,8 +726,9 @@ TEST_F(MainWindowScaleTest, AMoveToAnotherScaleRemakesTheWindowFromItsSetKeeping
         for (int key = 1; key <= 4; ++key)
             EXPECT_EQ(window.RegionControl(key)->OnState(), key == main_key::kLightingPage) << key;
         const FakePage* lighting = pages[static_cast<int>(PageKind::Lighting)];
-        EXPECT_NE(lighting, lightingBefore) << "the page was not made again";
-        lightingBefore = lighting;
+        EXPECT_EQ(pagesMade[static_cast<int>(PageKind::Lighting)], lightingPagesBefore + 1)
+            << "the page was not made again";
+        lightingPagesBefore = pagesMade[static_cast<int>(PageKind::Lighting)];
         EXPECT_TRUE(IsWindowVisible(lighting->PageWindow()));
         EXPECT_EQ(working.CurrentProfile, 2);
         for (int i = 0; i < kProfileCount; ++i)

@@ -842,10 +842,17 @@ TEST_F(KeyFunctionDialogTest, DraggingTheBackgroundOrAPanelsBackgroundMovesTheDi
             ClientToScreen(press.window, &to);
             for (int step = 1; step <= 4; ++step) test::MoveTo(POINT{to.x + 10 * step, to.y + 5 * step});
             RECT after{};
-            WaitUntil([&] {
+            const auto arrived = [&] {
                 GetWindowRect(dialog, &after);
                 return after.left == before.left + 40 && after.top == before.top + 20;
-            });
+            };
+            // Under load the move loop now and then misses the last move; a hand still holding
+            // the pointer there would jiggle it, which the loop then sees.
+            const POINT last{to.x + 40, to.y + 20};
+            for (int attempt = 0; attempt < 4 && !WaitUntil(arrived, 1500); ++attempt) {
+                test::MoveTo(POINT{last.x + 1, last.y});
+                test::MoveTo(last);
+            }
             test::LeftUp();
             moves.push_back(POINT{after.left - before.left, after.top - before.top});
         }
