@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "option/keys/assignment_entry.h"
 #include "option/settings/text_field.h"
@@ -223,19 +226,35 @@ TEST_F(KeyLegendTest, ARefreshReportsTheKeysALayoutSwitchOrAnEditChanged) {
     EXPECT_EQ(faces.Face(kKeyA).doesNow, u"Disabled");
 }
 
+// Every character half as wide as the font is high.
+int HalfWidthCharacters(std::u16string_view text, int font) { return static_cast<int>(text.size()) * font / 2; }
+
+struct FitCase {
+    const char16_t* text;
+    int width;
+    int height;
+    std::vector<std::u16string> lines;
+    int font;
+    bool fits;
+};
+
+// Each case's fit at `scale`; a legend said to fit lies inside its box at its font.
+void ExpectFits(std::span<const FitCase> cases, DisplayScale scale) {
+    for (const FitCase& c : cases) {
+        const LegendFit fit = FitLegend(c.text, c.width, c.height, HalfWidthCharacters, scale);
+        EXPECT_EQ(fit.lines, c.lines)
+            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
+        EXPECT_EQ(fit.fits, c.fits);
+        if (fit.fits) {
+            EXPECT_LE(static_cast<int>(fit.lines.size()) * fit.fontHeight, c.height);
+            for (const auto& line : fit.lines) EXPECT_LE(HalfWidthCharacters(line, fit.fontHeight), c.width);
+        }
+    }
+}
+
 TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter) {
-    // Every character half as wide as the font is high.
-    const MeasureLegend measure = [](std::u16string_view text, int font) {
-        return static_cast<int>(text.size()) * font / 2;
-    };
-    struct Case {
-        const char16_t* text;
-        int width;
-        int height;
-        std::vector<std::u16string> lines;
-        int font;
-        bool fits;
-    } cases[] = {
+    const FitCase cases[] = {
         {u"A", 28, 28, {u"A"}, 14, true},
         {u"Esc", 28, 28, {u"Esc"}, 14, true},
         {u"Enter", 28, 28, {u"Enter"}, 11, true},
@@ -252,33 +271,13 @@ TEST(FitLegendTest, ShrinksOrBreaksLongNamesForTheLargerFontAndNeverDropsALetter
         {u"Supercalifragilistic", 28, 28, {u"Supercalifragilistic"}, kLegendSmallestFont, false},
         {u"", 28, 28, {}, kLegendLargestFont, true},
     };
-    for (const Case& c : cases) {
-        const LegendFit fit = FitLegend(c.text, c.width, c.height, measure, DisplayScale{});
-        EXPECT_EQ(fit.lines, c.lines)
-            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
-        EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
-        EXPECT_EQ(fit.fits, c.fits);
-        if (fit.fits) {
-            EXPECT_LE(static_cast<int>(fit.lines.size()) * fit.fontHeight, c.height);
-            for (const auto& line : fit.lines) EXPECT_LE(measure(line, fit.fontHeight), c.width);
-        }
-    }
+    ExpectFits(cases, DisplayScale{});
 }
 
 // A cap at 150 % is one and a half times as large: its legend picks from fonts one and a half
 // times as high, and two lines must gain as much more over one.
 TEST(FitLegendTest, AtAScaleTheFontsAndTheGainOfTwoLinesScaleWithTheCap) {
-    const MeasureLegend measure = [](std::u16string_view text, int font) {
-        return static_cast<int>(text.size()) * font / 2;
-    };
-    struct Case {
-        const char16_t* text;
-        int width;
-        int height;
-        std::vector<std::u16string> lines;
-        int font;
-        bool fits;
-    } cases[] = {
+    const FitCase cases[] = {
         {u"A", 42, 42, {u"A"}, 21, true},  // the largest font, 14 at 100 %
         {u"", 42, 42, {}, 21, true},
         {u"Enter", 42, 42, {u"Enter"}, 17, true},
@@ -291,13 +290,7 @@ TEST(FitLegendTest, AtAScaleTheFontsAndTheGainOfTwoLinesScaleWithTheCap) {
         // Below the smallest font (9 at 100 %, 14 here) nothing fits.
         {u"Supercalifragilistic", 42, 42, {u"Supercalifragilistic"}, 14, false},
     };
-    for (const Case& c : cases) {
-        const LegendFit fit = FitLegend(c.text, c.width, c.height, measure, DisplayScale{150});
-        EXPECT_EQ(fit.lines, c.lines)
-            << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
-        EXPECT_EQ(fit.fontHeight, c.font) << fit.lines.size();
-        EXPECT_EQ(fit.fits, c.fits);
-    }
+    ExpectFits(cases, DisplayScale{150});
 }
 
 }  // namespace

@@ -133,10 +133,9 @@ bool MainWindow::CreateControls(const SkinSource& skin) {
 bool MainWindow::CreateButtons(const SkinSource& skin) {
     const std::u16string skinFolder = SkinFolderPath(Context().skinFolder, SkinFolderKind::Skin);
     RegionButton::RegisterClass();
-    // Every piece comes from the window's state pictures: one cutter, and one device context for
-    // all of them rather than one per control.
-    WindowDc reference(Handle());
-    PictureCutter cutter(reference.Get());
+    // Every piece comes from the window's state pictures: one cutter for all of them, which needs
+    // no device context for pieces inside their pictures.
+    PictureCutter cutter(nullptr);
     MaskOutlines outlines;  // eight region buttons, three masks
     for (const MainControl& control : MainControls()) {
         const PositionEntry entry = skin.ButtonPosition(control.key);

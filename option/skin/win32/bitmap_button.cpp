@@ -93,8 +93,7 @@ bool BitmapButton::OnCreate() {
 
 void BitmapButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                          const Picture& over, const Picture& down, const Picture& disabled) {
-    WindowDc reference(Handle());
-    PictureCutter cutter(reference.Get());
+    PictureCutter cutter(nullptr);  // the button's own context would cost more than its pieces
     SetPicturesFromStates(cutter, x, y, right, bottom, normal, over, down, disabled);
 }
 
@@ -109,13 +108,9 @@ void BitmapButton::SetPicturesFromStates(PictureCutter& cutter, int x, int y, in
 
 void BitmapButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter) {
     Picture normal;
-    if (cutter != nullptr) {
-        cutter->Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom, normal);
-    } else {
-        WindowDc reference(Handle());
-        CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
-                   normal);
-    }
+    PictureCutter own(nullptr);
+    (cutter != nullptr ? *cutter : own).Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right,
+                                            rect.bottom, normal);
     looks_.SetWaiting(std::move(normal), skin.States(), rect);
     PicturesChanged();
 }

@@ -74,23 +74,19 @@ bool RegionButton::OnCreate() {
 
 void RegionButton::SetPicturesFromStates(int x, int y, int right, int bottom, const Picture& normal,
                                          const Picture& over, const Picture& down, const Picture& disabled) {
-    WindowDc reference(Handle());
+    PictureCutter cutter(nullptr);  // the button's own context would cost more than its pieces
     Picture pieces[4];
     const Picture* sources[4] = {&normal, &over, &down, &disabled};
-    for (int i = 0; i < 4; ++i) CutPicture(reference.Get(), *sources[i], x, y, right, bottom, pieces[i]);
+    for (int i = 0; i < 4; ++i) cutter.Cut(*sources[i], x, y, right, bottom, pieces[i]);
     looks_.Set(std::move(pieces[0]), std::move(pieces[1]), std::move(pieces[2]), std::move(pieces[3]));
     Redraw();
 }
 
 void RegionButton::SetPicturesFromStates(const SkinSource& skin, const SkinRect& rect, PictureCutter* cutter) {
     Picture normal;
-    if (cutter != nullptr) {
-        cutter->Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom, normal);
-    } else {
-        WindowDc reference(Handle());
-        CutPicture(reference.Get(), skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right, rect.bottom,
-                   normal);
-    }
+    PictureCutter own(nullptr);
+    (cutter != nullptr ? *cutter : own).Cut(skin.State(ButtonPicture::Normal), rect.left, rect.top, rect.right,
+                                            rect.bottom, normal);
     looks_.SetWaiting(std::move(normal), skin.States(), rect);
     Redraw();
 }
